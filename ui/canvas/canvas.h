@@ -1,0 +1,71 @@
+// The drawing surface every picture of the program is drawn on: the diagram
+// bitmap, the flight window's client area and the recording canvas of the
+// tests. Plain C++; the raster implementation lives apart with Qt.
+//
+// Coordinates are pixels, x to the right and y downwards from the top-left
+// pixel. They are 64-bit because rounded coordinates of nearly vertical
+// lines reach 1e16 and more; an implementation clips them, never wraps.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace lambrika {
+
+// Colour as 0x00BBGGRR, the toolkit's colour value layout.
+using Colour = std::uint32_t;
+
+namespace colours {
+inline constexpr Colour Black = 0x000000;
+inline constexpr Colour White = 0xFFFFFF;
+inline constexpr Colour Red = 0x0000FF;
+inline constexpr Colour Green = 0x008000;
+inline constexpr Colour Blue = 0xFF0000;
+inline constexpr Colour MedGray = 0xA4A0A0;
+}  // namespace colours
+
+enum class PenStyle { Solid, Dash, Dot };
+
+// FloodFill modes: Border fills every connected pixel whose colour differs
+// from the given colour; Surface fills the connected pixels of that colour.
+enum class FillMode { Border, Surface };
+
+struct Pen {
+    Colour color = colours::Black;
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+    bool operator==(const Pen&) const = default;
+};
+
+// The brush is solid white and the font the canvas default throughout.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // The pen keeps its settings until they are set again.
+    virtual void SetPenColor(Colour c) { m_pen.color = c; }
+    virtual void SetPenWidth(int w) { m_pen.width = w; }
+    virtual void SetPenStyle(PenStyle s) { m_pen.style = s; }
+    const Pen& pen() const { return m_pen; }
+
+    // Sets the pen position.
+    virtual void MoveTo(std::int64_t x, std::int64_t y) = 0;
+    // Draws from the pen position to (x, y), the end pixel excluded, and
+    // moves the pen position there. Dashed and dotted 1-pixel pens paint
+    // their gaps white and keep their pattern running across consecutive
+    // calls.
+    virtual void LineTo(std::int64_t x, std::int64_t y) = 0;
+    // The ellipse inscribed in the box (corners in any order, right and
+    // bottom exclusive), outlined with the pen and filled with the brush.
+    virtual void Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) = 0;
+    // Writes UTF-8 text with its top-left corner at (x, y) on an opaque
+    // box of the brush colour.
+    virtual void TextOut(std::int64_t x, std::int64_t y, std::string_view text) = 0;
+    virtual void SetPixel(std::int64_t x, std::int64_t y, Colour c) = 0;
+    virtual void FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mode) = 0;
+
+protected:
+    Pen m_pen;
+};
+
+}  // namespace lambrika

@@ -1,0 +1,14 @@
+// Extended-precision constants shared by the computations. The angle
+// arithmetic of the program is defined in 80-bit extended precision, and
+// several outcomes (point A, the one-pixel hit test, pixel rounding) depend
+// on these being extended values rather than doubles.
+#pragma once
+
+namespace lambrika {
+
+inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
+inline constexpr long double kHalfPi = kPi / 2.0L;
+inline constexpr long double kOneDegree = kPi / 180.0L;
+inline constexpr long double kTenth = 0.1L;
+
+}  // namespace lambrika

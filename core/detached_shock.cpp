@@ -1,0 +1,65 @@
+#include "core/detached_shock.h"
+
+#include "core/constants.h"
+#include "core/fp_check.h"
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace lambrika {
+
+double NextBowAngle(double psi)
+{
+    return fp::Store(psi + kTenth);
+}
+
+bool BowWalkEnds(double psi, double shockAngle)
+{
+    return static_cast<long double>(psi) + shockAngle > kHalfPi;
+}
+
+void ConstructDetachedShock(FlowSolution& flow, const PolarWork& work, SolveTrace& trace)
+{
+    const long double theta = flow.WedgeAngle;
+    const long double realLimit = (work.V1 - work.c) * work.K;
+    const double scale = flow.PolarScaleY;
+    long double phi = theta;
+    do {
+        phi = phi - kOneDegree;
+        const long double tanPhi = TangentOf(phi);
+        for (std::int64_t i = work.PointAx; i <= work.V1; ++i) {
+            const long double t = static_cast<long double>(work.V1 - i);
+            if (!(realLimit - t >= 0.0L))
+                continue;
+            const auto vx = static_cast<std::int32_t>(i);
+            const long double p = PolarOrdinate(work, vx);
+            if (IsPolarHit(p, vx, tanPhi, scale, work.V1)) {
+                flow.PointCx = vx;
+                flow.PointCy = static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(p)));
+            }
+        }
+        ++trace.DetachedScans;
+    } while (!(flow.PointCx > 0 || phi < 0.0L));
+
+    flow.ShockDetached = true;
+
+    const long double interceptY = InterceptY(phi, flow.PointCx, work.V1);
+    const double beta0 = ShockAngleFromIntercept(flow, interceptY);
+    flow.ShockAngle = beta0;
+
+    const long double damping = std::exp((phi - theta) * kPi);
+    flow.ShockAngle = fp::Store(damping * (beta0 - phi) + theta);
+
+    flow.BowRadius = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(Round(fp::Div((theta - phi) * 200.0L, kHalfPi - phi))));
+
+    double psi = 0.0;
+    do {
+        psi = NextBowAngle(psi);
+        flow.PolarScaleX = psi;
+    } while (!BowWalkEnds(psi, flow.ShockAngle));
+    flow.BowEndX = static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(std::cos(static_cast<long double>(psi)) * flow.BowRadius)));
+    flow.BowEndY = static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(std::sin(static_cast<long double>(psi)) * flow.BowRadius)));
+}
+
+}  // namespace lambrika

@@ -1,0 +1,47 @@
+// The command-line solver: argument parsing and the JSON report, kept apart
+// from main() so tests can drive them.
+#pragma once
+
+#include "core/attached_shock.h"
+#include "core/records.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lambrika {
+
+struct SolveOptions {
+    double SoundSpeed = 340.0;
+    double Gamma = 1.4;
+    std::int32_t FreeStreamSpeed = 680;
+    std::int32_t WedgeDegrees = 20;
+    std::optional<std::string> DecimalSeparator;  // the locale's when not given
+    std::optional<std::string> BitmapFile;
+    std::optional<std::string> OpenFile;
+    std::optional<std::string> SaveFile;
+    bool Help = false;
+};
+
+// A malformed command line; what() is the one-line message.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+SolveOptions ParseSolveOptions(const std::vector<std::string>& args);
+
+std::string SolveUsage();
+
+// Label captions in the order Apply set them (a later set of the same label
+// replaces the earlier text in place).
+using CaptionList = std::vector<std::pair<std::string, std::string>>;
+
+// One JSON object: every FlowSolution field, PointAx, PolarEndX,
+// DetachedScans, the captions set, and the error message or null.
+std::string SolveReportJson(const FlowSolution& flow, const SolveTrace& trace, const CaptionList& captions,
+                            const std::optional<std::string>& error);
+
+}  // namespace lambrika

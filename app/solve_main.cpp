@@ -1,0 +1,93 @@
+// lambrika-solve: the Apply computations without a window, for preparing
+// tables and for automated checks. Prints one JSON object on stdout.
+#include "app/solve_cli.h"
+#include "core/errors.h"
+#include "ui/canvas/bitmap_file.h"
+#include "ui/canvas/null_canvas.h"
+#include "ui/canvas/raster_canvas.h"
+#include "ui/main/hodograph.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+class CaptionRecorder : public lambrika::ResultView {
+public:
+    lambrika::CaptionList captions;
+    void SetCaption(std::string_view control, const std::string& text) override
+    {
+        for (auto& [name, caption] : captions)
+            if (name == control) {
+                caption = text;
+                return;
+            }
+        captions.emplace_back(std::string(control), text);
+    }
+    void SetVisible(std::string_view, bool) override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace lambrika;
+    SolveOptions options;
+    try {
+        options = ParseSolveOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "lambrika-solve: " << e.what() << "\n";
+        return 2;
+    }
+    if (options.Help) {
+        std::cout << SolveUsage();
+        return 0;
+    }
+
+    // Text on the bitmap needs the font machinery of a GUI application; the
+    // offscreen platform needs no display.
+    std::unique_ptr<QGuiApplication> app;
+    if (options.BitmapFile) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+
+    FlowSolution flow;
+    flow.SoundSpeed = options.SoundSpeed;
+    flow.Gamma = options.Gamma;
+    ApplyInputs inputs;
+    inputs.WedgeDegrees = options.WedgeDegrees;
+    inputs.FreeStreamSpeed = options.FreeStreamSpeed;
+    inputs.DecimalSeparator = options.DecimalSeparator.value_or(QLocale::system().decimalPoint().toStdString());
+
+    std::unique_ptr<RasterCanvas> raster;
+    NullCanvas null;
+    Canvas* canvas = &null;
+    if (options.BitmapFile) {
+        raster = std::make_unique<RasterCanvas>(kDiagramWidth, kDiagramHeight);
+        canvas = raster.get();
+    }
+
+    CaptionRecorder view;
+    SolveTrace trace;
+    std::optional<std::string> error;
+    try {
+        RunApplySequence(flow, inputs, *canvas, view, trace);
+    } catch (const FloatError& e) {
+        error = e.what();
+    }
+    std::cout << SolveReportJson(flow, trace, view.captions, error) << std::endl;
+
+    if (options.BitmapFile) {
+        try {
+            SaveBitmapFile(raster->image(), QString::fromStdString(*options.BitmapFile));
+        } catch (const UserError& e) {
+            std::cerr << e.what() << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}

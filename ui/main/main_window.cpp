@@ -1,0 +1,348 @@
+#include "ui/main/main_window.h"
+
+#include "core/errors.h"
+#include "core/numbers.h"
+#include "core/result_labels.h"
+#include "resources/pictures.h"
+#include "ui/canvas/bitmap_file.h"
+#include "ui/main/diagram_view.h"
+#include "ui/main/hodograph.h"
+#include "ui/shell/error_reporter.h"
+#include "ui/shell/window_activation.h"
+#include "ui/widgets/int_spin_edit.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace lambrika {
+
+namespace {
+
+QFont TimesFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+std::optional<QString> AskPictureNameWithDialog(QWidget* parent)
+{
+    static QString lastName;
+    const QString name = QFileDialog::getSaveFileName(
+        parent, QString(), lastName,
+        QStringLiteral("Точечные рисунки (*.bmp);;Все рисунки (*.bmp *.png *.jpg *.jpeg);;Все файлы (*)"));
+    if (name.isEmpty())
+        return std::nullopt;
+    lastName = name;
+    return name;
+}
+
+}  // namespace
+
+TMain::TMain(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, WindowActivation& activation,
+             std::string decimalSeparator)
+    : m_flow(flow),
+      m_flight(flight),
+      m_errors(errors),
+      m_activation(activation),
+      m_decimalSeparator(std::move(decimalSeparator)),
+      m_canvas(kDiagramWidth, kDiagramHeight),
+      m_askPictureName(AskPictureNameWithDialog)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Ламбрика"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(TimesFont(13, true));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    BuildMenu();
+    BuildControls();
+    move(122, 143);
+    m_activation.Track(this, [this] { Guarded([this] { FormActivate(); }); });
+
+    Guarded([this] { FormCreate(); });
+}
+
+TMain::~TMain() = default;
+
+QLabel* TMain::AddLabel(const char* name, const QString& text, int x, int y, const QFont& font, bool opaque)
+{
+    auto* label = new QLabel(text, centralWidget());
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setMargin(0);
+    label->setAutoFillBackground(opaque);
+    if (opaque) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        label->setPalette(pal);
+    }
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* TMain::AddPicture(const char* name, const QPixmap& pixmap, int x, int y, int w, int h)
+{
+    auto* picture = new QLabel(centralWidget());
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setPixmap(pixmap);
+    picture->setScaledContents(true);
+    picture->setGeometry(x, y, w, h);
+    return picture;
+}
+
+void TMain::BuildControls()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(862, 511);
+    setCentralWidget(client);
+
+    const QFont bold13 = TimesFont(13, true);
+    const QFont regular13 = TimesFont(13, false);
+    const QFont bold16 = TimesFont(16, true);
+
+    auto* bevel = new QFrame(client);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
+    bevel->setGeometry(632, 16, 213, 295);
+
+    m_ris = new DiagramView([this]() -> const QImage& { return m_canvas.image(); },
+                            QSize(kDiagramWidth, kDiagramHeight), client);
+    m_ris->setObjectName(QStringLiteral("Ris"));
+    m_ris->move(16, 16);
+    connect(m_ris, &DiagramView::clicked, this, [this] { Guarded([this] { RisClick(); }); });
+
+    AddPicture("Image1", pictures::ProblemSketch(), 640, 32, 145, 65);
+    AddLabel("Label4", QStringLiteral("М="), 40, 40, regular13, false);
+    AddLabel("Label5", QStringLiteral("м/с"), 768, 152, bold13, true);
+    AddLabel("Label6", QStringLiteral("0"), 64, 40, bold13, true);
+    AddLabel("Label7", QStringLiteral("о"), 768, 104, bold13, true);
+    AddPicture("Image3", pictures::PressureRatio(), 40, 360, 40, 50);
+    AddLabel("Label1", QStringLiteral("0"), 120, 428, bold13, true);
+    AddLabel("Label2", QStringLiteral("0"), 80, 378, bold13, true);
+    AddPicture("Image4", pictures::SpeedRatio(), 40, 304, 40, 50);
+    AddLabel("Label8", QStringLiteral("0"), 80, 323, bold13, true);
+    AddPicture("Image5", pictures::TemperatureRatio(), 40, 256, 40, 50);
+    AddPicture("Image2", pictures::DensityRatio(), 40, 408, 75, 50);
+    AddLabel("Label11", QStringLiteral("0"), 80, 274, bold13, true);
+    AddPicture("Image6", pictures::SoundSpeed(), 696, 200, 33, 33);
+    AddLabel("Label12", QStringLiteral("000"), 736, 202, bold16, true);
+    AddPicture("Image7", pictures::Gamma(), 696, 248, 25, 25);
+    AddLabel("Label13", QStringLiteral("0"), 728, 251, bold16, true);
+    QPixmap chiMax = pictures::MaxWedgeAngle();
+    chiMax.setMask(chiMax.createMaskFromColor(Qt::white));  // the diagram shows through its white
+    AddPicture("Image8", chiMax, 40, 88, 25, 25);
+    AddLabel("Label3", QStringLiteral("00,0"), 88, 98, bold13, true);
+    AddLabel("Label14", QStringLiteral("м/с"), 776, 204, bold13, true);
+    AddLabel("Label15", QStringLiteral("о"), 112, 88, bold13, true);
+    AddPicture("Image9", pictures::WedgeAngle(), 672, 112, 20, 20);
+    AddPicture("Image10", pictures::FreeStreamSpeed(), 672, 152, 20, 20);
+
+    m_spinEdit1 = new IntSpinEdit(client);
+    m_spinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    m_spinEdit1->setFont(regular13);
+    m_spinEdit1->setGeometry(696, 112, 65, 24);
+    m_spinEdit1->setMinValue(1);
+    m_spinEdit1->setMaxValue(180);
+    m_spinEdit1->setValue(20);
+
+    m_spinEdit2 = new IntSpinEdit(client);
+    m_spinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
+    m_spinEdit2->setFont(regular13);
+    m_spinEdit2->setGeometry(696, 152, 65, 24);
+    m_spinEdit2->setMinValue(365);
+    m_spinEdit2->setMaxValue(1000000);
+    m_spinEdit2->setValue(365);
+    connect(m_spinEdit2, &IntSpinEdit::clicked, this, [this] { Guarded([this] { SpinEdit2Click(); }); });
+
+    m_button2 = new QPushButton(QStringLiteral("Применить"), client);
+    m_button2->setObjectName(QStringLiteral("Button2"));
+    m_button2->setGeometry(696, 432, 89, 25);
+    connect(m_button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+
+    const QChar separator = m_decimalSeparator.empty() ? QChar('.') : QString::fromStdString(m_decimalSeparator).at(0);
+    for (IntSpinEdit* field : {m_spinEdit1, m_spinEdit2})
+        field->setDecimalSeparator(separator);
+    setTabOrder(m_spinEdit1->lineEdit(), m_spinEdit2->lineEdit());
+    setTabOrder(m_spinEdit2->lineEdit(), m_button2);
+}
+
+void TMain::BuildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto action = [this](QMenu* menu, const char* name, const QString& text, void (TMain::*handler)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        return a;
+    };
+    QMenu* file = bar->addMenu(QStringLiteral("Файл"));
+    file->setObjectName(QStringLiteral("N1"));
+    QMenu* save = file->addMenu(QStringLiteral("Cохранить"));  // the first letter is a Latin C
+    save->setObjectName(QStringLiteral("C1"));
+    save->menuAction()->setObjectName(QStringLiteral("C1"));
+    QAction* lmb = save->addAction(QStringLiteral("файл lmb"));
+    lmb->setObjectName(QStringLiteral("lmb1"));
+    action(save, "bmp1", QStringLiteral("файл bmp"), &TMain::bmp1Click);
+    QAction* open = file->addAction(QStringLiteral("Открыть"));
+    open->setObjectName(QStringLiteral("N6"));
+    QAction* print = file->addAction(QStringLiteral("Печать"));
+    print->setObjectName(QStringLiteral("N4"));
+    action(file, "N5", QStringLiteral("Выход"), &TMain::N5Click);
+
+    auto barAction = [&](const char* name, const QString& text, void (TMain::*handler)()) {
+        QAction* a = bar->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    barAction("N3", QStringLiteral("Графически"), &TMain::N3Click);
+    barAction("N2", QStringLiteral("Настройки"), &TMain::N2Click);
+    barAction("N7", QStringLiteral("Выход"), &TMain::N7Click);
+}
+
+void TMain::Guarded(const std::function<void()>& handler)
+{
+    RunGuarded(m_errors, handler);
+}
+
+void TMain::FormCreate()
+{
+    m_flow.Gamma = 1.4;
+    m_flow.SoundSpeed = 340.0;
+    m_spinEdit2->setValue(static_cast<int>(static_cast<std::uint32_t>(Round(2.0L * m_flow.SoundSpeed))));
+    Button2Click();
+}
+
+void TMain::FormActivate()
+{
+    m_spinEdit2->setIncrement(static_cast<int>(static_cast<std::uint32_t>(Round(m_flow.SoundSpeed))));
+    m_spinEdit1->setMinValue(0);
+}
+
+void TMain::SpinEdit2Click()
+{
+    SetCaption("Label6", MachNumberCaption(m_spinEdit2->value(), m_flow.SoundSpeed, m_decimalSeparator));
+}
+
+void TMain::Button2Click()
+{
+    ApplyInputs inputs;
+    inputs.WedgeDegrees = m_spinEdit1->value();
+    inputs.FreeStreamSpeed = m_spinEdit2->value();
+    inputs.DecimalSeparator = m_decimalSeparator;
+    SolveTrace trace;
+    try {
+        RunApplySequence(m_flow, inputs, m_canvas, *this, trace);
+    } catch (...) {
+        m_ris->update();  // what was drawn before the failing step shows
+        throw;
+    }
+    m_ris->update();
+    RepaintAndReactivate();
+}
+
+// The window vanishes and is shown again, which repaints it and makes it the
+// program's active window anew, with the activation handler that brings.
+void TMain::RepaintAndReactivate()
+{
+    m_activation.Deactivate(this);
+    if (!isVisible())
+        show();
+    update();
+    m_activation.Activate(this);
+}
+
+void TMain::N3Click()
+{
+    if (!m_windows.Form3)
+        return;
+    const int requested = m_windows.ParticleCount ? m_windows.ParticleCount->value() : 100;
+    m_flight.ParticleCount = std::clamp(requested, 10, kMaxParticles);
+    m_windows.Form3->hide();
+    m_windows.Form3->show();
+    m_activation.Activate(m_windows.Form3);
+}
+
+void TMain::N2Click()
+{
+    if (!m_windows.Opt)
+        return;
+    m_windows.Opt->show();
+    m_windows.Opt->setEnabled(true);
+    setEnabled(false);
+    m_activation.Activate(m_windows.Opt);
+}
+
+void TMain::RisClick()
+{
+    if (!m_windows.Form5)
+        return;
+    m_windows.Form5->show();
+    m_windows.Form5->raise();
+    m_windows.Form5->activateWindow();
+    m_activation.Activate(m_windows.Form5);
+}
+
+void TMain::bmp1Click()
+{
+    const std::optional<QString> name = m_askPictureName(this);
+    if (!name)
+        return;
+    SaveBitmapFile(m_canvas.image(), *name + QStringLiteral(".bmp"));
+}
+
+// Closing the main window ends the program, whatever else is open.
+void TMain::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+void TMain::N5Click()
+{
+    close();
+}
+
+void TMain::N7Click()
+{
+    close();
+}
+
+void TMain::SetWedgeAngleInput(std::int32_t degrees)
+{
+    m_spinEdit1->setValue(degrees);
+}
+
+void TMain::SetSpeedLowerBound(std::int32_t speed)
+{
+    m_spinEdit2->setMinValue(speed);
+}
+
+void TMain::SetCaption(std::string_view control, const std::string& text)
+{
+    if (auto* label = findChild<QLabel*>(QString::fromUtf8(control.data(), static_cast<int>(control.size())))) {
+        label->setText(QString::fromStdString(text));
+        label->adjustSize();
+    }
+}
+
+void TMain::SetVisible(std::string_view control, bool visible)
+{
+    if (auto* widget = findChild<QWidget*>(QString::fromUtf8(control.data(), static_cast<int>(control.size()))))
+        widget->setVisible(visible);
+}
+
+}  // namespace lambrika

@@ -1,0 +1,103 @@
+// The main window "Ламбрика": the two inputs of the problem, the button
+// "Применить" (Apply), the hodograph diagram and the result column, and the
+// menu. The window only assembles controls and forwards events; Apply's
+// work is RunApplySequence over the diagram's canvas.
+#pragma once
+
+#include "core/records.h"
+#include "core/result_view.h"
+#include "ui/canvas/raster_canvas.h"
+#include "ui/shell/window_links.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace lambrika {
+
+class DiagramView;
+class ErrorReporter;
+class IntSpinEdit;
+class WindowActivation;
+
+// The windows the main window shows or reads, created after it.
+struct SecondaryWindows {
+    QWidget* Opt = nullptr;          // settings window
+    IntSpinEdit* ParticleCount = nullptr;  // its particle-count field
+    QWidget* Form3 = nullptr;        // particle-flight window
+    QWidget* Form5 = nullptr;        // picture window
+};
+
+class TMain : public QMainWindow, public MainWindowLink, private ResultView {
+    Q_OBJECT
+
+public:
+    // Builds the controls, then runs FormCreate, which runs Apply and shows
+    // the window. decimalSeparator is the locale's, read once at start-up.
+    TMain(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, WindowActivation& activation,
+          std::string decimalSeparator);
+    ~TMain() override;
+
+    void SetSecondaryWindows(const SecondaryWindows& windows) { m_windows = windows; }
+
+    // Handlers; each may throw a lambrika::UserError, reported by the
+    // wrapper that Qt calls.
+    void FormCreate();
+    void FormActivate();
+    void SpinEdit2Click();
+    void Button2Click() override;
+    void N3Click() override;
+    void N2Click();
+    void RisClick();
+    void bmp1Click();
+    void N5Click();
+    void N7Click();
+
+    // MainWindowLink
+    QWidget* mainWidget() override { return this; }
+    void SetWedgeAngleInput(std::int32_t degrees) override;
+    void SetSpeedLowerBound(std::int32_t speed) override;
+
+    const QImage& diagram() { return m_canvas.image(); }
+    IntSpinEdit* wedgeInput() const { return m_spinEdit1; }
+    IntSpinEdit* speedInput() const { return m_spinEdit2; }
+
+    // How the picture-save dialog asks for a file name; replaceable for
+    // tests. Returns nothing when the user cancels.
+    using AskFileName = std::function<std::optional<QString>(QWidget* parent)>;
+    void SetPictureNameDialog(AskFileName ask) { m_askPictureName = std::move(ask); }
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    QLabel* AddLabel(const char* name, const QString& text, int x, int y, const QFont& font, bool opaque);
+    QLabel* AddPicture(const char* name, const QPixmap& pixmap, int x, int y, int w, int h);
+    void Guarded(const std::function<void()>& handler);
+    void RepaintAndReactivate();
+
+    void closeEvent(QCloseEvent* event) override;
+    void SetCaption(std::string_view control, const std::string& text) override;
+    void SetVisible(std::string_view control, bool visible) override;
+
+    FlowSolution& m_flow;
+    FlightState& m_flight;
+    ErrorReporter& m_errors;
+    WindowActivation& m_activation;
+    std::string m_decimalSeparator;
+    RasterCanvas m_canvas;
+    SecondaryWindows m_windows;
+    AskFileName m_askPictureName;
+
+    DiagramView* m_ris = nullptr;
+    IntSpinEdit* m_spinEdit1 = nullptr;
+    IntSpinEdit* m_spinEdit2 = nullptr;
+    QPushButton* m_button2 = nullptr;
+};
+
+}  // namespace lambrika

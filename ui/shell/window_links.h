@@ -1,0 +1,26 @@
+// What the secondary windows may ask of the main window. The main window
+// knows the other windows' classes; they know it only through this link, so
+// no window library depends on another in a circle.
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+
+namespace lambrika {
+
+class MainWindowLink {
+public:
+    virtual ~MainWindowLink() = default;
+    virtual QWidget* mainWidget() = 0;
+    // Writes the wedge-angle input (whole degrees; the input clamps it).
+    virtual void SetWedgeAngleInput(std::int32_t degrees) = 0;
+    // Lower bound of the V1 input; the value shown is not re-clamped.
+    virtual void SetSpeedLowerBound(std::int32_t speed) = 0;
+    // Apply, exactly as a click on "Применить"; errors propagate.
+    virtual void Button2Click() = 0;
+    // The menu command "Графически"; errors propagate.
+    virtual void N3Click() = 0;
+};
+
+}  // namespace lambrika

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     // The title names the program where the platform shows an application
     // name; window titles stay the windows' own captions.
     QApplication::setApplicationName(lambrika::kApplicationTitle);
-    QApplication::setWindowIcon(lambrika::pictures::ProgramIcon());
+    QApplication::setWindowIcon(lambrika::ProgramIcon());
 
     lambrika::ErrorReporter errors;
     lambrika::Application app(QLocale::system().decimalPoint().toStdString(), errors);

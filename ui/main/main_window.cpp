@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -124,31 +125,30 @@ void TMain::BuildControls()
     m_ris->move(16, 16);
     connect(m_ris, &DiagramView::clicked, this, [this] { Guarded([this] { RisClick(); }); });
 
-    AddPicture("Image1", pictures::ProblemSketch(), 640, 32, 145, 65);
+    AddPicture("Image1", Picture(PictureId::ProblemSketch), 640, 32, 145, 65);
     AddLabel("Label4", QStringLiteral("М="), 40, 40, regular13, false);
     AddLabel("Label5", QStringLiteral("м/с"), 768, 152, bold13, true);
     AddLabel("Label6", QStringLiteral("0"), 64, 40, bold13, true);
     AddLabel("Label7", QStringLiteral("о"), 768, 104, bold13, true);
-    AddPicture("Image3", pictures::PressureRatio(), 40, 360, 40, 50);
+    AddPicture("Image3", Picture(PictureId::PressureRatio), 40, 360, 40, 50);
     AddLabel("Label1", QStringLiteral("0"), 120, 428, bold13, true);
     AddLabel("Label2", QStringLiteral("0"), 80, 378, bold13, true);
-    AddPicture("Image4", pictures::SpeedRatio(), 40, 304, 40, 50);
+    AddPicture("Image4", Picture(PictureId::SpeedRatio), 40, 304, 40, 50);
     AddLabel("Label8", QStringLiteral("0"), 80, 323, bold13, true);
-    AddPicture("Image5", pictures::TemperatureRatio(), 40, 256, 40, 50);
-    AddPicture("Image2", pictures::DensityRatio(), 40, 408, 75, 50);
+    AddPicture("Image5", Picture(PictureId::TemperatureRatio), 40, 256, 40, 50);
+    AddPicture("Image2", Picture(PictureId::DensityRatio), 40, 408, 75, 50);
     AddLabel("Label11", QStringLiteral("0"), 80, 274, bold13, true);
-    AddPicture("Image6", pictures::SoundSpeed(), 696, 200, 33, 33);
+    AddPicture("Image6", Picture(PictureId::SoundSpeed), 696, 200, 33, 33);
     AddLabel("Label12", QStringLiteral("000"), 736, 202, bold16, true);
-    AddPicture("Image7", pictures::Gamma(), 696, 248, 25, 25);
+    AddPicture("Image7", Picture(PictureId::Gamma), 696, 248, 25, 25);
     AddLabel("Label13", QStringLiteral("0"), 728, 251, bold16, true);
-    QPixmap chiMax = pictures::MaxWedgeAngle();
-    chiMax.setMask(chiMax.createMaskFromColor(Qt::white));  // the diagram shows through its white
-    AddPicture("Image8", chiMax, 40, 88, 25, 25);
+    // The diagram shows through the white of the limiting-angle picture.
+    AddPicture("Image8", Picture(PictureId::MaxWedgeAngle, Backdrop::Clear), 40, 88, 25, 25);
     AddLabel("Label3", QStringLiteral("00,0"), 88, 98, bold13, true);
     AddLabel("Label14", QStringLiteral("м/с"), 776, 204, bold13, true);
     AddLabel("Label15", QStringLiteral("о"), 112, 88, bold13, true);
-    AddPicture("Image9", pictures::WedgeAngle(), 672, 112, 20, 20);
-    AddPicture("Image10", pictures::FreeStreamSpeed(), 672, 152, 20, 20);
+    AddPicture("Image9", Picture(PictureId::WedgeAngle), 672, 112, 20, 20);
+    AddPicture("Image10", Picture(PictureId::FreeStreamSpeed), 672, 152, 20, 20);
 
     m_spinEdit1 = new IntSpinEdit(client);
     m_spinEdit1->setObjectName(QStringLiteral("SpinEdit1"));

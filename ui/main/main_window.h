@@ -28,10 +28,12 @@ class WindowActivation;
 
 // The windows the main window shows or reads, created after it.
 struct SecondaryWindows {
-    QWidget* Opt = nullptr;          // settings window
-    IntSpinEdit* ParticleCount = nullptr;  // its particle-count field
-    QWidget* Form3 = nullptr;        // particle-flight window
-    QWidget* Form5 = nullptr;        // picture window
+    QWidget* Opt = nullptr;                  // settings window
+    IntSpinEdit* ParticleCount = nullptr;    // its particle-count field
+    IntSpinEdit* SoundSpeedField = nullptr;  // its cc1
+    IntSpinEdit* GammaField = nullptr;       // its cG1 (gamma * 10)
+    QWidget* Form3 = nullptr;                // particle-flight window
+    QWidget* Form5 = nullptr;                // picture window
 };
 
 class TMain : public QMainWindow, public MainWindowLink, private ResultView {

@@ -1,0 +1,202 @@
+#include "ui/flight/flight_window.h"
+
+#include "core/constants.h"
+#include "core/numbers.h"
+#include "resources/pictures.h"
+#include "ui/flight/flight_scene.h"
+#include "ui/flight/flight_simulation.h"
+#include "ui/shell/error_reporter.h"
+#include "ui/shell/window_activation.h"
+#include "ui/shell/window_links.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace lambrika {
+
+namespace {
+constexpr int kClientWidth = 591;
+constexpr int kClientHeight = 498;
+}  // namespace
+
+TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& random, MainWindowLink& main,
+               ErrorReporter& errors, WindowActivation& activation)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      m_flow(flow),
+      m_flight(flight),
+      m_random(random),
+      m_main(main),
+      m_errors(errors),
+      m_canvas(kClientWidth, kClientHeight)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Полёт индивидуальных частиц"));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(kClientWidth, kClientHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    m_checkBox1 = new QCheckBox(QStringLiteral("Ударная волна"), this);
+    m_checkBox1->setObjectName(QStringLiteral("CheckBox1"));
+    m_checkBox1->setGeometry(24, 16, 105, 17);
+    m_checkBox2 = new QCheckBox(QStringLiteral("Линии тока"), this);
+    m_checkBox2->setObjectName(QStringLiteral("CheckBox2"));
+    m_checkBox2->setGeometry(24, 40, 89, 17);
+
+    m_scrollBar1 = new QScrollBar(Qt::Horizontal, this);
+    m_scrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    m_scrollBar1->setGeometry(120, 464, 193, 17);
+    m_scrollBar1->setRange(0, 100);
+    m_scrollBar1->setPageStep(1);
+    m_scrollBar1->setSingleStep(1);
+    m_scrollBar1->setValue(50);
+    m_scrollBar1->setToolTip(QStringLiteral("скорость"));
+    connect(m_scrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(473, 8, 88, 33);
+    panel->setAutoFillBackground(true);
+    m_panelCaption = new QLabel(panel);
+    m_panelCaption->setObjectName(QStringLiteral("Panel1Caption"));
+    m_panelCaption->setAlignment(Qt::AlignCenter);
+    m_panelCaption->setGeometry(0, 0, 88, 33);
+    auto* chi = new QLabel(panel);
+    chi->setObjectName(QStringLiteral("Image9"));
+    chi->setPixmap(Picture(PictureId::WedgeAngle, Backdrop::Clear));
+    chi->setGeometry(12, 5, 20, 20);
+
+    m_timer1.setInterval(5);
+    m_timer2.setInterval(5);
+    connect(&m_timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(&m_timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+
+    activation.Track(this, [this] { RunGuarded(m_errors, [this] { FormActivate(); }); });
+    FormCreate();
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::FormCreate()
+{
+    SetFlightDefaults(m_flight);
+}
+
+void TForm3::FormActivate()
+{
+    m_timer1.start();
+    m_timer2.start();
+    ActivateFlight(m_flow, m_flight, m_random);
+}
+
+void TForm3::FormClose()
+{
+    m_timer1.stop();
+    m_timer2.stop();
+}
+
+void TForm3::Timer1Timer()
+{
+    TickParticles(m_flight, m_random, m_scrollBar1->value(), m_canvas);
+    update();
+}
+
+void TForm3::Timer2Timer()
+{
+    FlightCheckBoxes boxes;
+    boxes.ShockChecked = m_checkBox1->isChecked();
+    boxes.StreamlinesChecked = m_checkBox2->isChecked();
+    boxes.StreamlinesEnabled = m_checkBox2->isEnabled();
+    TickFlightScene(m_flight, boxes, m_canvas);
+    const QSignalBlocker block(m_checkBox2);
+    m_checkBox2->setChecked(boxes.StreamlinesChecked);
+    m_checkBox2->setEnabled(boxes.StreamlinesEnabled);
+    update();
+}
+
+void TForm3::ScrollBar1Change()
+{
+    m_flight.FlightSpeedFactor = 10.0 / m_scrollBar1->maximum() * m_scrollBar1->value();
+}
+
+void TForm3::FormMouseMove(int x, int y)
+{
+    if (x <= 200) {
+        m_crossCursor = false;
+        unsetCursor();
+    } else {
+        m_crossCursor = true;
+        setCursor(Qt::CrossCursor);
+        const double dy = 250.0 - y;
+        const double dx = x - 200.0;
+        m_flight.PointerAngle = std::atan(dy / dx);
+        const long double degrees = std::atan(std::fabs(dy) / dx) * 180.0L / kPi;
+        m_panelCaption->setText(QString::fromStdString(IntToStr(Round(degrees))));
+    }
+    m_flight.PointerInField = x > 200 && x < 580 && y > 20 && y < 480;
+}
+
+void TForm3::FormMouseUp(int x, int y)
+{
+    // Without a move event first, a release can come on the apex column
+    // itself, where the angle is undefined; it is ignored.
+    if (!m_crossCursor || x == 200)
+        return;
+    m_flight.FlightWedgeAngle = std::atan(std::fabs((250.0 - y) / (x - 200.0)));
+    if (m_flight.FlightWedgeAngle * 180.0 / static_cast<double>(kPi) > 88.0)
+        m_flight.FlightWedgeAngle = static_cast<double>(88.0L * kPi / 180.0L);
+    const long double degrees = m_flight.FlightWedgeAngle * 180.0L / kPi;
+    m_main.SetWedgeAngleInput(static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(degrees))));
+    m_main.Button2Click();
+    close();
+    if (m_flow.ShockAngle > 0)
+        m_main.N3Click();
+}
+
+void TForm3::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect r = event->rect();
+    painter.drawImage(r, m_canvas.image(), r);
+}
+
+// A window that has just been shown is painted white before the first tick:
+// the dots of an earlier cloud do not survive hiding.
+void TForm3::showEvent(QShowEvent* event)
+{
+    m_canvas.Fill(colours::White);
+    QWidget::showEvent(event);
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TForm3::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    FormMouseMove(p.x(), p.y());
+}
+
+void TForm3::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    RunGuarded(m_errors, [this, p] { FormMouseUp(p.x(), p.y()); });
+}
+
+}  // namespace lambrika

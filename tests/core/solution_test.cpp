@@ -177,8 +177,9 @@ TEST(DetachedShock, WorkedExamples)
         EXPECT_EQ(o.flow.BowRadius, c.radius);
         EXPECT_EQ(o.flow.BowEndX, c.endX);
         EXPECT_EQ(o.flow.BowEndY, c.endY);
-        if (c.psiEnd > 0)
+        if (c.psiEnd > 0) {
             EXPECT_NEAR(o.flow.PolarScaleX, c.psiEnd, 1e-12);
+        }
         for (const char* name : {"Label1", "Label2", "Label8", "Label11", "Image2", "Image3", "Image4", "Image5"})
             EXPECT_FALSE(o.view.visible.at(name)) << name;
     }

@@ -10,6 +10,10 @@
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_activation.h"
 #include "ui/widgets/int_spin_edit.h"
+#include "core/fp_check.h"
+#include "io/file_access.h"
+#include "io/parameter_reader.h"
+#include "io/parameter_writer.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -17,7 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -33,16 +41,43 @@ QFont TimesFont(int pixelSize, bool bold)
     return font;
 }
 
-std::optional<QString> AskPictureNameWithDialog(QWidget* parent)
+// A modal file dialog that keeps its file name from one use to the next.
+TMain::AskFileName FileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& suffix)
 {
-    static QString lastName;
-    const QString name = QFileDialog::getSaveFileName(
-        parent, QString(), lastName,
-        QStringLiteral("Точечные рисунки (*.bmp);;Все рисунки (*.bmp *.png *.jpg *.jpeg);;Все файлы (*)"));
-    if (name.isEmpty())
-        return std::nullopt;
-    lastName = name;
-    return name;
+    auto lastName = std::make_shared<QString>();
+    return [=](QWidget* parent) -> std::optional<QString> {
+        QFileDialog dialog(parent, QString(), QString(), filter);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDefaultSuffix(suffix);
+        if (!lastName->isEmpty())
+            dialog.selectFile(*lastName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        *lastName = dialog.selectedFiles().constFirst();
+        if (lastName->isEmpty())
+            return std::nullopt;
+        return *lastName;
+    };
+}
+
+TMain::FileDialogs StandardFileDialogs()
+{
+    TMain::FileDialogs d;
+    d.PictureSave = FileDialog(QFileDialog::AcceptSave,
+                               QStringLiteral("Точечные рисунки (*.bmp);;Рисунки (*.bmp *.png *.jpg *.jpeg);;"
+                                              "Все файлы (*)"),
+                               QString());
+    d.ParameterSave = FileDialog(QFileDialog::AcceptSave, QStringLiteral("Файлы Ламбрика (lmb) (*.lmb)"),
+                                 QStringLiteral("lmb"));
+    d.ParameterOpen = FileDialog(QFileDialog::AcceptOpen, QStringLiteral("Ламбрика (lmb) (*.lmb)"), QString());
+    return d;
+}
+
+int LowBits(std::int64_t n)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(n));
 }
 
 }  // namespace
@@ -55,7 +90,7 @@ TMain::TMain(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, Win
       m_activation(activation),
       m_decimalSeparator(std::move(decimalSeparator)),
       m_canvas(kDiagramWidth, kDiagramHeight),
-      m_askPictureName(AskPictureNameWithDialog)
+      m_dialogs(StandardFileDialogs())
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Ламбрика"));
@@ -194,13 +229,10 @@ void TMain::BuildMenu()
     QMenu* save = file->addMenu(QStringLiteral("Cохранить"));  // the first letter is a Latin C
     save->setObjectName(QStringLiteral("C1"));
     save->menuAction()->setObjectName(QStringLiteral("C1"));
-    QAction* lmb = save->addAction(QStringLiteral("файл lmb"));
-    lmb->setObjectName(QStringLiteral("lmb1"));
+    action(save, "lmb1", QStringLiteral("файл lmb"), &TMain::lmb1Click);
     action(save, "bmp1", QStringLiteral("файл bmp"), &TMain::bmp1Click);
-    QAction* open = file->addAction(QStringLiteral("Открыть"));
-    open->setObjectName(QStringLiteral("N6"));
-    QAction* print = file->addAction(QStringLiteral("Печать"));
-    print->setObjectName(QStringLiteral("N4"));
+    action(file, "N6", QStringLiteral("Открыть"), &TMain::N6Click);
+    action(file, "N4", QStringLiteral("Печать"), &TMain::N4Click);
     action(file, "N5", QStringLiteral("Выход"), &TMain::N5Click);
 
     auto barAction = [&](const char* name, const QString& text, void (TMain::*handler)()) {
@@ -222,13 +254,13 @@ void TMain::FormCreate()
 {
     m_flow.Gamma = 1.4;
     m_flow.SoundSpeed = 340.0;
-    m_spinEdit2->setValue(static_cast<int>(static_cast<std::uint32_t>(Round(2.0L * m_flow.SoundSpeed))));
+    m_spinEdit2->setValue(LowBits(Round(2.0L * m_flow.SoundSpeed)));
     Button2Click();
 }
 
 void TMain::FormActivate()
 {
-    m_spinEdit2->setIncrement(static_cast<int>(static_cast<std::uint32_t>(Round(m_flow.SoundSpeed))));
+    m_spinEdit2->setIncrement(LowBits(Round(m_flow.SoundSpeed)));
     m_spinEdit1->setMinValue(0);
 }
 
@@ -298,10 +330,85 @@ void TMain::RisClick()
 
 void TMain::bmp1Click()
 {
-    const std::optional<QString> name = m_askPictureName(this);
+    const std::optional<QString> name = m_dialogs.PictureSave(this);
     if (!name)
         return;
     SaveBitmapFile(m_canvas.image(), *name + QStringLiteral(".bmp"));
+}
+
+// Saves the parameters of the last Apply. The file is written whole and
+// then put in place, so a failed save leaves an earlier file intact.
+void TMain::lmb1Click()
+{
+    const std::optional<QString> name = m_dialogs.ParameterSave(this);
+    if (!name)
+        return;
+    ReplaceFileContents(name->toStdString(), FormatParameterFile(m_flow));
+}
+
+// Opens a parameter file: each value is stored as soon as it is read, and
+// the first failure stops the command with what came before it done.
+void TMain::N6Click()
+{
+    const std::optional<QString> name = m_dialogs.ParameterOpen(this);
+    if (!name)
+        return;
+    const std::string path = name->toStdString();
+    if (!FileExists(path))
+        return;
+    const std::string bytes = ReadWholeFile(path);
+    ParameterReader reader(bytes);
+    auto check = [](int code) {
+        if (code != 0)
+            throw InOutError(code);
+    };
+    const RealValue a = reader.ReadReal();
+    m_flow.SoundSpeed = a.Value;
+    check(a.ErrorCode);
+    const RealValue gamma = reader.ReadReal();
+    m_flow.Gamma = gamma.Value;
+    check(gamma.ErrorCode);
+    m_flow.Gamma = fp::Store(m_flow.Gamma / 100.0L);
+    const IntegerValue v1 = reader.ReadInteger();
+    m_flow.FreeStreamSpeed = v1.Value;
+    check(v1.ErrorCode);
+    const RealValue wedge = reader.ReadReal();
+    check(wedge.ErrorCode);
+    m_spinEdit1->setValue(LowBits(Round(wedge.Value)));
+    m_spinEdit2->setValue(m_flow.FreeStreamSpeed);
+    if (m_windows.SoundSpeedField)
+        m_windows.SoundSpeedField->setValue(LowBits(Round(m_flow.SoundSpeed)));
+    if (m_windows.GammaField)
+        m_windows.GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
+    Button2Click();
+}
+
+// Prints the client area on one landscape page, scaled from screen pixels
+// (96 per inch) to the printer's resolution, without the button.
+void TMain::N4Click()
+{
+    QPrinter* printer = m_printer;
+    if (!printer) {
+        if (QPrinterInfo::defaultPrinter().isNull())
+            throw UserError("There is no default printer currently selected");
+        if (!m_defaultPrinter)
+            m_defaultPrinter = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
+        printer = m_defaultPrinter.get();
+    }
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setDocName(QStringLiteral("Ламбрика"));
+    m_button2->hide();
+    const auto showButton = qScopeGuard([this] { m_button2->show(); });
+    const QPixmap client = centralWidget()->grab();
+    QPainter painter;
+    if (!painter.begin(printer))
+        throw UserError("Printing failed");
+    const double scaleX = printer->logicalDpiX() / 96.0;
+    const double scaleY = printer->logicalDpiY() / 96.0;
+    painter.drawPixmap(QRectF(0, 0, client.width() * scaleX, client.height() * scaleY), client,
+                       QRectF(client.rect()));
+    if (!painter.end())
+        throw UserError("Printing failed");
 }
 
 // Closing the main window ends the program, whatever else is open.

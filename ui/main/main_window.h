@@ -13,10 +13,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 class QLabel;
+class QPrinter;
 class QPushButton;
 
 namespace lambrika {
@@ -60,6 +62,9 @@ public:
     void bmp1Click();
     void N5Click();
     void N7Click();
+    void lmb1Click();
+    void N6Click();
+    void N4Click();
 
     // MainWindowLink
     QWidget* mainWidget() override { return this; }
@@ -70,10 +75,19 @@ public:
     IntSpinEdit* wedgeInput() const { return m_spinEdit1; }
     IntSpinEdit* speedInput() const { return m_spinEdit2; }
 
-    // How the picture-save dialog asks for a file name; replaceable for
-    // tests. Returns nothing when the user cancels.
+    // How the file dialogs ask for a name; replaceable for tests. Each
+    // returns nothing when the user cancels.
     using AskFileName = std::function<std::optional<QString>(QWidget* parent)>;
-    void SetPictureNameDialog(AskFileName ask) { m_askPictureName = std::move(ask); }
+    struct FileDialogs {
+        AskFileName PictureSave;     // "файл bmp"
+        AskFileName ParameterSave;   // "файл lmb": default suffix lmb, no overwrite prompt
+        AskFileName ParameterOpen;   // "Открыть": a name that does not exist is accepted
+    };
+    void SetFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
+
+    // The printer "Печать" prints on; the system's default one unless a test
+    // sets another (the window does not own it).
+    void SetPrinter(QPrinter* printer) { m_printer = printer; }
 
 private:
     void BuildControls();
@@ -94,7 +108,9 @@ private:
     std::string m_decimalSeparator;
     RasterCanvas m_canvas;
     SecondaryWindows m_windows;
-    AskFileName m_askPictureName;
+    FileDialogs m_dialogs;
+    QPrinter* m_printer = nullptr;
+    std::unique_ptr<QPrinter> m_defaultPrinter;
 
     DiagramView* m_ris = nullptr;
     IntSpinEdit* m_spinEdit1 = nullptr;

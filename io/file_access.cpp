@@ -1,0 +1,133 @@
+#include "io/file_access.h"
+
+#include "core/errors.h"
+#include "io/io_error_codes.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lambrika {
+
+namespace {
+
+[[noreturn]] void Fail(int err)
+{
+    throw InOutError(InOutCodeFromErrno(err));
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    // Closes now and reports a failure of the close itself.
+    int Close()
+    {
+        const int r = ::close(m_fd);
+        m_fd = -1;
+        return r;
+    }
+
+private:
+    int m_fd;
+};
+
+}  // namespace
+
+bool FileExists(const std::string& path)
+{
+    struct stat st{};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        Fail(errno);
+    struct stat st{};
+    if (::fstat(fd.get(), &st) != 0)
+        Fail(errno);
+    if (S_ISDIR(st.st_mode))
+        Fail(EISDIR);
+    std::string bytes;
+    if (S_ISREG(st.st_mode))
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(errno);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+namespace {
+
+void WriteAll(int fd, std::string_view bytes, const std::function<void(int)>& fail)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+void ReplaceFileContents(const std::string& path, std::string_view bytes)
+{
+    // A device or pipe is written in place: there is nothing to replace.
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        Descriptor fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+        if (fd.get() < 0)
+            Fail(errno);
+        WriteAll(fd.get(), bytes, [](int err) { Fail(err); });
+        if (fd.Close() != 0)
+            Fail(errno);
+        return;
+    }
+
+    std::string temp = path + ".XXXXXX";
+    Descriptor fd(::mkstemp(temp.data()));
+    if (fd.get() < 0)
+        Fail(errno);
+    auto failAndRemove = [&temp](int err) {
+        ::unlink(temp.c_str());
+        Fail(err);
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd.get(), 0666 & ~mask);
+    WriteAll(fd.get(), bytes, failAndRemove);
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
+        failAndRemove(errno);
+    if (fd.Close() != 0)
+        failAndRemove(errno);
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        failAndRemove(errno);
+}
+
+}  // namespace lambrika

@@ -1,0 +1,47 @@
+// The numbers of the parameter file as text. The decimal separator is always
+// the period, whatever the user's locale, so a file written in one locale
+// reads the same in every other.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace lambrika {
+
+// I/O error code of a value that does not have the form its line requires.
+inline constexpr int kInvalidNumericInput = 106;
+
+// A value read from text. ErrorCode is 0 when the whole text was a number of
+// the required form, kInvalidNumericInput otherwise; Value is meaningful in
+// both cases (see ParseRealText).
+struct RealValue {
+    double Value = 0.0;
+    int ErrorCode = 0;
+};
+
+struct IntegerValue {
+    std::int32_t Value = 0;
+    int ErrorCode = 0;
+};
+
+// A real number: optional sign, digits, optionally "." and digits, optionally
+// "E" or "e", an optional sign and digits. The result is the double nearest
+// to the decimal value (ties to even). Magnitudes too small for a double read
+// as the nearest double, possibly 0, without an error, as any other
+// underflow of the program; magnitudes beyond the double range are an error.
+//
+// On an error Value holds the number spelled by the longest leading part of
+// the text that is itself a complete number of this form: the characters up
+// to the first one that cannot continue the number, less a trailing sign,
+// point or exponent mark that is still waiting for its digits. "1,4" gives 1,
+// "1.e5" and "1e+" give 1, "-x" and "abc" give 0. When that leading part has
+// the right form but lies beyond the double range, Value is 0. An empty
+// text is an error with Value 0.
+RealValue ParseRealText(std::string_view text);
+
+// An integer: optional sign and digits, within the signed 32-bit range. On an
+// error Value follows the rule of ParseRealText: "680.5" gives 680, "+" gives
+// 0, and a number beyond the 32-bit range gives 0.
+IntegerValue ParseIntegerText(std::string_view text);
+
+}  // namespace lambrika

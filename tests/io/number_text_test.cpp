@@ -1,0 +1,121 @@
+#include "io/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace lambrika {
+namespace {
+
+struct RealCase {
+    std::string_view text;
+    double value;
+    bool valid;
+};
+
+// Expected values are C++ literals, which the compiler rounds to the nearest
+// double: the parser must agree to the last bit.
+TEST(ParseRealText, AcceptsTheRealFormsWithExactRounding)
+{
+    const RealCase cases[] = {
+        {"1.4", 1.4, true},
+        {"0.1", 0.1, true},
+        {"340", 340.0, true},
+        {"+340", 340.0, true},
+        {"-12.5", -12.5, true},
+        {"007", 7.0, true},
+        {"3.4E2", 340.0, true},
+        {"1.4e+2", 140.0, true},
+        {"14e-1", 1.4, true},
+        {"2.05E1", 20.5, true},
+        {"9007199254740993", 9007199254740992.0, true},  // halfway: ties to even
+        {"123456789012345678901234567890", 123456789012345678901234567890.0, true},
+        {"0.1000000000000000055511151231257827021181583404541015625", 0.1, true},
+        {"1.7976931348623157e308", 1.7976931348623157e308, true},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324, true},
+        {"1e-400", 0.0, true},  // underflow passes silently
+        {"0e999999999999", 0.0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const RealValue r = ParseRealText(c.text);
+        EXPECT_EQ(r.ErrorCode, 0);
+        EXPECT_EQ(r.Value, c.value);
+    }
+    EXPECT_TRUE(std::signbit(ParseRealText("-1e-400").Value));
+}
+
+// A malformed text reports 106 and the number spelled by its longest leading
+// part that is a complete number.
+TEST(ParseRealText, MalformedTextGivesTheLeadingCompleteNumber)
+{
+    const RealCase cases[] = {
+        {"1,4", 1.0, false},
+        {"abc", 0.0, false},
+        {"", 0.0, false},
+        {"12abc", 12.0, false},
+        {"-", 0.0, false},
+        {"--1", 0.0, false},
+        {"+-1", 0.0, false},
+        {".5", 0.0, false},
+        {"5.", 5.0, false},
+        {"1.e5", 1.0, false},
+        {"1e", 1.0, false},
+        {"1e+", 1.0, false},
+        {"2.5e-x", 2.5, false},
+        {"1e5e", 1e5, false},
+        {"1.5.2", 1.5, false},
+        {"inf", 0.0, false},
+        {"nan", 0.0, false},
+        {"0x1p3", 0.0, false},
+        {"14\xff", 14.0, false},
+        {"1e400", 0.0, false},
+        {"-1e400", 0.0, false},
+        {"1.7976931348623159e308", 0.0, false},
+        {"1e99999999999999999999", 0.0, false},
+        {"1e400x", 0.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const RealValue r = ParseRealText(c.text);
+        EXPECT_EQ(r.ErrorCode, kInvalidNumericInput);
+        EXPECT_EQ(r.Value, c.value);
+    }
+}
+
+TEST(ParseIntegerText, AcceptsSignedDigitsWithin32Bits)
+{
+    const struct {
+        std::string_view text;
+        std::int32_t value;
+        int error;
+    } cases[] = {
+        {"680", 680, 0},
+        {"+365", 365, 0},
+        {"-680", -680, 0},
+        {"000680", 680, 0},
+        {"2147483647", 2147483647, 0},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min(), 0},
+        {"680.5", 680, kInvalidNumericInput},
+        {"680.0", 680, kInvalidNumericInput},
+        {"6.8e2", 6, kInvalidNumericInput},
+        {"6e2", 6, kInvalidNumericInput},
+        {"2147483648", 0, kInvalidNumericInput},
+        {"-2147483649", 0, kInvalidNumericInput},
+        {"99999999999999999999x", 0, kInvalidNumericInput},
+        {"+", 0, kInvalidNumericInput},
+        {"x680", 0, kInvalidNumericInput},
+        {"", 0, kInvalidNumericInput},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const IntegerValue r = ParseIntegerText(c.text);
+        EXPECT_EQ(r.ErrorCode, c.error);
+        EXPECT_EQ(r.Value, c.value);
+    }
+}
+
+}  // namespace
+}  // namespace lambrika

@@ -1,0 +1,147 @@
+// The command-line solver as a user runs it: its JSON, its bitmap and its
+// exit codes.
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;  // stdout and stderr together
+};
+
+Result RunSolver(const std::string& args)
+{
+    const std::string command = std::string(LAMBRIKA_SOLVE_PATH) + " " + args + " 2>&1";
+    Result r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return r;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        r.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+double Field(const std::string& json, const std::string& name)
+{
+    const std::string key = "\"" + name + "\": ";
+    const std::size_t at = json.find(key);
+    if (at == std::string::npos)
+        return -1e300;
+    double value = 0;
+    const char* begin = json.data() + at + key.size();
+    std::from_chars(begin, json.data() + json.size(), value);
+    return value;
+}
+
+TEST(SolveCli, DefaultProblemAsJson)
+{
+    const Result r = RunSolver("--decimal-separator ,");
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const char* part : {"\"PointAx\": 254", "\"PolarEndX\": 730", "\"PointCx\": 460", "\"PointCy\": 166",
+                             "\"DetachedScans\": 0", "\"ShockDetached\": false", "\"error\": null",
+                             "\"labels\": {\"Label6\": \"2\", \"Label8\": \"0,719\", \"Label1\": \"0,478\", "
+                             "\"Label2\": \"2,955\", \"Label11\": \"1,413\", \"Label12\": \"340\", "
+                             "\"Label13\": \"1,4\", \"Label3\": \"45,6\"}"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    EXPECT_NEAR(Field(r.out, "ShockAngle") * 180 / 3.14159265358979323846, 52.728, 0.0005);
+    EXPECT_EQ(Field(r.out, "Gamma"), 1.4);
+}
+
+TEST(SolveCli, DetachedShockAndOptions)
+{
+    const Result r = RunSolver("--angle 30 --speed 680 --sound-speed 340 --gamma 1.4 --decimal-separator .");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(Field(r.out, "BowRadius"), 21);
+    EXPECT_EQ(Field(r.out, "BowEndX"), 17);
+    EXPECT_EQ(Field(r.out, "BowEndY"), 12);
+    EXPECT_EQ(Field(r.out, "DetachedScans"), 7);
+    EXPECT_NE(r.out.find("\"ShockDetached\": true"), std::string::npos);
+    EXPECT_NE(r.out.find("\"Label13\": \"1.4\""), std::string::npos);
+    EXPECT_EQ(r.out.find("\"Label8\""), std::string::npos) << "ratio captions are set only for an attached shock";
+}
+
+TEST(SolveCli, FloatingPointStopIsReportedInTheJson)
+{
+    const Result r = RunSolver("--sound-speed 0");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"error\": \"Floating point division by zero\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"PointAx\": null"), std::string::npos);
+    EXPECT_NE(r.out.find("\"labels\": {}"), std::string::npos);
+}
+
+TEST(SolveCli, BadArgumentsExitWithTwo)
+{
+    for (const char* args : {"--speed 1.5", "--bogus 1", "--gamma", "--sound-speed 1,4", "--angle 99999999999"}) {
+        const Result r = RunSolver(args);
+        EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
+        EXPECT_EQ(r.out.find('{'), std::string::npos) << args;
+    }
+    const Result help = RunSolver("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: lambrika-solve"), std::string::npos);
+}
+
+TEST(SolveCli, WritesTheDiagramAsBitmap)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("d.bmp");
+    const Result r = RunSolver("--bmp " + name.toStdString());
+    ASSERT_EQ(r.status, 0) << r.out;
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(54);
+    EXPECT_EQ(header.left(2), "BM");
+    QImage image(name, "BMP");
+    ASSERT_EQ(image.size(), QSize(609, 449));
+    EXPECT_EQ(image.pixel(423, 301), qRgb(255, 0, 0)) << "the red pixel of point C";
+    EXPECT_EQ(image.pixel(5, 440), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(200, 300), qRgb(0, 0, 0)) << "the Vy axis";
+    int blue = 0, green = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            blue += image.pixel(x, y) == qRgb(0, 0, 255);
+            green += image.pixel(x, y) == qRgb(0, 128, 0);
+        }
+    EXPECT_GT(blue, 1000) << "the wedge";
+    EXPECT_GT(green, 500) << "the polar";
+
+    const QString flat = dir.filePath("flat.bmp");
+    ASSERT_EQ(RunSolver("--angle 0 --bmp " + flat.toStdString()).status, 0);
+    QImage plate(flat, "BMP");
+    for (int y = 0; y < plate.height(); ++y)
+        for (int x = 0; x < plate.width(); ++x)
+            ASSERT_NE(plate.pixel(x, y), qRgb(0, 0, 255)) << "no wedge at 0 degrees: " << x << "," << y;
+}
+
+TEST(SolveCli, ExtremeInputsStillWriteABitmap)
+{
+    QTemporaryDir dir;
+    for (const char* args : {"--angle 90", "--angle 180", "--speed 1000000", "--speed 1000000 --angle 90"}) {
+        const QString name = dir.filePath("x.bmp");
+        const Result r = RunSolver(std::string(args) + " --bmp " + name.toStdString());
+        EXPECT_EQ(r.status, 0) << args << "\n" << r.out;
+        EXPECT_EQ(QImage(name, "BMP").size(), QSize(609, 449)) << args;
+    }
+}
+
+TEST(SolveCli, UnwritableBitmapExitsWithOne)
+{
+    const Result r = RunSolver("--bmp /nonexistent-folder/d.bmp");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("Cannot create file /nonexistent-folder/d.bmp"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"PointCx\": 460"), std::string::npos) << "the solution is still printed";
+}
+
+}  // namespace

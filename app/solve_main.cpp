@@ -2,6 +2,10 @@
 // tables and for automated checks. Prints one JSON object on stdout.
 #include "app/solve_cli.h"
 #include "core/errors.h"
+#include "core/numbers.h"
+#include "io/file_access.h"
+#include "io/parameter_open.h"
+#include "io/parameter_writer.h"
 #include "ui/canvas/bitmap_file.h"
 #include "ui/canvas/null_canvas.h"
 #include "ui/canvas/raster_canvas.h"
@@ -10,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -61,6 +66,18 @@ int main(int argc, char** argv)
     ApplyInputs inputs;
     inputs.WedgeDegrees = options.WedgeDegrees;
     inputs.FreeStreamSpeed = options.FreeStreamSpeed;
+    if (options.OpenFile) {
+        // As "Открыть" does into freshly created inputs: the wedge angle and
+        // V1 land in fields that clamp them to their design limits.
+        try {
+            const double wedge = ReadParametersInto(ReadWholeFile(*options.OpenFile), flow);
+            inputs.WedgeDegrees = std::clamp(static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(wedge))), 0, 180);
+            inputs.FreeStreamSpeed = std::clamp(flow.FreeStreamSpeed, 365, 1000000);
+        } catch (const UserError& e) {
+            std::cerr << ErrorBoxText(e.what()) << "\n";
+            return 1;
+        }
+    }
     inputs.DecimalSeparator = options.DecimalSeparator.value_or(QLocale::system().decimalPoint().toStdString());
 
     std::unique_ptr<RasterCanvas> raster;
@@ -81,6 +98,14 @@ int main(int argc, char** argv)
     }
     std::cout << SolveReportJson(flow, trace, view.captions, error) << std::endl;
 
+    if (options.SaveFile) {
+        try {
+            ReplaceFileContents(*options.SaveFile, FormatParameterFile(flow));
+        } catch (const UserError& e) {
+            std::cerr << ErrorBoxText(e.what()) << "\n";
+            return 1;
+        }
+    }
     if (options.BitmapFile) {
         try {
             SaveBitmapFile(raster->image(), QString::fromStdString(*options.BitmapFile));

@@ -1,5 +1,6 @@
 // The command-line solver as a user runs it: its JSON, its bitmap and its
 // exit codes.
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -142,6 +143,40 @@ TEST(SolveCli, UnwritableBitmapExitsWithOne)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("Cannot create file /nonexistent-folder/d.bmp"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"PointCx\": 460"), std::string::npos) << "the solution is still printed";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SolveCli, OpensAndSavesParameterFiles)
+{
+    QTemporaryDir dir;
+    const QString opened = dir.filePath("in.lmb");
+    const QString saved = dir.filePath("out.lmb");
+    {
+        QFile file(opened);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("340\r\n137\r\n300\r\n200\r\n");
+    }
+    const Result r = RunSolver("--open " + opened.toStdString() + " --save " + saved.toStdString());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(Field(r.out, "FreeStreamSpeed"), 365) << "V1 clamped into the input's limits";
+    EXPECT_EQ(Field(r.out, "Gamma"), 1.37);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("340\r\n137\r\n365\r\n180\r\n")) << "the wedge clamped to 180";
+
+    const QString bad = dir.filePath("bad.lmb");
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("340\r\n1,4\r\n");
+    }
+    const Result failed = RunSolver("--open " + bad.toStdString());
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.out.find("Invalid numeric input."), std::string::npos) << failed.out;
+    EXPECT_EQ(failed.out.find('{'), std::string::npos);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "ui/widgets/int_spin_edit.h"
 #include "core/fp_check.h"
 #include "io/file_access.h"
-#include "io/parameter_reader.h"
+#include "io/parameter_open.h"
 #include "io/parameter_writer.h"
 
 #include <QApplication>
@@ -218,8 +218,8 @@ void TMain::BuildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto action = [this](QMenu* menu, const char* name, const QString& text, void (TMain::*handler)()) {
-        QAction* a = menu->addAction(text);
+    auto action = [this](auto* owner, const char* name, const QString& text, void (TMain::*handler)()) {
+        QAction* a = owner->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
         return a;
@@ -234,15 +234,9 @@ void TMain::BuildMenu()
     action(file, "N6", QStringLiteral("Открыть"), &TMain::N6Click);
     action(file, "N4", QStringLiteral("Печать"), &TMain::N4Click);
     action(file, "N5", QStringLiteral("Выход"), &TMain::N5Click);
-
-    auto barAction = [&](const char* name, const QString& text, void (TMain::*handler)()) {
-        QAction* a = bar->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    };
-    barAction("N3", QStringLiteral("Графически"), &TMain::N3Click);
-    barAction("N2", QStringLiteral("Настройки"), &TMain::N2Click);
-    barAction("N7", QStringLiteral("Выход"), &TMain::N7Click);
+    action(bar, "N3", QStringLiteral("Графически"), &TMain::N3Click);
+    action(bar, "N2", QStringLiteral("Настройки"), &TMain::N2Click);
+    action(bar, "N7", QStringLiteral("Выход"), &TMain::N7Click);
 }
 
 void TMain::Guarded(const std::function<void()>& handler)
@@ -356,25 +350,8 @@ void TMain::N6Click()
     const std::string path = name->toStdString();
     if (!FileExists(path))
         return;
-    const std::string bytes = ReadWholeFile(path);
-    ParameterReader reader(bytes);
-    auto check = [](int code) {
-        if (code != 0)
-            throw InOutError(code);
-    };
-    const RealValue a = reader.ReadReal();
-    m_flow.SoundSpeed = a.Value;
-    check(a.ErrorCode);
-    const RealValue gamma = reader.ReadReal();
-    m_flow.Gamma = gamma.Value;
-    check(gamma.ErrorCode);
-    m_flow.Gamma = fp::Store(m_flow.Gamma / 100.0L);
-    const IntegerValue v1 = reader.ReadInteger();
-    m_flow.FreeStreamSpeed = v1.Value;
-    check(v1.ErrorCode);
-    const RealValue wedge = reader.ReadReal();
-    check(wedge.ErrorCode);
-    m_spinEdit1->setValue(LowBits(Round(wedge.Value)));
+    const double wedge = ReadParametersInto(ReadWholeFile(path), m_flow);
+    m_spinEdit1->setValue(LowBits(Round(wedge)));
     m_spinEdit2->setValue(m_flow.FreeStreamSpeed);
     if (m_windows.SoundSpeedField)
         m_windows.SoundSpeedField->setValue(LowBits(Round(m_flow.SoundSpeed)));

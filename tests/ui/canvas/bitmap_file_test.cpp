@@ -1,0 +1,165 @@
+#include "ui/canvas/bitmap_file.h"
+
+#include "core/errors.h"
+#include "ui/canvas/raster_canvas.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <string>
+
+namespace lambrika {
+namespace {
+
+std::uint32_t Le32(const QByteArray& b, int at)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) {
+        v = v << 8 | static_cast<std::uint8_t>(b[at + i]);
+    }
+    return v;
+}
+
+std::uint16_t Le16(const QByteArray& b, int at)
+{
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) |
+                                      static_cast<std::uint8_t>(b[at + 1]) << 8);
+}
+
+QByteArray ReadAll(const QString& name)
+{
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+void WriteBytes(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The diagram's picture with a few colours in known places.
+QImage Diagram()
+{
+    RasterCanvas canvas(609, 449);
+    canvas.SetPixel(0, 0, colours::Red);
+    canvas.SetPixel(608, 448, colours::Blue);
+    canvas.SetPenColor(colours::Green);
+    canvas.MoveTo(10, 200);
+    canvas.LineTo(400, 300);
+    canvas.TextOut(100, 100, "M = 2 град");
+    return canvas.image().copy();
+}
+
+std::string CannotCreate(const QString& name) { return "Cannot create file " + name.toStdString(); }
+
+TEST(BitmapFile, WritesA24BitWindowsBitmapThatReadsBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("рисунок.bmp"));
+    WriteBytes(name, "an older, longer file that the save replaces entirely .................");
+    const QImage picture = Diagram();
+    SaveBitmapFile(picture, name);
+
+    const QByteArray bytes = ReadAll(name);
+    ASSERT_GE(bytes.size(), 54);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(Le32(bytes, 2), static_cast<std::uint32_t>(bytes.size()));  // file size
+    EXPECT_EQ(Le32(bytes, 14), 40u);                                      // BITMAPINFOHEADER
+    EXPECT_EQ(Le32(bytes, 18), 609u);
+    EXPECT_EQ(Le32(bytes, 22), 449u);  // positive: rows stored bottom-up
+    EXPECT_EQ(Le16(bytes, 26), 1u);    // planes
+    EXPECT_EQ(Le16(bytes, 28), 24u);   // bits per pixel
+    EXPECT_EQ(Le32(bytes, 30), 0u);    // uncompressed
+    const std::uint32_t rowBytes = (609 * 3 + 3) / 4 * 4;
+    EXPECT_EQ(static_cast<std::uint32_t>(bytes.size()), Le32(bytes, 10) + rowBytes * 449);
+
+    // Bottom row first, pixels as blue, green, red: the last pixel of the
+    // first stored row is the blue one at (608, 448).
+    const int offset = static_cast<int>(Le32(bytes, 10));
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[offset + 608 * 3]), 0xFF);
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[offset + 608 * 3 + 2]), 0x00);
+
+    QImage back;
+    ASSERT_TRUE(back.load(name));
+    back = back.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(back.size(), picture.size());
+    EXPECT_EQ(back, picture);
+    EXPECT_EQ(FromQRgb(back.pixel(0, 0)), colours::Red);
+}
+
+TEST(BitmapFile, MissingFolderThrowsWithTheFileName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("нет/рисунок.bmp"));
+    try {
+        SaveBitmapFile(Diagram(), name);
+        FAIL() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()), CannotCreate(name));
+    }
+}
+
+TEST(BitmapFile, ReadOnlyFolderKeepsTheEarlierFile)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "folder permissions do not bind the superuser; "
+                        "FailedWriteKeepsTheEarlierFile covers the same path";
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("old.bmp"));
+    const QByteArray earlier("the earlier picture");
+    WriteBytes(name, earlier);
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_THROW(SaveBitmapFile(Diagram(), name), UserError);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    EXPECT_EQ(ReadAll(name), earlier);
+}
+
+// A write that fails half-way (here: the file size limit, which binds every
+// user) must leave the earlier file as it was and no temporary file behind.
+TEST(BitmapFile, FailedWriteKeepsTheEarlierFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("old.bmp"));
+    const QByteArray earlier("the earlier picture");
+    WriteBytes(name, earlier);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        SaveBitmapFile(Diagram(), name);
+    } catch (const UserError& e) {
+        message = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(message, CannotCreate(name));
+    EXPECT_EQ(ReadAll(name), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.bmp")});
+}
+
+}  // namespace
+}  // namespace lambrika

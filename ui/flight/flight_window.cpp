@@ -12,9 +12,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -42,6 +44,10 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
     setWindowTitle(QStringLiteral("Полёт индивидуальных частиц"));
     setWindowIcon(ProgramIcon());
     setFixedSize(kClientWidth, kClientHeight);
+    // Centred on the screen once; a position the user gives it later is
+    // kept across closing and reopening.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - QPoint(kClientWidth / 2, kClientHeight / 2));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -78,6 +84,13 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
     chi->setObjectName(QStringLiteral("Image9"));
     chi->setPixmap(Picture(PictureId::WedgeAngle, Backdrop::Clear));
     chi->setGeometry(12, 5, 20, 20);
+
+    // The pointer over a control belongs to that control: what it does not
+    // use itself (a move over a check box, any click on the angle panel)
+    // must not reach the window and set the wedge from there.
+    for (QWidget* control : {static_cast<QWidget*>(m_checkBox1), static_cast<QWidget*>(m_checkBox2),
+                             static_cast<QWidget*>(m_scrollBar1), static_cast<QWidget*>(panel)})
+        control->setAttribute(Qt::WA_NoMousePropagation);
 
     m_timer1.setInterval(5);
     m_timer2.setInterval(5);

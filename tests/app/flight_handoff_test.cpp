@@ -1,0 +1,441 @@
+// The particle-flight window between the main window's "Графически" and
+// its own closing: the particle count from the settings window, the
+// snapshot and cloud on activation, the cross-hair pointer and the release
+// that sets the main window's wedge angle and reopens the window, the speed
+// slider and the two timer ticks.
+#include "app/application.h"
+
+#include "core/errors.h"
+#include "ui/dialogs/settings_window.h"
+#include "ui/flight/flight_window.h"
+#include "ui/main/main_window.h"
+#include "ui/widgets/int_spin_edit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace lambrika {
+namespace {
+
+struct RecordingErrors : ErrorReporter {
+    std::vector<std::string> messages;
+    void Report(const std::string& message) override { messages.push_back(message); }
+};
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+class FlightHandOffTest : public ::testing::Test {
+protected:
+    RecordingErrors errors;
+    Application app{",", errors};
+    TMain& main = app.Main();
+    TForm3& form3 = app.Form3();
+    FlowSolution& flow = app.flow();
+    FlightState& flight = app.flight();
+
+    bool Running() { return form3.Timer1().isActive() && form3.Timer2().isActive(); }
+    bool Stopped() { return !form3.Timer1().isActive() && !form3.Timer2().isActive(); }
+
+    void Apply(int wedge)
+    {
+        main.wedgeInput()->setValue(wedge);
+        main.Button2Click();
+    }
+
+    // A pointer event as the window system delivers it, through the
+    // window's own guarded event handlers.
+    void SendMouse(QEvent::Type type, int x, int y, Qt::MouseButton pressed = Qt::LeftButton)
+    {
+        const QPointF local(x, y);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : pressed;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? pressed : Qt::NoButton;
+        QMouseEvent event(type, local, form3.mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&form3, &event);
+    }
+};
+
+TEST_F(FlightHandOffTest, ParticleCountComesFromTheSettingsField)
+{
+    const struct {
+        const char* typed;
+        int count;
+    } cases[] = {{"900", 500}, {"3", 10}, {"250", 250}, {"", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        app.Opt().SpinEdit1()->setText(QString::fromLatin1(c.typed));
+        main.N3Click();
+        EXPECT_EQ(flight.ParticleCount, c.count);
+    }
+}
+
+TEST_F(FlightHandOffTest, OpeningBeforeTheSettingsWereOpenedUsesTheirDesignCount)
+{
+    main.N3Click();
+    EXPECT_EQ(flight.ParticleCount, 100);
+    EXPECT_TRUE(form3.isVisible());
+    EXPECT_TRUE(Running());
+    EXPECT_TRUE(main.isEnabled()) << "the flight window is shown beside the main window";
+}
+
+TEST_F(FlightHandOffTest, OpeningTakesTheSnapshotAndSeedsTheCloud)
+{
+    main.N3Click();
+    EXPECT_EQ(flight.FlightCx, flow.PointCx);
+    EXPECT_EQ(flight.FlightCy, flow.PointCy);
+    EXPECT_EQ(flight.FlightV1, 680.0);
+    EXPECT_EQ(flight.FlightWedgeAngle, flow.WedgeAngle);
+    EXPECT_EQ(flight.FlightShockAngle, flow.ShockAngle);
+    EXPECT_EQ(flight.FlightDetached, flow.ShockDetached);
+    EXPECT_GT(flight.FlightShockAngle, 0.0);
+    for (int i = 0; i < flight.ParticleCount; ++i) {
+        const Particle& p = flight.Particles[i];
+        ASSERT_TRUE(p.X >= -600 && p.X <= -1 && p.Y >= 0 && p.Y <= 249 && p.VX == 680.0 && p.VY == 0.0)
+            << "particle " << i << " at " << p.X << ", " << p.Y;
+    }
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// "Графически" while the window is open hides and shows it: a new snapshot
+// and a new cloud.
+TEST_F(FlightHandOffTest, ReopeningWhileOpenReseedsWithANewSnapshot)
+{
+    main.N3Click();
+    const auto first = flight.Particles;
+    Apply(10);
+    EXPECT_NE(flight.FlightWedgeAngle, flow.WedgeAngle) << "Apply alone does not reach the cloud";
+    main.N3Click();
+    EXPECT_TRUE(form3.isVisible());
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(flight.FlightWedgeAngle, 10 * kDegree);
+    int moved = 0;
+    for (int i = 0; i < flight.ParticleCount; ++i)
+        moved += first[i].X != flight.Particles[i].X || first[i].Y != flight.Particles[i].Y;
+    EXPECT_GT(moved, flight.ParticleCount / 2);
+}
+
+// The window system's own activation of the window that was just shown
+// arrives later; it is no change of the active window and seeds no second
+// cloud. The slider at 0 keeps the timer ticks from moving the particles.
+TEST_F(FlightHandOffTest, WindowSystemActivationDoesNotReseedAgain)
+{
+    form3.ScrollBar1()->setValue(0);
+    QTest::qWait(0);  // the start-up's own events, handled before any command can be chosen
+    for (const char* step : {"Графически", "release"}) {
+        SCOPED_TRACE(step);
+        if (std::string(step) == "release") {
+            form3.FormMouseMove(300, 150);
+            form3.FormMouseUp(300, 150);
+        } else {
+            main.N3Click();
+        }
+        ASSERT_TRUE(form3.isVisible());
+        const auto seeded = flight.Particles;
+        QTest::qWait(30);
+        EXPECT_TRUE(Running());
+        for (int i = 0; i < flight.ParticleCount; ++i)
+            ASSERT_TRUE(seeded[i].X == flight.Particles[i].X && seeded[i].Y == flight.Particles[i].Y)
+                << "particle " << i;
+    }
+}
+
+TEST_F(FlightHandOffTest, PointerRightOfTheApexShowsTheCrossHairAndItsAngle)
+{
+    main.N3Click();
+    const struct {
+        int x, y;
+        const char* panel;
+        bool inField;
+        double angle;
+    } cases[] = {
+        {201, 0, "90", false, std::atan(250.0)},
+        {300, 150, "45", true, std::atan(1.0)},
+        {300, 350, "45", true, -std::atan(1.0)},
+        {579, 479, "31", true, std::atan(-229.0 / 379.0)},
+        {580, 250, "0", false, 0.0},
+        {400, 20, "49", false, std::atan(230.0 / 200.0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        form3.FormMouseMove(c.x, c.y);
+        EXPECT_TRUE(form3.crossCursor());
+        EXPECT_EQ(form3.cursor().shape(), Qt::CrossCursor);
+        EXPECT_EQ(form3.Panel1Caption()->text(), c.panel);
+        EXPECT_EQ(flight.PointerInField, c.inField);
+        EXPECT_DOUBLE_EQ(flight.PointerAngle, c.angle);
+    }
+}
+
+TEST_F(FlightHandOffTest, PointerLeftOfTheApexRestoresTheArrowAndDisarmsTheRelease)
+{
+    main.N3Click();
+    form3.FormMouseMove(300, 150);
+    const double angle = flight.PointerAngle;
+    for (int x : {200, 150}) {
+        SCOPED_TRACE(x);
+        form3.FormMouseMove(x, 150);
+        EXPECT_FALSE(form3.crossCursor());
+        EXPECT_EQ(form3.cursor().shape(), Qt::ArrowCursor);
+        EXPECT_FALSE(flight.PointerInField);
+        EXPECT_EQ(flight.PointerAngle, angle) << "the angle keeps its last value";
+        EXPECT_EQ(form3.Panel1Caption()->text(), "45");
+
+        form3.FormMouseUp(x, 150);
+        EXPECT_EQ(main.wedgeInput()->value(), 20);
+        EXPECT_EQ(flow.WedgeAngle, 20 * kDegree);
+        EXPECT_TRUE(form3.isVisible());
+        EXPECT_TRUE(Running());
+    }
+}
+
+// The check boxes, the slider and the angle panel take the pointer over
+// them themselves: neither a move nor a release of any button there reaches
+// the window's own handlers.
+TEST_F(FlightHandOffTest, PointerOverTheControlsDoesNotReachTheWindow)
+{
+    main.N3Click();
+    const char* controls[] = {"CheckBox1", "CheckBox2", "ScrollBar1", "Panel1", "Panel1Caption", "Image9"};
+    for (const char* name : controls) {
+        SCOPED_TRACE(name);
+        SendMouse(QEvent::MouseMove, 300, 150);
+        ASSERT_TRUE(form3.crossCursor());
+        auto* control = form3.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr);
+        const QPoint inside = control->rect().center();
+        const QPointF global = control->mapToGlobal(QPointF(inside));
+        QMouseEvent move(QEvent::MouseMove, QPointF(inside), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &move);
+        EXPECT_EQ(form3.Panel1Caption()->text(), "45");
+        EXPECT_TRUE(flight.PointerInField);
+        EXPECT_TRUE(form3.crossCursor());
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(inside), global, button, button, Qt::NoModifier);
+            QApplication::sendEvent(control, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(inside), global, button, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(control, &release);
+        }
+        EXPECT_EQ(main.wedgeInput()->value(), 20);
+        EXPECT_DOUBLE_EQ(flow.WedgeAngle, 20 * kDegree);
+        EXPECT_TRUE(form3.isVisible());
+    }
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// A release with the cross-hair: the wedge input, Apply, the window closed
+// and, when the new solution has a shock, reopened on it.
+TEST_F(FlightHandOffTest, ReleaseAtTheTopLimitsTheWedgeTo88AndReopens)
+{
+    main.N3Click();
+    form3.FormMouseMove(201, 0);
+    form3.FormMouseUp(201, 0);
+    EXPECT_EQ(main.wedgeInput()->value(), 88);
+    EXPECT_DOUBLE_EQ(flow.WedgeAngle, 88 * kDegree);
+    EXPECT_GT(flow.ShockAngle, 0.0);
+    EXPECT_TRUE(form3.isVisible());
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(flight.FlightWedgeAngle, flow.WedgeAngle) << "the reopened window took the new snapshot";
+    EXPECT_TRUE(flight.FlightDetached);
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(FlightHandOffTest, ReleaseOnTheAxisLeavesTheWindowClosed)
+{
+    main.N3Click();
+    form3.FormMouseMove(300, 250);
+    form3.FormMouseUp(300, 250);
+    EXPECT_EQ(main.wedgeInput()->value(), 0);
+    EXPECT_EQ(flow.WedgeAngle, 0.0);
+    EXPECT_EQ(flow.ShockAngle, 0.0);
+    EXPECT_FALSE(form3.isVisible());
+    EXPECT_TRUE(Stopped());
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(FlightHandOffTest, ReleaseBelowTheAxisGivesTheMirrorsAngle)
+{
+    const struct {
+        int x, yAbove, yBelow, wedge;
+    } cases[] = {{300, 150, 350, 45}, {400, 180, 320, 19}, {260, 240, 260, 9}, {580, 30, 470, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wedge);
+        int chosen[2] = {};
+        double flightWedge[2] = {};
+        int i = 0;
+        for (int y : {c.yAbove, c.yBelow}) {
+            Apply(20);
+            main.N3Click();
+            form3.FormMouseMove(c.x, y);
+            form3.FormMouseUp(c.x, y);
+            chosen[i] = main.wedgeInput()->value();
+            flightWedge[i++] = flight.FlightWedgeAngle;
+        }
+        EXPECT_EQ(chosen[0], c.wedge);
+        EXPECT_EQ(chosen[1], c.wedge);
+        EXPECT_EQ(flightWedge[0], flightWedge[1]);
+        EXPECT_GT(flightWedge[1], 0.0);
+    }
+}
+
+// An Apply that fails inside the release: the error reaches the error box
+// once, and the window is neither closed nor reopened.
+TEST_F(FlightHandOffTest, FailingApplyDuringReleaseKeepsTheWindowOpen)
+{
+    main.N3Click();
+    flow.SoundSpeed = 0.0;
+    SendMouse(QEvent::MouseMove, 300, 150);
+    SendMouse(QEvent::MouseButtonPress, 300, 150);
+    SendMouse(QEvent::MouseButtonRelease, 300, 150);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Floating point division by zero.");
+    EXPECT_EQ(main.wedgeInput()->value(), 45) << "the input keeps the new value";
+    EXPECT_TRUE(form3.isVisible());
+    EXPECT_TRUE(Running());
+}
+
+// Any button's release acts like the left one's.
+TEST_F(FlightHandOffTest, ReleaseOfAnyButtonThroughTheWindowEvents)
+{
+    const struct {
+        Qt::MouseButton button;
+        int y, wedge;
+    } cases[] = {{Qt::LeftButton, 150, 45}, {Qt::RightButton, 180, 35}, {Qt::MiddleButton, 320, 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Apply(20);
+        main.N3Click();
+        SendMouse(QEvent::MouseMove, 300, c.y);
+        SendMouse(QEvent::MouseButtonPress, 300, c.y, c.button);
+        SendMouse(QEvent::MouseButtonRelease, 300, c.y, c.button);
+        EXPECT_EQ(main.wedgeInput()->value(), c.wedge);
+        EXPECT_DOUBLE_EQ(flow.WedgeAngle, c.wedge * kDegree);
+        EXPECT_TRUE(form3.isVisible());
+    }
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// While the settings window is open the flight window keeps running and
+// takes the pointer; the main window takes no input until it closes.
+TEST_F(FlightHandOffTest, FlightWindowStaysUsableWhileTheSettingsAreOpen)
+{
+    main.N3Click();
+    main.N2Click();
+    EXPECT_TRUE(form3.isEnabled());
+    EXPECT_TRUE(Running());
+    form3.FormMouseMove(300, 150);
+    form3.FormMouseUp(300, 150);
+    EXPECT_EQ(main.wedgeInput()->value(), 45);
+    EXPECT_DOUBLE_EQ(flow.WedgeAngle, 45 * kDegree);
+    EXPECT_TRUE(form3.isVisible());
+    EXPECT_FALSE(main.isEnabled()) << "still blocked by the settings window";
+    EXPECT_TRUE(app.Opt().isVisible());
+
+    auto* apply = main.findChild<QPushButton*>("Button2");
+    main.wedgeInput()->setValue(10);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(flow.WedgeAngle, 45 * kDegree) << "the click does not reach the disabled main window";
+
+    app.Opt().BitBtn1Click();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_DOUBLE_EQ(flow.WedgeAngle, 10 * kDegree) << "the settings' Apply takes the input as it stands";
+    EXPECT_TRUE(Running());
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(FlightHandOffTest, SliderSetsTheSpeedFactor)
+{
+    const struct {
+        int position;
+        double factor;
+    } cases[] = {{0, 0.0}, {100, 10.0}, {37, 3.7}, {50, 5.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        form3.ScrollBar1()->setValue(c.position);
+        EXPECT_DOUBLE_EQ(flight.FlightSpeedFactor, c.factor);
+    }
+}
+
+TEST_F(FlightHandOffTest, ClosingStopsBothTimersAndKeepsTheSlider)
+{
+    main.N3Click();
+    form3.ScrollBar1()->setValue(80);
+    form3.close();
+    EXPECT_FALSE(form3.isVisible());
+    EXPECT_TRUE(Stopped());
+    main.N3Click();
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(form3.ScrollBar1()->value(), 80);
+    EXPECT_DOUBLE_EQ(flight.FlightSpeedFactor, 8.0);
+}
+
+TEST_F(FlightHandOffTest, DetachedShockClearsAndDisablesTheStreamlineBox)
+{
+    main.N3Click();
+    form3.CheckBox2()->setChecked(true);
+    form3.Timer2Timer();
+    EXPECT_TRUE(form3.CheckBox2()->isEnabled());
+    EXPECT_TRUE(form3.CheckBox2()->isChecked()) << "an attached shock leaves the box as the user set it";
+
+    Apply(30);
+    ASSERT_TRUE(flow.ShockDetached);
+    main.N3Click();
+    form3.Timer2Timer();
+    EXPECT_FALSE(form3.CheckBox2()->isChecked());
+    EXPECT_FALSE(form3.CheckBox2()->isEnabled());
+
+    Apply(20);
+    main.N3Click();
+    form3.Timer2Timer();
+    EXPECT_TRUE(form3.CheckBox2()->isEnabled());
+    EXPECT_FALSE(form3.CheckBox2()->isChecked());
+}
+
+// The cloud starts left of the window; the particle ticks bring it into
+// view as black dot pairs mirrored about the axis.
+TEST_F(FlightHandOffTest, ParticleTicksDrawDotsOnceParticlesReachTheWindow)
+{
+    main.N3Click();
+    const QImage& image = form3.image();
+    auto blackPixels = [&] {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(0, 0, 0);
+        return n;
+    };
+    EXPECT_EQ(blackPixels(), 0) << "a window just shown is white";
+    form3.ScrollBar1()->setValue(100);
+    int ticks = 0;
+    auto inView = [&] {
+        for (int i = 0; i < flight.ParticleCount; ++i)
+            if (flight.Particles[i].X >= 0)
+                return i;
+        return -1;
+    };
+    while (inView() < 0 && ticks < 100) {
+        EXPECT_EQ(blackPixels(), 0) << "tick " << ticks;
+        form3.Timer1Timer();
+        ++ticks;
+    }
+    const int i = inView();
+    ASSERT_GE(i, 0) << "a particle moving 10 pixels a tick reaches X >= 0 within 60 ticks";
+    EXPECT_GT(blackPixels(), 0);
+    const int x = static_cast<int>(std::lround(flight.Particles[i].X));
+    const int y = static_cast<int>(std::lround(flight.Particles[i].Y));
+    EXPECT_EQ(image.pixel(x + 1, 249 - y), qRgb(0, 0, 0)) << "upper dot";
+    EXPECT_EQ(image.pixel(x + 1, 251 + y), qRgb(0, 0, 0)) << "mirrored dot";
+}
+
+}  // namespace
+}  // namespace lambrika

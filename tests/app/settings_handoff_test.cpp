@@ -1,0 +1,238 @@
+// The settings window between the main window's "Настройки" and its
+// closing: the main window disabled meanwhile, a and gamma taken over,
+// Apply, the V1 input's new lower bound, and an Apply that fails.
+#include "app/application.h"
+
+#include "core/errors.h"
+#include "ui/dialogs/settings_window.h"
+#include "ui/main/main_window.h"
+#include "ui/widgets/int_spin_edit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lambrika {
+namespace {
+
+struct RecordingErrors : ErrorReporter {
+    std::vector<std::string> messages;
+    void Report(const std::string& message) override { messages.push_back(message); }
+};
+
+class SettingsHandOffTest : public ::testing::Test {
+protected:
+    RecordingErrors errors;
+    Application app{",", errors};
+    TOpt& opt = app.Opt();
+    TMain& main = app.Main();
+
+    QPushButton* Ok() const { return opt.findChild<QPushButton*>("BitBtn1"); }
+    QString Caption(const char* label) const { return main.findChild<QLabel*>(label)->text(); }
+
+    // Opens the settings window and gives it the keyboard, as the window
+    // system does for a window just shown.
+    void OpenSettings()
+    {
+        main.N2Click();
+        QApplication::setActiveWindow(&opt);
+        ASSERT_TRUE(opt.isActiveWindow());
+    }
+
+    // Types into a field that has the keyboard focus, as the user would.
+    static void TypeInto(IntSpinEdit* field, const QString& text)
+    {
+        field->lineEdit()->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(field->lineEdit()->hasFocus());
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), text);
+        ASSERT_EQ(field->text(), text);
+    }
+};
+
+TEST_F(SettingsHandOffTest, OpeningDisablesTheMainWindow)
+{
+    main.N2Click();
+    EXPECT_TRUE(opt.isVisible());
+    EXPECT_TRUE(opt.isEnabled());
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(opt.cc1()->value(), 340);
+    EXPECT_EQ(opt.cG1()->value(), 14);
+    EXPECT_EQ(opt.SpinEdit1()->value(), 100);
+}
+
+TEST_F(SettingsHandOffTest, ClosingUnchangedRunsApplyAndRaisesTheSpeedBound)
+{
+    main.N2Click();
+    main.speedInput()->setValue(1020);  // typed while the settings were open: Apply takes it
+    opt.BitBtn1Click();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(opt.isHidden());
+    EXPECT_TRUE(opt.isEnabled()) << "hidden again, enabled";
+    EXPECT_EQ(app.flow().FreeStreamSpeed, 1020) << "Apply ran";
+    EXPECT_EQ(Caption("Label6"), "3");
+    EXPECT_EQ(main.speedInput()->minValue(), 355);
+    EXPECT_EQ(app.flow().SoundSpeed, 340.0);
+    EXPECT_EQ(app.flow().Gamma, 1.4);
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// The new lower bound is set after Apply and does not touch the value the
+// V1 input shows; the next step or set brings it up to the bound. Without a
+// wedge Apply finds no shock and succeeds with V1 below the speed of sound.
+TEST_F(SettingsHandOffTest, NewSpeedOfSoundRaisesTheBoundButNotTheShownSpeed)
+{
+    main.wedgeInput()->setValue(0);
+    main.N2Click();
+    opt.cc1()->setValue(700);
+    opt.BitBtn1Click();
+    ASSERT_TRUE(errors.messages.empty()) << errors.messages.front();
+    EXPECT_EQ(app.flow().SoundSpeed, 700.0);
+    EXPECT_EQ(app.flow().FreeStreamSpeed, 680) << "Apply ran with the V1 shown";
+    EXPECT_EQ(main.speedInput()->minValue(), 715);
+    EXPECT_EQ(main.speedInput()->value(), 680);
+    EXPECT_EQ(main.speedInput()->increment(), 700) << "the main window was activated anew";
+
+    main.speedInput()->stepUp();
+    EXPECT_EQ(main.speedInput()->value(), 1380);
+    main.speedInput()->stepDown();
+    main.speedInput()->stepDown();
+    EXPECT_EQ(main.speedInput()->value(), 715);
+    main.speedInput()->setValue(600);
+    EXPECT_EQ(main.speedInput()->value(), 715);
+}
+
+// With the wedge of 20 degrees a V1 at or below the new speed of sound has
+// no shock solution: the Apply of the close fails and the bound stays.
+TEST_F(SettingsHandOffTest, SpeedOfSoundAboveTheShownSpeedFailsTheApplyWithAWedge)
+{
+    main.N2Click();
+    opt.cc1()->setValue(700);
+    opt.BitBtn1Click();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Floating point division by zero.");
+    EXPECT_EQ(app.flow().SoundSpeed, 700.0);
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(opt.isHidden());
+    EXPECT_EQ(main.speedInput()->minValue(), 365);
+    EXPECT_EQ(main.speedInput()->value(), 680);
+}
+
+TEST_F(SettingsHandOffTest, GammaIsTheFieldOverTen)
+{
+    const struct {
+        int field;
+        double gamma;
+    } cases[] = {{17, 1.7}, {14, 1.4}, {0, 0.0}, {100, 10.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        errors.messages.clear();
+        main.N2Click();
+        opt.cG1()->setValue(c.field);
+        opt.BitBtn1Click();
+        EXPECT_EQ(app.flow().Gamma, c.gamma);
+        EXPECT_TRUE(main.isEnabled());
+    }
+}
+
+// A value typed into gamma * 10 is brought into range when the field is
+// left for the OK button, but reaches the close handler as typed when the
+// window is closed by its close box.
+TEST_F(SettingsHandOffTest, TypedGammaIsClampedOnlyWhenLeftForTheButton)
+{
+    OpenSettings();
+    TypeInto(opt.cG1(), "150");
+    QTest::mouseClick(Ok(), Qt::LeftButton);
+    EXPECT_TRUE(opt.isHidden());
+    EXPECT_EQ(opt.cG1()->value(), 100);
+    EXPECT_EQ(app.flow().Gamma, 10.0);
+
+    OpenSettings();
+    TypeInto(opt.cG1(), "150");
+    opt.close();
+    EXPECT_TRUE(opt.isHidden());
+    EXPECT_EQ(app.flow().Gamma, 15.0);
+    EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(SettingsHandOffTest, FocusMovedToTheButtonThenOkClicked)
+{
+    OpenSettings();
+    TypeInto(opt.cG1(), "150");
+    Ok()->setFocus(Qt::MouseFocusReason);
+    opt.BitBtn1Click();
+    EXPECT_EQ(app.flow().Gamma, 10.0);
+}
+
+// a = 0: the Apply of the close fails. a and gamma are stored, the main
+// window is enabled and the settings window hidden, but the V1 bound stays.
+TEST_F(SettingsHandOffTest, FailingApplyIsReportedOnceAndKeepsTheSpeedBound)
+{
+    main.N2Click();
+    opt.BitBtn1Click();
+    ASSERT_EQ(main.speedInput()->minValue(), 355);
+
+    main.N2Click();
+    opt.cc1()->setValue(0);
+    opt.cG1()->setValue(17);
+    QTest::mouseClick(Ok(), Qt::LeftButton);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Floating point division by zero.");
+    EXPECT_EQ(app.flow().SoundSpeed, 0.0);
+    EXPECT_EQ(app.flow().Gamma, 1.7);
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(opt.isHidden());
+    EXPECT_EQ(main.speedInput()->minValue(), 355);
+}
+
+TEST_F(SettingsHandOffTest, FieldsKeepTheirContentsBetweenShowings)
+{
+    main.N2Click();
+    opt.SpinEdit1()->setValue(250);
+    opt.cc1()->setValue(330);
+    opt.BitBtn1Click();
+    main.N2Click();
+    EXPECT_EQ(opt.cc1()->value(), 330);
+    EXPECT_EQ(opt.SpinEdit1()->value(), 250);
+    EXPECT_EQ(app.flight().ParticleCount, 0) << "the particle count is read by \"Графически\" only";
+}
+
+// The parameter file's open command writes a and gamma * 10 into the
+// settings window's fields, which the next showing displays and the next
+// closing takes over.
+TEST_F(SettingsHandOffTest, OpenedParameterFileFillsTheSettingsFields)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("settings.lmb");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("300\r\n150\r\n700\r\n25\r\n");
+    file.close();
+    auto ask = [name](QWidget*) -> std::optional<QString> { return name; };
+    main.SetFileDialogs({ask, ask, ask});
+    main.N6Click();
+    ASSERT_TRUE(errors.messages.empty()) << errors.messages.front();
+
+    main.N2Click();
+    EXPECT_EQ(opt.cc1()->value(), 300);
+    EXPECT_EQ(opt.cG1()->value(), 15);
+    EXPECT_EQ(opt.SpinEdit1()->value(), 100);
+    opt.BitBtn1Click();
+    EXPECT_EQ(app.flow().SoundSpeed, 300.0);
+    EXPECT_EQ(app.flow().Gamma, 1.5);
+    EXPECT_EQ(main.speedInput()->minValue(), 315);
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+}  // namespace
+}  // namespace lambrika

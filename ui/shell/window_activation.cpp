@@ -1,6 +1,8 @@
 #include "ui/shell/window_activation.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace lambrika {
@@ -27,12 +29,27 @@ void WindowActivation::Deactivate(QWidget* window)
         m_active = nullptr;
 }
 
+// The window system reports activations late and passes through the
+// intermediate states of a hide-and-show that the program has already
+// handled (the main window while the flight window is closed and opened
+// again). So a reported activation is acted on only once things have
+// settled, and only if the window it settled on is not the program's
+// active window already.
+void WindowActivation::SettleActivation()
+{
+    m_settlePending = false;
+    QWidget* window = QApplication::activeWindow();
+    if (window && m_handlers.count(window) && window->isVisible() && window->isEnabled())
+        Activate(window);
+}
+
 bool WindowActivation::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        auto* window = static_cast<QWidget*>(watched);
-        if (window->isVisible() && window->isEnabled())
-            Activate(window);
+        if (!m_settlePending) {
+            m_settlePending = true;
+            QTimer::singleShot(kSettleMilliseconds, this, [this] { SettleActivation(); });
+        }
     } else if (event->type() == QEvent::Hide && watched == m_active) {
         Deactivate(static_cast<QWidget*>(watched));
     }

@@ -4,8 +4,9 @@
 // (or for the first time) — not when the user returns from another program
 // to the same window. Window-system activation arrives asynchronously and
 // not at all on some platforms, so code that shows a window and needs its
-// activation now calls Activate() and the handler runs at once; the later
-// window-system event for the same window is then not a change.
+// activation now calls Activate() and the handler runs at once; the
+// window-system events that follow are checked once they have settled, and
+// are a change only if they end on another window.
 #pragma once
 
 #include <QObject>
@@ -36,7 +37,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int kSettleMilliseconds = 50;
+    void SettleActivation();
+
     std::map<QWidget*, std::function<void()>> m_handlers;
+    bool m_settlePending = false;
     QWidget* m_active = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/fp_check.h"
 #include "core/numbers.h"
+#include "core/polar_scan.h"
 
 #include <cmath>
 
@@ -80,16 +81,7 @@ long double TangentOf(long double angle)
 
 void ScanForPointC(FlowSolution& flow, const PolarWork& work, std::int32_t polarEndX)
 {
-    const long double tanTheta = TangentOf(flow.WedgeAngle);
-    const double scale = flow.PolarScaleY;
-    for (std::int64_t i = work.PointAx; i <= polarEndX; ++i) {
-        const auto vx = static_cast<std::int32_t>(i);
-        const long double p = PolarOrdinate(work, vx);
-        if (IsPolarHit(p, vx, tanTheta, scale, work.V1)) {
-            flow.PointCx = vx;
-            flow.PointCy = static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(p)));
-        }
-    }
+    ScanPolarAgainstRay(flow, work, TangentOf(flow.WedgeAngle), work.PointAx, polarEndX, false);
 }
 
 long double InterceptY(long double angle, std::int32_t cx, std::int32_t v1)

@@ -58,7 +58,8 @@ inline bool IsPolarHit(long double p, std::int32_t i, long double tanRay, double
 
 // Scans Vx = PointAx ... polarEndX for point C against the upper wedge ray;
 // each hit sets PointCx and PointCy (the last hit wins). PointCy keeps its
-// earlier value when there is no hit.
+// earlier value when there is no hit. The outcome is that of testing every
+// sample; only the samples that can decide it are evaluated (polar_scan.h).
 void ScanForPointC(FlowSolution& flow, const PolarWork& work, std::int32_t polarEndX);
 
 // Height at which the line from B = (V1, 0) through (cx, cx tan angle) meets

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/fp_check.h"
 #include "core/numbers.h"
+#include "core/polar_scan.h"
 
 #include <cmath>
 
@@ -21,23 +22,11 @@ bool BowWalkEnds(double psi, double shockAngle)
 void ConstructDetachedShock(FlowSolution& flow, const PolarWork& work, SolveTrace& trace)
 {
     const long double theta = flow.WedgeAngle;
-    const long double realLimit = (work.V1 - work.c) * work.K;
-    const double scale = flow.PolarScaleY;
     long double phi = theta;
     do {
         phi = phi - kOneDegree;
         const long double tanPhi = TangentOf(phi);
-        for (std::int64_t i = work.PointAx; i <= work.V1; ++i) {
-            const long double t = static_cast<long double>(work.V1 - i);
-            if (!(realLimit - t >= 0.0L))
-                continue;
-            const auto vx = static_cast<std::int32_t>(i);
-            const long double p = PolarOrdinate(work, vx);
-            if (IsPolarHit(p, vx, tanPhi, scale, work.V1)) {
-                flow.PointCx = vx;
-                flow.PointCy = static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(p)));
-            }
-        }
+        ScanPolarAgainstRay(flow, work, tanPhi, work.PointAx, work.V1, true);
         ++trace.DetachedScans;
     } while (!(flow.PointCx > 0 || phi < 0.0L));
 

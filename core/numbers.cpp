@@ -11,12 +11,15 @@ namespace lambrika {
 
 std::int64_t Round(long double x)
 {
-    // nearbyintl rounds in the default mode: to nearest, ties to even.
-    const long double r = std::nearbyint(x);
+    // rint and llrint round in the current mode, which the program leaves at
+    // its default: to nearest, ties to even. (nearbyint and a plain cast
+    // would save and restore the floating-point control state on every
+    // call, several times slower for the same result.)
+    const long double r = std::rint(x);
     constexpr long double kLimit = 9223372036854775808.0L;  // 2^63
     if (!(r >= -kLimit && r < kLimit))
         throw FloatError(FloatError::Kind::Invalid);
-    return static_cast<std::int64_t>(r);
+    return std::llrint(r);
 }
 
 double RoundTo(long double x, int digits)

@@ -4,11 +4,15 @@
 #include "core/detached_shock.h"
 #include "core/fp_check.h"
 #include "core/numbers.h"
+#include "core/polar_bounds.h"
 #include "core/result_labels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace lambrika {
 
@@ -58,25 +62,265 @@ void DrawAxes(Canvas& c)
     c.LineTo(200, 10);
 }
 
+// The rows of the polar's samples, Round(p(i) * PolarScaleY) before the
+// sign of the half, and what the columns of a dense polar need of them.
+// Rounding to nearest is monotone, and a value above r - 0.5 rounds to r or
+// more (below r + 0.5 to r or less), so runs and samples whose values lie
+// strictly inside a known band of rows need no rounding to be settled.
+class PolarRows {
+public:
+    PolarRows(const PolarWork& work, long double scaleY) : m_work(work), m_scaleY(scaleY) {}
+
+    int64_t At(int64_t i) const { return Round(Value(i)); }
+
+    // Widens [low, high] to hold the row of every i in first ... last.
+    void Extend(int64_t first, int64_t last, int64_t& low, int64_t& high) const
+    {
+        if (last - first < kLeafRun) {
+            for (int64_t i = first; i <= last; ++i) {
+                const long double v = Value(i);
+                if (Within(v, v, low, high))
+                    continue;
+                const int64_t row = Round(v);
+                low = std::min(low, row);
+                high = std::max(high, row);
+            }
+            return;
+        }
+        if (const auto range = Enclose(first, last)) {
+            if (Within(range->Lo, range->Hi, low, high))
+                return;
+            if (const int64_t row = Round(range->Lo); row == Round(range->Hi)) {
+                low = std::min(low, row);
+                high = std::max(high, row);
+                return;
+            }
+        }
+        const int64_t mid = first + (last - first) / 2;
+        Extend(first, mid, low, high);
+        Extend(mid + 1, last, low, high);
+    }
+
+    // The largest i in first ... last whose row is not `row`, if any.
+    std::optional<int64_t> LastOtherThan(int64_t first, int64_t last, int64_t row) const
+    {
+        if (last - first < kLeafRun) {
+            for (int64_t i = last; i >= first; --i)
+                if (const long double v = Value(i); !Within(v, v, row, row) && Round(v) != row)
+                    return i;
+            return std::nullopt;
+        }
+        if (const auto range = Enclose(first, last); range && Within(range->Lo, range->Hi, row, row))
+            return std::nullopt;
+        const int64_t mid = first + (last - first) / 2;
+        if (const auto upper = LastOtherThan(mid + 1, last, row))
+            return upper;
+        return LastOtherThan(first, mid, row);
+    }
+
+private:
+    static constexpr int64_t kLeafRun = 16;
+
+    long double Value(int64_t i) const { return PolarOrdinate(m_work, static_cast<std::int32_t>(i)) * m_scaleY; }
+
+    // True when every value in [lo, hi] rounds into [low, high].
+    static bool Within(long double lo, long double hi, int64_t low, int64_t high)
+    {
+        return lo > static_cast<long double>(low) - 0.5L && hi < static_cast<long double>(high) + 0.5L;
+    }
+
+    // An enclosure of the values of first ... last that rounds safely.
+    std::optional<ValueRange> Enclose(int64_t first, int64_t last) const
+    {
+        const std::optional<ValueRange> range = BoundPolarPixels(m_work, m_scaleY, first, last);
+        constexpr long double kLimit = 0x1p62L;
+        if (!range || !(range->Lo > -kLimit) || !(range->Hi < kLimit))
+            return std::nullopt;
+        return range;
+    }
+
+    const PolarWork& m_work;
+    long double m_scaleY;
+};
+
+// Points of the solid polar, in drawing order, that light the same pixels
+// as one LineTo per sample.
+//
+// A 1-pixel line lights its Bresenham pixels without the end pixel, and the
+// samples' x never decreases. So within one pixel column the segments
+// between the column's samples are vertical and light every row between the
+// column's lowest and highest sample row, except perhaps the row of its last
+// sample, which the segment leaving the column lights as its start pixel.
+// The segments that cross from one column to the next are kept as they are.
+// Each column therefore becomes: its first sample (the entering segment),
+// its two extreme rows, its last sample. The polar's last column has no
+// leaving segment: there the last row is lit only when it lies within the
+// rows of the samples before its final run, and the points keep it unlit
+// otherwise.
+//
+// Only worth it when samples outnumber columns many times over; a sparse
+// polar (the default problem draws 427 solid samples over about 200
+// columns) keeps one LineTo per sample, which is also what the recording
+// canvas's tests see. Nothing is returned when a row could not be rounded
+// or lies so far off the bitmap that line clipping would no longer be exact;
+// the caller then draws every sample and meets any error where it arises.
+std::optional<std::vector<std::pair<int64_t, int64_t>>> DensePolarPoints(const FlowSolution& flow,
+                                                                         const PolarWork& work, int64_t first,
+                                                                         int64_t last)
+{
+    if (last < first)
+        return std::nullopt;
+    const long double scaleX = flow.PolarScaleX;
+    const auto columnOf = [scaleX](int64_t i) { return Round(static_cast<std::int32_t>(i) * scaleX + 200.0L); };
+    const int64_t samples = last - first + 1;
+    const int64_t columns = columnOf(last) - columnOf(first) + 1;
+    if (samples < 4 * columns || !(scaleX > 0.0L))
+        return std::nullopt;
+
+    const PolarRows rows(work, flow.PolarScaleY);
+    constexpr int64_t kRowLimit = int64_t{1} << 38;
+    std::vector<std::pair<int64_t, int64_t>> points;
+    points.reserve(static_cast<std::size_t>(4 * columns));
+    try {
+        for (int64_t a = first; a <= last;) {
+            // The column's last sample: bracket it around where the exact
+            // x would reach the column's right edge, then bisect.
+            const int64_t x = columnOf(a);
+            const long double edge = std::floor((static_cast<long double>(x) + 0.5L - 200.0L) / scaleX);
+            const auto edgeIndex = static_cast<int64_t>(std::clamp(edge, -0x1p62L, 0x1p62L));
+            const int64_t guess = std::clamp<int64_t>(edgeIndex, a, last);
+            int64_t b = a;               // the last index known in the column
+            int64_t beyond = last + 1;   // the first index known beyond it
+            if (columnOf(guess) == x) {
+                b = guess;
+                if (guess < last && columnOf(guess + 1) != x)
+                    beyond = guess + 1;
+            } else {
+                beyond = guess;
+                if (guess - 1 > a && columnOf(guess - 1) == x)
+                    b = guess - 1;
+            }
+            while (beyond - b > 1) {
+                const int64_t mid = b + (beyond - b) / 2;
+                if (columnOf(mid) == x)
+                    b = mid;
+                else
+                    beyond = mid;
+            }
+
+            const int64_t enter = rows.At(a);
+            const int64_t leave = rows.At(b);
+            // The column's lowest and highest rows; in the polar's last
+            // column also whether the rows before the final run of its last
+            // row reach that row.
+            int64_t low = std::min(enter, leave);
+            int64_t high = std::max(enter, leave);
+            bool lastRowLit = true;
+            if (b < last) {
+                rows.Extend(a, b, low, high);
+            } else if (const auto other = rows.LastOtherThan(a, b, leave)) {
+                low = high = rows.At(*other);
+                low = std::min(low, enter);
+                high = std::max(high, enter);
+                rows.Extend(a, *other, low, high);
+                lastRowLit = low <= leave && leave <= high;
+                low = std::min(low, leave);
+                high = std::max(high, leave);
+            }
+            if (std::max(-low, high) > kRowLimit)
+                return std::nullopt;
+
+            const auto add = [&points, x](int64_t row) {
+                if (points.empty() || points.back() != std::pair{x, row})
+                    points.emplace_back(x, row);
+            };
+            add(enter);
+            if (!lastRowLit) {
+                // The last row is a new extreme reached only at the end: go
+                // to the far extreme first so the last row stays an end pixel.
+                add(leave == low ? high : low);
+            } else if (leave == high) {
+                add(high);
+                add(low);
+            } else {
+                add(low);
+                add(high);
+            }
+            add(leave);
+            a = b + 1;
+        }
+    } catch (const FloatError&) {
+        return std::nullopt;
+    }
+    return points;
+}
+
+// Pixel columns from here on lie right of every canvas the program draws on.
+constexpr int64_t kFarRight = int64_t{1} << 20;
+
+// The last sample of the run after `from` (up to `last`) whose vertical
+// pixel coordinates are proven to round without an error; `from` itself
+// when none is. The polar's samples move right with Vx, so once one sample
+// lies at kFarRight or beyond, the segments between the later ones are all
+// out of sight, and only their rounding could still matter.
+int64_t ProvenQuietRunEnd(const PolarWork& work, long double scaleY, int64_t from, int64_t last)
+{
+    constexpr int64_t kChunk = 1 << 16;
+    constexpr long double kSafe = 0x1p62L;
+    int64_t end = from;
+    while (end < last) {
+        const int64_t chunkEnd = std::min(last, end + kChunk);
+        const std::optional<ValueRange> range = BoundPolarPixels(work, scaleY, end + 1, chunkEnd);
+        if (!range || !(std::fabs(range->Lo) < kSafe && std::fabs(range->Hi) < kSafe))
+            break;
+        end = chunkEnd;
+    }
+    return end;
+}
+
 // Both halves of the polar, green, solid up to B and dashed beyond. The
-// search for point C runs over the same samples before the first half.
+// search for point C runs over the same samples before the first half. A
+// dense solid part is drawn column by column (DensePolarPoints, which
+// relies on 1-pixel lines); the dashed part, whose pattern runs on across
+// the segments, always gets one LineTo per sample.
 void DrawPolar(FlowSolution& flow, const PolarWork& work, Canvas& c, SolveTrace& trace)
 {
     std::int32_t polarEnd = 0;
+    std::optional<std::vector<std::pair<int64_t, int64_t>>> dense;
+    int64_t firstPerSample = work.PointAx;  // samples from here on get one LineTo each
     for (int s : {1, -1}) {
         c.MoveTo(Add(Round(work.PointAx * static_cast<long double>(flow.PolarScaleX)), 200), 220);
         if (s == 1) {
             polarEnd = ComputePolarEndX(flow, work, trace);
             ScanForPointC(flow, work, polarEnd);
+            const int64_t lastSolid = std::min<int64_t>(polarEnd, work.V1);
+            if (c.pen().width <= 1)
+                dense = DensePolarPoints(flow, work, work.PointAx, lastSolid);
+            if (dense)
+                firstPerSample = lastSolid + 1;
+        }
+        if (dense) {
+            c.SetPenColor(colours::Green);
+            c.SetPenStyle(PenStyle::Solid);
+            for (const auto& [x, row] : *dense)
+                c.LineTo(x, Add(s == 1 ? row : Sub(0, row), 220));
         }
         const long double scaleX = flow.PolarScaleX;
         const long double scaleY = flow.PolarScaleY;
-        for (int64_t i = work.PointAx; i <= polarEnd; ++i) {
+        for (int64_t i = firstPerSample; i <= polarEnd; ++i) {
             const auto vx = static_cast<std::int32_t>(i);
             c.SetPenColor(colours::Green);
             c.SetPenStyle(vx > work.V1 ? PenStyle::Dash : PenStyle::Solid);
             const int64_t y = Round(PolarOrdinate(work, vx) * scaleY);
-            c.LineTo(Round(vx * scaleX + 200.0L), Add(s == 1 ? y : Sub(0, y), 220));
+            const int64_t x = Round(vx * scaleX + 200.0L);
+            c.LineTo(x, Add(s == 1 ? y : Sub(0, y), 220));
+            // A long tail far right of the picture (V1 far below a) is
+            // jumped over to its last proven sample, which is drawn next.
+            if (x >= kFarRight && i < polarEnd) {
+                const int64_t quietEnd = ProvenQuietRunEnd(work, scaleY, i, polarEnd);
+                if (quietEnd > i + 1)
+                    i = quietEnd - 1;
+            }
         }
         c.SetPenStyle(PenStyle::Solid);
     }

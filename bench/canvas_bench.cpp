@@ -1,14 +1,21 @@
 // Cost of the raster canvas's hot paths: the flight window's particle dots
 // (up to 2000 per 5 ms tick, goal well under 0.25 ms), the diagram's polar
 // drawn as 1.7 million mostly sub-pixel segments, the scene's wide lines and
-// rays whose far end lies near the 64-bit limit.
+// rays whose far end lies near the 64-bit limit, and the flight window's two
+// 5 ms timer ticks drawn on the window's image (goal: each under 0.25 ms).
 #include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "ui/canvas/raster_canvas.h"
+#include "ui/flight/flight_random.h"
+#include "ui/flight/flight_scene.h"
+#include "ui/flight/flight_simulation.h"
 
 namespace lambrika {
 namespace {
@@ -103,6 +110,82 @@ void BM_NearlyVerticalRay(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NearlyVerticalRay)->Arg(1)->Arg(3);
+
+// Text needs the application object for its fonts. Made on first use, on
+// the offscreen platform unless another is asked for, and kept to the end
+// of the process: tearing it down among the static destructors is unsafe.
+void EnsureGuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "canvas_bench";
+    static char* argv[] = {name, nullptr};
+    static const QGuiApplication* const app = [] {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// The flow the flight window animates: an attached shock at a 20-degree
+// wedge, or the bow in front of a 30-degree wedge.
+FlowSolution FlightFlow(bool detached)
+{
+    FlowSolution flow;
+    flow.FreeStreamSpeed = 680;
+    flow.WedgeAngle = (detached ? 30 : 20) * std::numbers::pi / 180;
+    flow.ShockAngle = detached ? 0.98075441735209723 : 0.9202741519841291;
+    flow.PointCx = detached ? 382 : 460;
+    flow.PointCy = detached ? 160 : 166;
+    flow.ShockDetached = detached;
+    flow.BowRadius = detached ? 21 : 0;
+    flow.BowEndX = detached ? 17 : 0;
+    flow.BowEndY = detached ? 12 : 0;
+    return flow;
+}
+
+// One tick of the scene timer on the flight window's 591 x 498 image, both
+// check boxes on and the pointer in the field: dotted rays, wide wedge faces
+// and hatching, streamlines, the shock and the captions.
+void BM_SceneTickRaster(benchmark::State& state)
+{
+    EnsureGuiApplication();
+    const bool detached = state.range(0) != 0;
+    RasterCanvas canvas(591, 498);
+    FlightState flight;
+    SetFlightDefaults(flight);
+    FlightRandom random;
+    ActivateFlight(FlightFlow(detached), flight, random);
+    flight.PointerAngle = 0.4;
+    flight.PointerInField = true;
+    for (auto _ : state) {
+        FlightCheckBoxes boxes{true, true, true};
+        TickFlightScene(flight, boxes, canvas);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SceneTickRaster)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One tick of the particle timer with all 500 particles on the same image:
+// each visible particle's two dots erased and drawn again.
+void BM_ParticleTickRaster(benchmark::State& state)
+{
+    const bool detached = state.range(0) != 0;
+    RasterCanvas canvas(591, 498);
+    FlightState flight;
+    SetFlightDefaults(flight);
+    flight.ParticleCount = kMaxParticles;
+    FlightRandom random;
+    ActivateFlight(FlightFlow(detached), flight, random);
+    // Let the cloud come into view so that most dots are drawn.
+    for (int i = 0; i < 200; ++i)
+        TickParticles(flight, random, 100, canvas);
+    for (auto _ : state) {
+        TickParticles(flight, random, 100, canvas);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ParticleTickRaster)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lambrika

@@ -1,5 +1,7 @@
 #include "ui/canvas/flood_fill.h"
 
+#include <algorithm>
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -20,6 +22,26 @@ void FloodFillImage(QImage& image, int x, int y, QRgb colour, FillMode mode, QRg
     }
     auto* bits = reinterpret_cast<QRgb*>(image.bits());
     const std::ptrdiff_t stride = image.bytesPerLine() / 4;
+
+    // A border colour that occurs nowhere bounds nothing: the fill reaches
+    // every pixel. (Clearing the diagram relies on this; one pass over the
+    // image is far cheaper than the scanline walk.)
+    if (mode == FillMode::Border) {
+        bool borderSeen = false;
+        for (int row = 0; row < h && !borderSeen; ++row) {
+            const QRgb* line = bits + row * stride;
+            for (int col = 0; col < w; ++col)
+                if ((line[col] & RGB_MASK) == key) {
+                    borderSeen = true;
+                    break;
+                }
+        }
+        if (!borderSeen) {
+            for (int row = 0; row < h; ++row)
+                std::fill(bits + row * stride, bits + row * stride + w, fill);
+            return;
+        }
+    }
     // In Border mode filled pixels still differ from the border colour, so
     // the fill remembers where it has been.
     std::vector<std::uint8_t> done(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);

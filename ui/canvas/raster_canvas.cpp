@@ -2,9 +2,9 @@
 
 #include "ui/canvas/flood_fill.h"
 #include "ui/canvas/line_clip.h"
+#include "ui/canvas/wide_line.h"
 
 #include <QFontMetrics>
-#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace lambrika {
 
@@ -27,8 +28,8 @@ struct DashPattern {
 constexpr DashPattern kDash{18, 24};
 constexpr DashPattern kDot{3, 6};
 
-// Shapes and text whose place lies beyond this are far off any bitmap; they
-// are skipped rather than handed to the painter's 32-bit arithmetic.
+// Ellipses whose place lies beyond this are far off any bitmap; they are
+// skipped rather than handed to the painter's 32-bit arithmetic.
 constexpr std::int64_t kPaintLimit = std::int64_t{1} << 24;
 
 bool Within(std::int64_t v) { return v >= -kPaintLimit && v <= kPaintLimit; }
@@ -38,7 +39,8 @@ const QRgb kWhite = ToQRgb(colours::White);
 }  // namespace
 
 RasterCanvas::RasterCanvas(int width, int height)
-    : m_image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32)
+    : m_image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
+      m_stride(m_image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(QRgb)))
 {
     m_image.fill(kWhite);
 }
@@ -50,7 +52,7 @@ QPainter& RasterCanvas::Painter()
     if (!m_painter) {
         // Unshare the pixels first: the painter keeps writing to the buffer it
         // starts on, and so do the direct writes between painter calls.
-        m_image.bits();
+        Pixels();
         m_painter = std::make_unique<QPainter>(&m_image);
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setRenderHint(QPainter::TextAntialiasing, false);
@@ -81,9 +83,18 @@ const QFont& RasterCanvas::Font()
     return *m_font;
 }
 
+QRgb* RasterCanvas::Pixels()
+{
+    if (!m_pixels) {
+        m_pixels = reinterpret_cast<QRgb*>(m_image.bits());
+    }
+    return m_pixels;
+}
+
 const QImage& RasterCanvas::image()
 {
     EndPainting();
+    m_pixels = nullptr;
     return m_image;
 }
 
@@ -121,22 +132,28 @@ void RasterCanvas::LineTo(std::int64_t x, std::int64_t y)
     m_y = y;
 }
 
+void RasterCanvas::WideLine(std::int64_t x, std::int64_t y)
+{
+    DrawWideLine(PixelTarget{Pixels(), m_stride, m_image.width(), m_image.height()}, m_x, m_y, x, y,
+                 m_pen.width, ToQRgb(m_pen.color));
+}
+
 void RasterCanvas::ThinLine(std::int64_t x, std::int64_t y)
 {
     const ClippedLine line = ClipLine(m_x, m_y, x, y, m_image.width(), m_image.height());
     const QRgb colour = ToQRgb(m_pen.color);
     if (m_pen.style == PenStyle::Solid) {
         if (line.count > 0) {
-            auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
-            const std::ptrdiff_t stride = m_image.bytesPerLine() / 4;
+            QRgb* bits = Pixels();
+            const std::ptrdiff_t stride = m_stride;
             line.ForEach([&](int px, int py) { bits[py * stride + px] = colour; });
         }
         return;
     }
     const DashPattern pattern = m_pen.style == PenStyle::Dash ? kDash : kDot;
     if (line.count > 0) {
-        auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
-        const std::ptrdiff_t stride = m_image.bytesPerLine() / 4;
+        QRgb* bits = Pixels();
+        const std::ptrdiff_t stride = m_stride;
         std::uint32_t pos = static_cast<std::uint32_t>(
             (m_phase + line.firstIndex % pattern.period) % pattern.period);
         line.ForEach([&](int px, int py) {
@@ -145,26 +162,6 @@ void RasterCanvas::ThinLine(std::int64_t x, std::int64_t y)
         });
     }
     m_phase = static_cast<std::uint32_t>((m_phase + line.length % pattern.period) % pattern.period);
-}
-
-void RasterCanvas::WideLine(std::int64_t x, std::int64_t y)
-{
-    // Cut to a margin around the image so the painter sees small numbers
-    // whatever the endpoints; the margin keeps the round caps outside.
-    const long double margin = m_pen.width + 2;
-    long double x0 = static_cast<long double>(m_x);
-    long double y0 = static_cast<long double>(m_y);
-    long double x1 = static_cast<long double>(x);
-    long double y1 = static_cast<long double>(y);
-    if (!ClipSegment(x0, y0, x1, y1, -margin, -margin, m_image.width() - 1 + margin,
-                     m_image.height() - 1 + margin)) {
-        return;
-    }
-    QPainter& painter = Painter();
-    painter.setPen(QPen(QColor(ToQRgb(m_pen.color)), m_pen.width, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
-    painter.drawLine(QLineF(static_cast<double>(x0), static_cast<double>(y0),
-                            static_cast<double>(x1), static_cast<double>(y1)));
 }
 
 void RasterCanvas::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
@@ -211,18 +208,26 @@ void RasterCanvas::StampDot(std::int64_t left, std::int64_t top)
         return;
     }
     const QRgb colour = ToQRgb(m_pen.color);
-    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
-    const std::ptrdiff_t stride = m_image.bytesPerLine() / 4;
-    const bool inside = x0 >= 0 && y0 >= 0 && x0 + 3 < w && y0 + 3 < h;
+    QRgb* bits = Pixels();
+    const std::ptrdiff_t stride = m_stride;
+    if (x0 >= 0 && y0 >= 0 && x0 + 3 < w && y0 + 3 < h) {
+        // Wholly on the image, as nearly every particle is: no checks.
+        QRgb* p = bits + y0 * stride + x0;
+        for (const auto& [from, to] : kRows) {
+            std::fill(p + from, p + to + 1, colour);
+            p += stride;
+        }
+        return;
+    }
     for (int r = 0; r < 4; ++r) {
         const std::int64_t py = y0 + r;
-        if (!inside && (py < 0 || py >= h)) {
+        if (py < 0 || py >= h) {
             continue;
         }
         QRgb* row = bits + py * stride;
         for (int c = kRows[r][0]; c <= kRows[r][1]; ++c) {
             const std::int64_t px = x0 + c;
-            if (inside || (px >= 0 && px < w)) {
+            if (px >= 0 && px < w) {
                 row[px] = colour;
             }
         }
@@ -238,18 +243,51 @@ QSize RasterCanvas::TextSize(std::string_view text)
 
 void RasterCanvas::TextOut(std::int64_t x, std::int64_t y, std::string_view text)
 {
-    if (!Within(x) || !Within(y)) {
+    const QImage* box = m_texts.Find(text);
+    if (!box) {
+        box = &m_texts.Add(text, RenderText(text));
+    }
+    Blit(*box, x, y);
+}
+
+QImage RasterCanvas::RenderText(std::string_view text)
+{
+    const QSize size = TextSize(text);
+    if (size.isEmpty()) {
+        return {};
+    }
+    QImage box(size, QImage::Format_RGB32);
+    box.fill(kWhite);
+    QPainter painter(&box);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(Font());
+    painter.setPen(QColor(ToQRgb(colours::Black)));
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    painter.drawText(QPoint(0, painter.fontMetrics().ascent()), s);
+    return box;
+}
+
+void RasterCanvas::Blit(const QImage& box, std::int64_t x, std::int64_t y)
+{
+    const int w = m_image.width();
+    const int h = m_image.height();
+    // Ruling out the far side first keeps x + width and y + height in range.
+    if (box.isNull() || x >= w || y >= h || x + box.width() <= 0 || y + box.height() <= 0) {
         return;
     }
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QPainter& painter = Painter();
-    painter.setFont(Font());
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int left = static_cast<int>(x);
-    const int top = static_cast<int>(y);
-    painter.fillRect(QRect(left, top, metrics.horizontalAdvance(s), metrics.height()), QColor(kWhite));
-    painter.setPen(QColor(ToQRgb(colours::Black)));
-    painter.drawText(QPoint(left, top + metrics.ascent()), s);
+    const int left = static_cast<int>(std::max<std::int64_t>(x, 0));
+    const int top = static_cast<int>(std::max<std::int64_t>(y, 0));
+    const int right = static_cast<int>(std::min<std::int64_t>(x + box.width(), w));
+    const int bottom = static_cast<int>(std::min<std::int64_t>(y + box.height(), h));
+    const int fromX = static_cast<int>(left - x);
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
+    QRgb* bits = Pixels();
+    for (int row = top; row < bottom; ++row) {
+        const auto* source =
+            reinterpret_cast<const QRgb*>(box.constScanLine(static_cast<int>(row - y))) + fromX;
+        std::memcpy(bits + row * m_stride + left, source, bytes);
+    }
 }
 
 void RasterCanvas::SetPixel(std::int64_t x, std::int64_t y, Colour c)
@@ -257,7 +295,7 @@ void RasterCanvas::SetPixel(std::int64_t x, std::int64_t y, Colour c)
     if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height()) {
         return;
     }
-    reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y)))[x] = ToQRgb(c);
+    Pixels()[y * m_stride + x] = ToQRgb(c);
 }
 
 void RasterCanvas::FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mode)

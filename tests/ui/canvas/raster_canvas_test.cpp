@@ -3,6 +3,8 @@
 #include "tests/ui/canvas/textbook_line.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -292,21 +294,28 @@ TEST(RasterCanvas, WideLinesAreThickAndSolid)
 
 TEST(RasterCanvas, PainterAndDirectWritesKeepCallOrder)
 {
-    RasterCanvas canvas(50, 50);
-    canvas.SetPenWidth(3);
-    canvas.MoveTo(5, 20);
-    canvas.LineTo(45, 20);
-    canvas.SetPenWidth(1);
+    // Ellipses go through the painter, lines and text straight into the
+    // image; the picture must show them in call order all the same.
+    RasterCanvas canvas(60, 50);
+    canvas.Fill(colours::Green);
+    canvas.Ellipse(10, 10, 41, 41);
     canvas.SetPenColor(colours::Red);
-    canvas.MoveTo(5, 20);
-    canvas.LineTo(45, 20);
+    canvas.MoveTo(0, 25);
+    canvas.LineTo(55, 25);
+    canvas.SetPenColor(colours::Black);
+    canvas.Ellipse(20, 20, 31, 31);
     canvas.SetPenWidth(3);
     canvas.SetPenColor(colours::Blue);
-    canvas.MoveTo(25, 5);
-    canvas.LineTo(25, 45);
-    EXPECT_EQ(At(canvas, 10, 20), colours::Red);
-    EXPECT_EQ(At(canvas, 10, 19), colours::Black);
-    EXPECT_EQ(At(canvas, 25, 20), colours::Blue);
+    canvas.MoveTo(47, 0);
+    canvas.LineTo(47, 49);
+    canvas.Ellipse(44, 5, 51, 12);
+    canvas.TextOut(30, 40, "V1");
+    EXPECT_EQ(At(canvas, 5, 25), colours::Red);
+    EXPECT_EQ(At(canvas, 15, 25), colours::Red);    // line over the large ellipse's filling
+    EXPECT_EQ(At(canvas, 25, 25), colours::White);  // small ellipse's filling over the line
+    EXPECT_EQ(At(canvas, 47, 25), colours::Blue);   // wide line over the thin one
+    EXPECT_EQ(At(canvas, 47, 8), colours::White);   // ellipse over the wide line
+    EXPECT_EQ(At(canvas, 30, 40), colours::White);  // the text's box over the large ellipse
 }
 
 TEST(RasterCanvas, ImageCopiesDoNotChangeWithLaterDrawing)
@@ -322,6 +331,24 @@ TEST(RasterCanvas, ImageCopiesDoNotChangeWithLaterDrawing)
     EXPECT_EQ(FromQRgb(before.pixel(15, 10)), colours::White);
     EXPECT_EQ(FromQRgb(before.pixel(6, 21)), colours::White);
     EXPECT_EQ(At(canvas, 15, 10), colours::Black);
+
+    // Again after drawing has resumed on the image once.
+    const QImage second = canvas.image();
+    canvas.SetPixel(2, 2, colours::Red);
+    canvas.SetPenWidth(1);
+    canvas.MoveTo(0, 25);
+    canvas.LineTo(29, 25);
+    canvas.Fill(colours::Blue);
+    canvas.SetPixel(3, 3, colours::Red);
+    EXPECT_EQ(FromQRgb(second.pixel(2, 2)), colours::White);
+    EXPECT_EQ(FromQRgb(second.pixel(15, 25)), colours::White);
+    EXPECT_EQ(FromQRgb(second.pixel(15, 10)), colours::Black);
+    const QImage third = canvas.image();
+    canvas.FloodFill(10, 10, colours::Black, FillMode::Border);
+    canvas.TextOut(0, 0, "V1");
+    EXPECT_EQ(FromQRgb(third.pixel(10, 10)), colours::Blue);
+    EXPECT_EQ(FromQRgb(third.pixel(0, 0)), colours::Blue);
+    EXPECT_EQ(At(canvas, 10, 10), colours::White);
 }
 
 TEST(RasterCanvas, EllipseIsOutlinedAndFilledWhiteInsideItsBox)
@@ -409,6 +436,69 @@ TEST(RasterCanvas, TextUsesTheCanvasFontOnAnOpaqueBox)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+}
+
+// The text as the painter writes it straight onto a canvas-sized image of
+// the given colour, with the canvas font and box.
+QImage PainterText(QSize size, Colour background, int x, int y, const std::string& text)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ToQRgb(background));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    const QString s = QString::fromStdString(text);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect box(x, y, metrics.horizontalAdvance(s), metrics.height());
+    painter.fillRect(box, QColor(Qt::white));
+    painter.setPen(QColor(Qt::black));
+    painter.drawText(QPoint(x, y + metrics.ascent()), s);
+    return image;
+}
+
+TEST(RasterCanvas, TextLooksTheSameFromTheFirstCallOnAndIsCutAtTheEdges)
+{
+    struct Case {
+        int x, y;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {30, 20, "fi= 53 град"}, {-7, -4, "20 град"}, {185, 52, "V1"}, {0, 0, ""}};
+    RasterCanvas canvas(200, 60);
+    auto check = [&](const Case& c, const char* when) {
+        canvas.Fill(colours::Red);
+        canvas.TextOut(c.x, c.y, c.text);
+        EXPECT_EQ(canvas.image(), PainterText(QSize(200, 60), colours::Red, c.x, c.y, c.text))
+            << when << " \"" << c.text << "\" at " << c.x << ", " << c.y;
+    };
+    for (const Case& c : cases) {
+        check(c, "first");
+    }
+    for (const Case& c : cases) {
+        check(c, "again");
+    }
+    // More texts than are kept: the first ones are made again when needed.
+    for (int i = 0; i < 100; ++i) {
+        canvas.TextOut(0, 0, std::to_string(i) + " град");
+    }
+    for (const Case& c : cases) {
+        check(c, "after many others");
+    }
+
+    // Off the image, as far as the 64-bit limits, nothing shows.
+    canvas.Fill(colours::Red);
+    const QImage red = canvas.image().copy();
+    const std::vector<std::pair<std::int64_t, std::int64_t>> offImage = {
+        {INT64_MIN, 0}, {INT64_MAX, 0}, {0, INT64_MIN}, {0, INT64_MAX},
+        {-200, 5},      {200, 5},      {5, 60}};
+    for (const auto& [x, y] : offImage) {
+        canvas.TextOut(x, y, "fi= 53 град");
+    }
+    EXPECT_EQ(canvas.image(), red);
 }
 
 TEST(RasterCanvas, CyrillicLettersGetTheirOwnGlyphs)

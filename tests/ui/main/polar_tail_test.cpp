@@ -31,7 +31,8 @@ TEST(PolarTail, FarTailIsJumpedToItsLastSample)
 
     std::size_t dashed = 0;
     const CanvasOp* last = nullptr;
-    for (const CanvasOp& op : canvas.OfKind(OpKind::LineTo))
+    const std::vector<CanvasOp> lines = canvas.OfKind(OpKind::LineTo);
+    for (const CanvasOp& op : lines)
         if (op.pen.color == colours::Green && op.pen.style == PenStyle::Dash) {
             ++dashed;
             last = &op;

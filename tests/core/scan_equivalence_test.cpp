@@ -11,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/polar_scan.h"
 #include "core/result_labels.h"
+#include "tests/support/recorded_view.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 
 namespace lambrika {
 namespace {
+
+using test_support::RecordedView;
 
 // ---- The plain implementation: every sample, in order, each hit overwrites.
 
@@ -104,13 +107,6 @@ std::ostream& operator<<(std::ostream& os, const Problem& p)
 {
     return os << "a=" << p.a << " gamma=" << p.gamma << " V1=" << p.v1 << " chi=" << p.chi;
 }
-
-struct RecordedView : ResultView {
-    std::map<std::string, std::string> captions;
-    std::map<std::string, bool> visible;
-    void SetCaption(std::string_view c, const std::string& t) override { captions[std::string(c)] = t; }
-    void SetVisible(std::string_view c, bool v) override { visible[std::string(c)] = v; }
-};
 
 struct Outcome {
     FlowSolution flow;

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/result_labels.h"
+#include "tests/support/recorded_view.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@
 namespace lambrika {
 namespace {
 
-struct RecordedView : ResultView {
-    std::map<std::string, std::string> captions;
-    std::map<std::string, bool> visible;
-    void SetCaption(std::string_view c, const std::string& t) override { captions[std::string(c)] = t; }
-    void SetVisible(std::string_view c, bool v) override { visible[std::string(c)] = v; }
-};
+using test_support::RecordedView;
 
 struct Outcome {
     FlowSolution flow;

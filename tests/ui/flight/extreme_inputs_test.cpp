@@ -7,6 +7,7 @@
 #include "ui/flight/flight_scene.h"
 #include "ui/flight/flight_simulation.h"
 #include "ui/main/hodograph.h"
+#include "tests/support/recorded_view.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,7 @@
 namespace lambrika {
 namespace {
 
-struct Labels : ResultView {
-    std::map<std::string, std::string> captions;
-    void SetCaption(std::string_view c, const std::string& t) override { captions[std::string(c)] = t; }
-    void SetVisible(std::string_view, bool) override {}
-};
+using test_support::RecordedView;
 
 bool IsFiniteNumberText(const std::string& s)
 {
@@ -55,7 +52,7 @@ TEST(ExtremeInputs, ApplyAndFlightAlwaysEndCleanly)
                     FlowSolution flow;
                     flow.SoundSpeed = a;
                     flow.Gamma = gamma;
-                    Labels labels;
+                    RecordedView labels;
                     SolveTrace trace;
                     try {
                         RunApplySequence(flow, ApplyInputs{chi, v1, ","}, diagram, labels, trace);

@@ -4,6 +4,7 @@
 #include "ui/canvas/null_canvas.h"
 #include "ui/canvas/recording_canvas.h"
 #include "ui/main/hodograph.h"
+#include "tests/support/recorded_view.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,12 @@
 namespace lambrika {
 namespace {
 
-struct Labels : ResultView {
-    std::map<std::string, std::string> captions;
-    std::map<std::string, bool> visible;
-    void SetCaption(std::string_view c, const std::string& t) override { captions[std::string(c)] = t; }
-    void SetVisible(std::string_view c, bool v) override { visible[std::string(c)] = v; }
-};
+using test_support::RecordedView;
 
 struct DrawnRun {
     FlowSolution flow;
     RecordingCanvas canvas;
-    Labels labels;
+    RecordedView labels;
     SolveTrace trace;
     std::vector<CanvasOp> drawing;  // the ops without the pen changes
 };
@@ -189,7 +185,7 @@ TEST(ApplyDrawing, ExtremeAnglesAndSpeedsComplete)
         flow.SoundSpeed = 340.0;
         flow.Gamma = 1.4;
         NullCanvas canvas;
-        Labels labels;
+        RecordedView labels;
         SolveTrace trace;
         EXPECT_NO_THROW(RunApplySequence(flow, ApplyInputs{chi, v1, ","}, canvas, labels, trace));
         EXPECT_EQ(labels.captions.count("Label3"), 1u);

@@ -8,6 +8,7 @@
 #include "ui/canvas/raster_canvas.h"
 #include "ui/canvas/recording_canvas.h"
 #include "ui/main/hodograph.h"
+#include "tests/support/recorded_view.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 namespace lambrika {
 namespace {
 
+using test_support::RecordedView;
+
 struct Problem {
     double a;
     double gamma;
@@ -34,11 +37,6 @@ std::ostream& operator<<(std::ostream& os, const Problem& p)
 {
     return os << "a=" << p.a << " gamma=" << p.gamma << " V1=" << p.v1 << " chi=" << p.chi;
 }
-
-struct IgnoredView : ResultView {
-    void SetCaption(std::string_view, const std::string&) override {}
-    void SetVisible(std::string_view, bool) override {}
-};
 
 // The solid part of one half of the polar, sample by sample: the points
 // (Round(i * PolarScaleX + 200), s * Round(p(i) * PolarScaleY) + 220) for
@@ -172,7 +170,7 @@ std::string RunApply(const Problem& pr, Canvas& canvas)
     flow.SoundSpeed = pr.a;
     flow.Gamma = pr.gamma;
     SolveTrace trace;
-    IgnoredView view;
+    RecordedView view;
     try {
         RunApplySequence(flow, ApplyInputs{pr.chi, pr.v1, ","}, canvas, view, trace);
     } catch (const FloatError& e) {
@@ -205,7 +203,7 @@ std::size_t SolidPolarSegments(const Problem& pr)
     flow.SoundSpeed = pr.a;
     flow.Gamma = pr.gamma;
     SolveTrace trace;
-    IgnoredView view;
+    RecordedView view;
     RunApplySequence(flow, ApplyInputs{pr.chi, pr.v1, ","}, canvas, view, trace);
     std::size_t n = 0;
     for (const CanvasOp& op : canvas.OfKind(OpKind::LineTo))

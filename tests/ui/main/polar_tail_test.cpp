@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "ui/canvas/recording_canvas.h"
 #include "ui/main/hodograph.h"
+#include "tests/support/recorded_view.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,7 @@
 namespace lambrika {
 namespace {
 
-struct NoLabels : ResultView {
-    void SetCaption(std::string_view, const std::string&) override {}
-    void SetVisible(std::string_view, bool) override {}
-};
+using test_support::RecordedView;
 
 TEST(PolarTail, FarTailIsJumpedToItsLastSample)
 {
@@ -24,7 +22,7 @@ TEST(PolarTail, FarTailIsJumpedToItsLastSample)
     flow.SoundSpeed = 10000.0;
     flow.Gamma = 1.4;
     RecordingCanvas canvas;
-    NoLabels labels;
+    RecordedView labels;
     SolveTrace trace;
     RunApplySequence(flow, ApplyInputs{0, 1, ","}, canvas, labels, trace);
     ASSERT_EQ(trace.PolarEndX, 1000001);

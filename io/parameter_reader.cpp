@@ -51,34 +51,31 @@ ParameterFileValues ReadParameterFile(std::string_view bytes)
 {
     ParameterReader reader(bytes);
     ParameterFileValues values;
+    // Reading stops at the first value that fails; that value keeps what was
+    // parsed of it and the ones after it stay 0.
+    auto failed = [&values](int valueNumber, int errorCode) {
+        if (errorCode == 0)
+            return false;
+        values.FailedValue = valueNumber;
+        values.ErrorCode = errorCode;
+        return true;
+    };
 
     const RealValue a = reader.ReadReal();
     values.SoundSpeed = a.Value;
-    if (a.ErrorCode != 0) {
-        values.FailedValue = 1;
-        values.ErrorCode = a.ErrorCode;
+    if (failed(1, a.ErrorCode))
         return values;
-    }
     const RealValue gamma = reader.ReadReal();
     values.GammaTimes100 = gamma.Value;
-    if (gamma.ErrorCode != 0) {
-        values.FailedValue = 2;
-        values.ErrorCode = gamma.ErrorCode;
+    if (failed(2, gamma.ErrorCode))
         return values;
-    }
     const IntegerValue v1 = reader.ReadInteger();
     values.FreeStreamSpeed = v1.Value;
-    if (v1.ErrorCode != 0) {
-        values.FailedValue = 3;
-        values.ErrorCode = v1.ErrorCode;
+    if (failed(3, v1.ErrorCode))
         return values;
-    }
     const RealValue wedge = reader.ReadReal();
     values.WedgeDegrees = wedge.Value;
-    if (wedge.ErrorCode != 0) {
-        values.FailedValue = 4;
-        values.ErrorCode = wedge.ErrorCode;
-    }
+    failed(4, wedge.ErrorCode);
     return values;
 }
 

@@ -9,13 +9,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <vector>
 
 #include "ui/canvas/raster_canvas.h"
 #include "ui/flight/flight_random.h"
 #include "ui/flight/flight_scene.h"
 #include "ui/flight/flight_simulation.h"
+#include "tests/support/solved_flows.h"
 
 namespace lambrika {
 namespace {
@@ -127,23 +127,6 @@ void EnsureGuiApplication()
     (void)app;
 }
 
-// The flow the flight window animates: an attached shock at a 20-degree
-// wedge, or the bow in front of a 30-degree wedge.
-FlowSolution FlightFlow(bool detached)
-{
-    FlowSolution flow;
-    flow.FreeStreamSpeed = 680;
-    flow.WedgeAngle = (detached ? 30 : 20) * std::numbers::pi / 180;
-    flow.ShockAngle = detached ? 0.98075441735209723 : 0.9202741519841291;
-    flow.PointCx = detached ? 382 : 460;
-    flow.PointCy = detached ? 160 : 166;
-    flow.ShockDetached = detached;
-    flow.BowRadius = detached ? 21 : 0;
-    flow.BowEndX = detached ? 17 : 0;
-    flow.BowEndY = detached ? 12 : 0;
-    return flow;
-}
-
 // One tick of the scene timer on the flight window's 591 x 498 image, both
 // check boxes on and the pointer in the field: dotted rays, wide wedge faces
 // and hatching, streamlines, the shock and the captions.
@@ -155,7 +138,7 @@ void BM_SceneTickRaster(benchmark::State& state)
     FlightState flight;
     SetFlightDefaults(flight);
     FlightRandom random;
-    ActivateFlight(FlightFlow(detached), flight, random);
+    ActivateFlight(test_support::SolvedFlightFlow(detached), flight, random);
     flight.PointerAngle = 0.4;
     flight.PointerInField = true;
     for (auto _ : state) {
@@ -176,7 +159,7 @@ void BM_ParticleTickRaster(benchmark::State& state)
     SetFlightDefaults(flight);
     flight.ParticleCount = kMaxParticles;
     FlightRandom random;
-    ActivateFlight(FlightFlow(detached), flight, random);
+    ActivateFlight(test_support::SolvedFlightFlow(detached), flight, random);
     // Let the cloud come into view so that most dots are drawn.
     for (int i = 0; i < 200; ++i)
         TickParticles(flight, random, 100, canvas);

@@ -3,34 +3,14 @@
 // nothing, so what is measured is the simulation and scene code itself.
 #include <benchmark/benchmark.h>
 
-#include <numbers>
-
 #include "ui/canvas/null_canvas.h"
 #include "ui/flight/flight_random.h"
 #include "ui/flight/flight_scene.h"
 #include "ui/flight/flight_simulation.h"
+#include "tests/support/solved_flows.h"
 
 namespace lambrika {
 namespace {
-
-FlowSolution DefaultSolution(bool detached)
-{
-    FlowSolution flow;
-    flow.FreeStreamSpeed = 680;
-    flow.WedgeAngle = 20 * std::numbers::pi / 180;
-    flow.ShockAngle = 53 * std::numbers::pi / 180;
-    flow.PointCx = 575;
-    flow.PointCy = 209;
-    if (detached) {
-        flow.WedgeAngle = 30 * std::numbers::pi / 180;
-        flow.ShockAngle = 56.2 * std::numbers::pi / 180;
-        flow.ShockDetached = true;
-        flow.BowRadius = 21;
-        flow.BowEndX = 12;
-        flow.BowEndY = 17;
-    }
-    return flow;
-}
 
 void BM_ParticleTick(benchmark::State& state)
 {
@@ -39,7 +19,7 @@ void BM_ParticleTick(benchmark::State& state)
     SetFlightDefaults(flight);
     flight.ParticleCount = kMaxParticles;
     FlightRandom random;
-    ActivateFlight(DefaultSolution(detached), flight, random);
+    ActivateFlight(test_support::SolvedFlightFlow(detached), flight, random);
     NullCanvas canvas;
     // Let the cloud come into view so that the dots are drawn and turned.
     for (int i = 0; i < 200; ++i)
@@ -57,7 +37,7 @@ void BM_SceneTick(benchmark::State& state)
     FlightState flight;
     SetFlightDefaults(flight);
     FlightRandom random;
-    ActivateFlight(DefaultSolution(detached), flight, random);
+    ActivateFlight(test_support::SolvedFlightFlow(detached), flight, random);
     flight.PointerAngle = 0.4;
     flight.PointerInField = true;
     NullCanvas canvas;

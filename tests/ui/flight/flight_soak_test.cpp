@@ -4,6 +4,7 @@
 #include "ui/canvas/raster_canvas.h"
 #include "ui/flight/flight_scene.h"
 #include "ui/flight/flight_simulation.h"
+#include "tests/support/solved_flows.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,7 @@ long PeakMemoryKilobytes()
 TEST(FlightSoak, HundredThousandTicksWithoutMemoryGrowth)
 {
     for (bool detached : {false, true}) {
-        FlowSolution flow;
-        flow.FreeStreamSpeed = 680;
-        flow.WedgeAngle = (detached ? 30 : 20) * 3.14159265358979323846 / 180;
-        flow.ShockAngle = detached ? 0.98075441735209723 : 0.9202741519841291;
-        flow.PointCx = detached ? 382 : 460;
-        flow.PointCy = detached ? 160 : 166;
-        flow.ShockDetached = detached;
-        flow.BowRadius = detached ? 21 : 0;
-        flow.BowEndX = detached ? 17 : 0;
-        flow.BowEndY = detached ? 12 : 0;
+        const FlowSolution flow = test_support::SolvedFlightFlow(detached);
 
         RasterCanvas window(591, 498);
         FlightRandom random;

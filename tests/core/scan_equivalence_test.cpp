@@ -11,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/polar_scan.h"
 #include "core/result_labels.h"
+#include "tests/support/apply_problem.h"
 #include "tests/support/recorded_view.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 namespace lambrika {
 namespace {
 
+using test_support::Problem;
 using test_support::RecordedView;
 
 // ---- The plain implementation: every sample, in order, each hit overwrites.
@@ -95,18 +97,6 @@ void ConstructDetachedShock(FlowSolution& flow, const PolarWork& w, SolveTrace& 
 }  // namespace plain
 
 // ---- One Apply's computations, with the program's scans or the plain ones.
-
-struct Problem {
-    double a;
-    double gamma;
-    std::int32_t v1;
-    std::int32_t chi;
-};
-
-std::ostream& operator<<(std::ostream& os, const Problem& p)
-{
-    return os << "a=" << p.a << " gamma=" << p.gamma << " V1=" << p.v1 << " chi=" << p.chi;
-}
 
 struct Outcome {
     FlowSolution flow;

@@ -8,6 +8,7 @@
 #include "ui/canvas/raster_canvas.h"
 #include "ui/canvas/recording_canvas.h"
 #include "ui/main/hodograph.h"
+#include "tests/support/apply_problem.h"
 #include "tests/support/recorded_view.h"
 
 #include <gtest/gtest.h>
@@ -24,19 +25,8 @@
 namespace lambrika {
 namespace {
 
+using test_support::Problem;
 using test_support::RecordedView;
-
-struct Problem {
-    double a;
-    double gamma;
-    std::int32_t v1;
-    std::int32_t chi;
-};
-
-std::ostream& operator<<(std::ostream& os, const Problem& p)
-{
-    return os << "a=" << p.a << " gamma=" << p.gamma << " V1=" << p.v1 << " chi=" << p.chi;
-}
 
 // The solid part of one half of the polar, sample by sample: the points
 // (Round(i * PolarScaleX + 200), s * Round(p(i) * PolarScaleY) + 220) for

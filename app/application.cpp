@@ -14,6 +14,11 @@ Application::Application(std::string decimalSeparator, ErrorReporter& errors)
     m_form3 = std::make_unique<TForm3>(m_flow, m_flight, m_random, *m_main, errors, m_activation);
     m_form4 = std::make_unique<TForm4>();
     m_form5 = std::make_unique<TForm5>();
+    // Windows without an activation handler of their own still count: the
+    // main and the flight window are activated anew coming back from them.
+    for (QWidget* window : {static_cast<QWidget*>(m_opt.get()), static_cast<QWidget*>(m_form4.get()),
+                            static_cast<QWidget*>(m_form5.get())})
+        m_activation.Track(window);
     SecondaryWindows windows;
     windows.Opt = m_opt.get();
     windows.ParticleCount = m_opt->SpinEdit1();

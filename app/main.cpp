@@ -3,6 +3,7 @@
 // event loop until the main window closes.
 #include "app/application.h"
 #include "resources/pictures.h"
+#include "ui/shell/toolkit_language.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     // name; window titles stay the windows' own captions.
     QApplication::setApplicationName(lambrika::kApplicationTitle);
     QApplication::setWindowIcon(lambrika::ProgramIcon());
+    lambrika::InstallToolkitTranslation();
 
     lambrika::ErrorReporter errors;
     lambrika::Application app(QLocale::system().decimalPoint().toStdString(), errors);

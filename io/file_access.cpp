@@ -19,6 +19,25 @@ namespace {
     throw InOutError(InOutCodeFromErrno(err));
 }
 
+bool FolderExists(const std::string& path)
+{
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A name that leads nowhere is a missing file (code 2) when its folder
+// exists, and an invalid name (code 3) when a folder on its way is missing.
+[[noreturn]] void FailToFind(int err, const std::string& path)
+{
+    if (err == ENOENT) {
+        const std::string::size_type slash = path.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+        if (!FolderExists(folder))
+            throw InOutError(3);
+    }
+    Fail(err);
+}
+
 class Descriptor {
 public:
     explicit Descriptor(int fd) : m_fd(fd) {}
@@ -54,7 +73,7 @@ std::string ReadWholeFile(const std::string& path)
 {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
-        Fail(errno);
+        FailToFind(errno, path);
     struct stat st{};
     if (::fstat(fd.get(), &st) != 0)
         Fail(errno);
@@ -113,7 +132,7 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes)
     std::string temp = path + ".XXXXXX";
     Descriptor fd(::mkstemp(temp.data()));
     if (fd.get() < 0)
-        Fail(errno);
+        FailToFind(errno, path);
     auto failAndRemove = [&temp](int err) {
         ::unlink(temp.c_str());
         Fail(err);

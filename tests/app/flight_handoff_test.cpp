@@ -9,6 +9,7 @@
 #include "ui/dialogs/settings_window.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
+#include "ui/shell/window_frames.h"
 #include "ui/widgets/int_spin_edit.h"
 
 #include <QApplication>
@@ -338,16 +339,16 @@ TEST_F(FlightHandOffTest, FlightWindowStaysUsableWhileTheSettingsAreOpen)
     EXPECT_EQ(main.wedgeInput()->value(), 45);
     EXPECT_DOUBLE_EQ(flow.WedgeAngle, 45 * kDegree);
     EXPECT_TRUE(form3.isVisible());
-    EXPECT_FALSE(main.isEnabled()) << "still blocked by the settings window";
+    EXPECT_TRUE(BlockedByModal(main)) << "still blocked by the settings window";
     EXPECT_TRUE(app.Opt().isVisible());
 
     auto* apply = main.findChild<QPushButton*>("Button2");
     main.wedgeInput()->setValue(10);
-    QTest::mouseClick(apply, Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(flow.WedgeAngle, 45 * kDegree) << "the click does not reach the disabled main window";
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, apply->mapTo(&main, apply->rect().center()));
+    EXPECT_DOUBLE_EQ(flow.WedgeAngle, 45 * kDegree) << "the click does not reach the blocked main window";
 
     app.Opt().BitBtn1Click();
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(BlockedByModal(main));
     EXPECT_DOUBLE_EQ(flow.WedgeAngle, 10 * kDegree) << "the settings' Apply takes the input as it stands";
     EXPECT_TRUE(Running());
     EXPECT_TRUE(errors.messages.empty());

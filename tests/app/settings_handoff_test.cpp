@@ -1,11 +1,12 @@
 // The settings window between the main window's "Настройки" and its
-// closing: the main window disabled meanwhile, a and gamma taken over,
-// Apply, the V1 input's new lower bound, and an Apply that fails.
+// closing: the main window taking no input meanwhile, a and gamma taken
+// over, Apply, the V1 input's new lower bound, and an Apply that fails.
 #include "app/application.h"
 
 #include "core/errors.h"
 #include "ui/dialogs/settings_window.h"
 #include "ui/main/main_window.h"
+#include "ui/shell/window_frames.h"
 #include "ui/widgets/int_spin_edit.h"
 
 #include <QApplication>
@@ -60,15 +61,56 @@ protected:
     }
 };
 
-TEST_F(SettingsHandOffTest, OpeningDisablesTheMainWindow)
+// Input reaches the main window as the window system delivers it: through
+// its native window, where a modal window holds it back.
+void ClickApply(TMain& main)
 {
+    auto* apply = main.findChild<QPushButton*>("Button2");
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
+                      apply->mapTo(&main, apply->rect().center()));
+}
+
+TEST_F(SettingsHandOffTest, OpeningBlocksTheMainWindowWithoutGreyingIt)
+{
+    const QImage before = main.centralWidget()->grab().toImage();
     main.N2Click();
     EXPECT_TRUE(opt.isVisible());
     EXPECT_TRUE(opt.isEnabled());
-    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(opt.parentWidget(), &main) << "owned by the main window: kept above it";
+    EXPECT_EQ(opt.windowModality(), Qt::WindowModal);
     EXPECT_EQ(opt.cc1()->value(), 340);
     EXPECT_EQ(opt.cG1()->value(), 14);
     EXPECT_EQ(opt.SpinEdit1()->value(), 100);
+
+    EXPECT_TRUE(BlockedByModal(main));
+    EXPECT_EQ(main.centralWidget()->grab().toImage(), before) << "the labels and pictures keep their look";
+    main.wedgeInput()->setValue(10);
+    ClickApply(main);
+    EXPECT_DOUBLE_EQ(app.flow().WedgeAngle, 20 * M_PI / 180) << "the click does not reach the main window";
+    EXPECT_FALSE(main.close()) << "nor does its close box";
+    EXPECT_TRUE(main.isVisible());
+
+    opt.BitBtn1Click();
+    EXPECT_FALSE(BlockedByModal(main));
+    main.wedgeInput()->setValue(30);
+    ClickApply(main);
+    EXPECT_DOUBLE_EQ(app.flow().WedgeAngle, 30 * M_PI / 180) << "input reaches it again";
+}
+
+// The OK button has the focus when the window opens; Enter presses it, as
+// Space does.
+TEST_F(SettingsHandOffTest, EnterPressesTheFocusedOkButton)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        OpenSettings();
+        opt.show();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), Ok()) << "first in the tab order";
+        QTest::keyClick(Ok(), key);
+        QApplication::processEvents();
+        EXPECT_TRUE(opt.isHidden()) << "key " << key;
+        EXPECT_FALSE(BlockedByModal(main));
+    }
 }
 
 TEST_F(SettingsHandOffTest, ClosingUnchangedRunsApplyAndRaisesTheSpeedBound)
@@ -76,7 +118,7 @@ TEST_F(SettingsHandOffTest, ClosingUnchangedRunsApplyAndRaisesTheSpeedBound)
     main.N2Click();
     main.speedInput()->setValue(1020);  // typed while the settings were open: Apply takes it
     opt.BitBtn1Click();
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(BlockedByModal(main));
     EXPECT_TRUE(opt.isHidden());
     EXPECT_TRUE(opt.isEnabled()) << "hidden again, enabled";
     EXPECT_EQ(app.flow().FreeStreamSpeed, 1020) << "Apply ran";
@@ -122,7 +164,7 @@ TEST_F(SettingsHandOffTest, SpeedOfSoundAboveTheShownSpeedFailsTheApplyWithAWedg
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Floating point division by zero.");
     EXPECT_EQ(app.flow().SoundSpeed, 700.0);
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(BlockedByModal(main));
     EXPECT_TRUE(opt.isHidden());
     EXPECT_EQ(main.speedInput()->minValue(), 365);
     EXPECT_EQ(main.speedInput()->value(), 680);
@@ -141,7 +183,7 @@ TEST_F(SettingsHandOffTest, GammaIsTheFieldOverTen)
         opt.cG1()->setValue(c.field);
         opt.BitBtn1Click();
         EXPECT_EQ(app.flow().Gamma, c.gamma);
-        EXPECT_TRUE(main.isEnabled());
+        EXPECT_FALSE(BlockedByModal(main));
     }
 }
 
@@ -162,7 +204,7 @@ TEST_F(SettingsHandOffTest, TypedGammaIsClampedOnlyWhenLeftForTheButton)
     opt.close();
     EXPECT_TRUE(opt.isHidden());
     EXPECT_EQ(app.flow().Gamma, 15.0);
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(BlockedByModal(main));
 }
 
 TEST_F(SettingsHandOffTest, FocusMovedToTheButtonThenOkClicked)
@@ -175,7 +217,8 @@ TEST_F(SettingsHandOffTest, FocusMovedToTheButtonThenOkClicked)
 }
 
 // a = 0: the Apply of the close fails. a and gamma are stored, the main
-// window is enabled and the settings window hidden, but the V1 bound stays.
+// window takes input again and the settings window is hidden, but the V1
+// bound stays.
 TEST_F(SettingsHandOffTest, FailingApplyIsReportedOnceAndKeepsTheSpeedBound)
 {
     main.N2Click();
@@ -190,7 +233,7 @@ TEST_F(SettingsHandOffTest, FailingApplyIsReportedOnceAndKeepsTheSpeedBound)
     EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Floating point division by zero.");
     EXPECT_EQ(app.flow().SoundSpeed, 0.0);
     EXPECT_EQ(app.flow().Gamma, 1.7);
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(BlockedByModal(main));
     EXPECT_TRUE(opt.isHidden());
     EXPECT_EQ(main.speedInput()->minValue(), 355);
 }

@@ -48,7 +48,9 @@ TEST_F(Files, OpeningWhatIsNoParameterFile)
 {
     FlowSolution flow;
     EXPECT_EQ(CodeOf([&] { ReadWholeFile(dir.string()); }), 5) << "a directory";
-    EXPECT_EQ(CodeOf([&] { ReadWholeFile((dir / "missing.lmb").string()); }), 2);
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile((dir / "missing.lmb").string()); }), 2) << "a missing file";
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile((dir / "no-such-dir" / "x.lmb").string()); }), 3) << "a missing folder";
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile("relative-missing.lmb"); }), 2) << "a missing file in the current folder";
 
     // An empty file reads four zeros without an error.
     flow.SoundSpeed = 340;
@@ -87,7 +89,8 @@ TEST_F(Files, AHundredMegabyteLineIsReadToItsEnd)
 TEST_F(Files, ReplacingKeepsTheEarlierFileWhenWritingFails)
 {
     const std::string target = Write("kept.lmb", "earlier");
-    EXPECT_EQ(CodeOf([&] { ReplaceFileContents((dir / "no-such-dir" / "x.lmb").string(), "new"); }), 2);
+    EXPECT_EQ(CodeOf([&] { ReplaceFileContents((dir / "no-such-dir" / "x.lmb").string(), "new"); }), 3)
+        << "a folder on the way is missing: an invalid name, not a missing file";
     EXPECT_EQ(CodeOf([&] { ReplaceFileContents(dir.string(), "new"); }), 5) << "a directory's name";
     EXPECT_EQ(CodeOf([&] { ReplaceFileContents("/dev/full", "340\r\n"); }), 101);
 

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -102,6 +103,19 @@ void RasterCanvas::Fill(Colour c)
 {
     EndPainting();
     m_image.fill(ToQRgb(c));
+}
+
+void RasterCanvas::FillRect(int x, int y, int width, int height, Colour c)
+{
+    const QRect area = QRect(x, y, width, height).intersected(m_image.rect());
+    if (area.isEmpty())
+        return;
+    QRgb* bits = Pixels();
+    const QRgb colour = ToQRgb(c);
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        QRgb* p = bits + row * m_stride;
+        std::fill(p + area.left(), p + area.right() + 1, colour);
+    }
 }
 
 void RasterCanvas::SetPenStyle(PenStyle s)

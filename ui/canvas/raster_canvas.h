@@ -68,6 +68,8 @@ public:
     const QImage& image();
     // Makes the whole image one colour; the pen position and pattern stay.
     void Fill(Colour c);
+    // Makes the part of the image within the rectangle one colour.
+    void FillRect(int x, int y, int width, int height, Colour c);
     // Size in pixels of the white box TextOut paints: the text's advance
     // width by the font's line height.
     QSize TextSize(std::string_view text);

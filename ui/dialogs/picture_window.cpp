@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/polar_figure.h"
 #include "ui/dialogs/dialog_fonts.h"
+#include "ui/shell/window_frames.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,11 +10,10 @@
 namespace lambrika {
 
 TForm5::TForm5()
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QString());
+    MakeCloseOnlyWindow(*this);
+    KeepTitleBarEmpty(*this);
     setFixedSize(427, 331);
     move(292, 147);
     setFont(DialogFont());

@@ -5,7 +5,9 @@
 #include "resources/pictures.h"
 #include "ui/dialogs/dialog_fonts.h"
 #include "ui/shell/error_reporter.h"
+#include "ui/shell/window_frames.h"
 #include "ui/shell/window_links.h"
+#include "ui/widgets/enter_presses_button.h"
 #include "ui/widgets/int_spin_edit.h"
 
 #include <QCloseEvent>
@@ -40,13 +42,17 @@ QLabel* AddPicture(QWidget* parent, const char* name, const QPixmap& pixmap, int
 }  // namespace
 
 TOpt::TOpt(FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(main.mainWidget()),
       m_flow(flow),
       m_main(main),
       m_errors(errors)
 {
     setObjectName(QStringLiteral("Opt"));
+    // Owned by the main window and modal to it: the window manager keeps it
+    // above the main window, and the main window takes no input while it is
+    // shown yet keeps its normal look.
+    MakeCloseOnlyWindow(*this);
+    setWindowModality(Qt::WindowModal);
     setWindowTitle(QStringLiteral("Настройки"));
     setFixedSize(359, 266);
     move(292, 118);
@@ -60,6 +66,7 @@ TOpt::TOpt(FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors)
     m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     m_bitBtn1->setGeometry(248, 216, 75, 25);
     connect(m_bitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    PressOnEnter(*m_bitBtn1);
 
     AddPicture(this, "Image1", Picture(PictureId::GammaTimesTen), 24, 24);
     m_cG1 = AddField(this, "cG1", 104, 40, 0, 100, 14);
@@ -103,8 +110,7 @@ void TOpt::FormClose()
 {
     m_flow.SoundSpeed = m_cc1->value();
     m_flow.Gamma = fp::Store(static_cast<long double>(m_cG1->value()) / 10.0L);
-    m_main.mainWidget()->setEnabled(true);
-    hide();
+    hide();  // the main window takes input again
     m_main.Button2Click();
     // cc1 + 15 in 32-bit arithmetic, wrapping like the input's own integers.
     const auto bound = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_cc1->value()) + 15u);

@@ -1,7 +1,8 @@
 // The settings window "Настройки": the speed of sound, gamma (entered as
-// gamma * 10) and the particle count. While it is shown the main window is
-// disabled; closing it, by "OK" or by the close box, takes a and gamma over,
-// enables the main window, runs Apply and raises the V1 input's lower bound.
+// gamma * 10) and the particle count. While it is shown the main window takes
+// no input (the window is modal to it); closing it, by "OK" or by the close
+// box, takes a and gamma over, gives the main window its input back, runs
+// Apply and raises the V1 input's lower bound.
 #pragma once
 
 #include "core/records.h"
@@ -20,7 +21,8 @@ class TOpt : public QWidget {
     Q_OBJECT
 
 public:
-    // Created hidden and disabled; FormCreate fills the fields from flow.
+    // Created hidden and disabled, owned by the main window; FormCreate fills
+    // the fields from flow.
     TOpt(FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors);
 
     void FormCreate();

@@ -7,6 +7,7 @@
 #include "ui/flight/flight_simulation.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_activation.h"
+#include "ui/shell/window_frames.h"
 #include "ui/shell/window_links.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWindow>
 
 #include <cmath>
 
@@ -27,13 +29,14 @@ namespace lambrika {
 namespace {
 constexpr int kClientWidth = 591;
 constexpr int kClientHeight = 498;
+// The window shows what the ticks drew at about the display's rate; the
+// ticks themselves come every 5 ms.
+constexpr int kRefreshMilliseconds = 16;
 }  // namespace
 
 TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& random, MainWindowLink& main,
                ErrorReporter& errors, WindowActivation& activation)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
-      m_flow(flow),
+    : m_flow(flow),
       m_flight(flight),
       m_random(random),
       m_main(main),
@@ -41,6 +44,7 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
       m_canvas(kClientWidth, kClientHeight)
 {
     setObjectName(QStringLiteral("Form3"));
+    MakeCloseOnlyWindow(*this);
     setWindowTitle(QStringLiteral("Полёт индивидуальных частиц"));
     setWindowIcon(ProgramIcon());
     setFixedSize(kClientWidth, kClientHeight);
@@ -68,7 +72,9 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
     m_scrollBar1->setPageStep(1);
     m_scrollBar1->setSingleStep(1);
     m_scrollBar1->setValue(50);
+    // The slider carries its hint, but hints are not shown in this window.
     m_scrollBar1->setToolTip(QStringLiteral("скорость"));
+    m_scrollBar1->installEventFilter(this);
     connect(m_scrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
 
     auto* panel = new QFrame(this);
@@ -96,8 +102,18 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
     m_timer2.setInterval(5);
     connect(&m_timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(&m_timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    m_refresh.setInterval(kRefreshMilliseconds);
+    connect(&m_refresh, &QTimer::timeout, this, [this] { ShowChanges(); });
 
-    activation.Track(this, [this] { RunGuarded(m_errors, [this] { FormActivate(); }); });
+    // Coming back to this window from another window of the program, the
+    // user sees it as the window system repaints it: white, with the dots
+    // and the scene coming back at their next ticks.
+    activation.Track(this, [this] {
+        RunGuarded(m_errors, [this] {
+            SystemRepaint(rect());
+            FormActivate();
+        });
+    });
     FormCreate();
 }
 
@@ -124,7 +140,6 @@ void TForm3::FormClose()
 void TForm3::Timer1Timer()
 {
     TickParticles(m_flight, m_random, m_scrollBar1->value(), m_canvas);
-    update();
 }
 
 void TForm3::Timer2Timer()
@@ -137,7 +152,6 @@ void TForm3::Timer2Timer()
     const QSignalBlocker block(m_checkBox2);
     m_checkBox2->setChecked(boxes.StreamlinesChecked);
     m_checkBox2->setEnabled(boxes.StreamlinesEnabled);
-    update();
 }
 
 void TForm3::ScrollBar1Change()
@@ -162,6 +176,26 @@ void TForm3::FormMouseMove(int x, int y)
     m_flight.PointerInField = x > 200 && x < 580 && y > 20 && y < 480;
 }
 
+void TForm3::PointerLeft()
+{
+    m_flight.PointerInField = false;
+}
+
+void TForm3::SystemRepaint(const QRegion& area)
+{
+    const QRegion white = area.intersected(rect());
+    for (const QRect& r : white)
+        m_canvas.FillRect(r.x(), r.y(), r.width(), r.height(), colours::White);
+    update(white);
+}
+
+void TForm3::ShowChanges()
+{
+    const QRegion changed = m_damage.Take(m_canvas.image());
+    if (!changed.isEmpty())
+        update(changed);
+}
+
 void TForm3::FormMouseUp(int x, int y)
 {
     // Without a move event first, a release can come on the apex column
@@ -182,8 +216,9 @@ void TForm3::FormMouseUp(int x, int y)
 void TForm3::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect r = event->rect();
-    painter.drawImage(r, m_canvas.image(), r);
+    const QImage& image = m_canvas.image();
+    for (const QRect& r : event->region())
+        painter.drawImage(r, image, r);
 }
 
 // A window that has just been shown is painted white before the first tick:
@@ -191,7 +226,37 @@ void TForm3::paintEvent(QPaintEvent* event)
 void TForm3::showEvent(QShowEvent* event)
 {
     m_canvas.Fill(colours::White);
+    m_damage.Shown(m_canvas.image());
     QWidget::showEvent(event);
+    // The window system's own repaints (uncovered parts) reach the native
+    // window, not this widget: the widget would show them from its backing
+    // store as they were.
+    if (QWindow* window = windowHandle(); window && !m_watchingWindow) {
+        window->installEventFilter(this);
+        m_watchingWindow = true;
+    }
+    m_refresh.start();
+}
+
+void TForm3::hideEvent(QHideEvent* event)
+{
+    m_refresh.stop();
+    QWidget::hideEvent(event);
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scrollBar1 && event->type() == QEvent::ToolTip)
+        return true;
+    if (watched == windowHandle() && event->type() == QEvent::Paint)
+        SystemRepaint(static_cast<QPaintEvent*>(event)->region());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm3::leaveEvent(QEvent* event)
+{
+    PointerLeft();
+    QWidget::leaveEvent(event);
 }
 
 void TForm3::closeEvent(QCloseEvent* event)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/records.h"
+#include "ui/canvas/image_damage.h"
 #include "ui/canvas/raster_canvas.h"
 #include "ui/flight/flight_random.h"
 
@@ -41,6 +42,13 @@ public:
     void FormMouseMove(int x, int y);
     // May throw (the main window's Apply); steps after it are then not done.
     void FormMouseUp(int x, int y);
+    // The pointer left the window: the angle stays, the ray is hidden.
+    void PointerLeft();
+    // What a repaint by the window system leaves of `area`: white, until the
+    // next ticks draw the dots and the scene there again.
+    void SystemRepaint(const QRegion& area);
+    // Repaints the parts of the window whose pixels the ticks changed.
+    void ShowChanges();
 
     QCheckBox* CheckBox1() const { return m_checkBox1; }
     QCheckBox* CheckBox2() const { return m_checkBox2; }
@@ -54,7 +62,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -65,8 +76,11 @@ private:
     MainWindowLink& m_main;
     ErrorReporter& m_errors;
     RasterCanvas m_canvas;
+    ImageDamage m_damage;
     QTimer m_timer1;
     QTimer m_timer2;
+    QTimer m_refresh;
+    bool m_watchingWindow = false;
     QCheckBox* m_checkBox1 = nullptr;
     QCheckBox* m_checkBox2 = nullptr;
     QScrollBar* m_scrollBar1 = nullptr;

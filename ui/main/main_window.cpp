@@ -8,7 +8,10 @@
 #include "ui/main/diagram_view.h"
 #include "ui/main/hodograph.h"
 #include "ui/shell/error_reporter.h"
+#include "ui/shell/file_dialog.h"
 #include "ui/shell/window_activation.h"
+#include "ui/shell/window_frames.h"
+#include "ui/widgets/enter_presses_button.h"
 #include "ui/widgets/int_spin_edit.h"
 #include "core/fp_check.h"
 #include "io/file_access.h"
@@ -16,9 +19,11 @@
 #include "io/parameter_writer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -41,37 +46,16 @@ QFont TimesFont(int pixelSize, bool bold)
     return font;
 }
 
-// A modal file dialog that keeps its file name from one use to the next.
-TMain::AskFileName FileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& suffix)
-{
-    auto lastName = std::make_shared<QString>();
-    return [=](QWidget* parent) -> std::optional<QString> {
-        QFileDialog dialog(parent, QString(), QString(), filter);
-        dialog.setAcceptMode(mode);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setDefaultSuffix(suffix);
-        if (!lastName->isEmpty())
-            dialog.selectFile(*lastName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        *lastName = dialog.selectedFiles().constFirst();
-        if (lastName->isEmpty())
-            return std::nullopt;
-        return *lastName;
-    };
-}
-
 TMain::FileDialogs StandardFileDialogs()
 {
     TMain::FileDialogs d;
-    d.PictureSave = FileDialog(QFileDialog::AcceptSave,
-                               QStringLiteral("Точечные рисунки (*.bmp);;Рисунки (*.bmp *.png *.jpg *.jpeg);;"
-                                              "Все файлы (*)"),
-                               QString());
-    d.ParameterSave = FileDialog(QFileDialog::AcceptSave, QStringLiteral("Файлы Ламбрика (lmb) (*.lmb)"),
-                                 QStringLiteral("lmb"));
-    d.ParameterOpen = FileDialog(QFileDialog::AcceptOpen, QStringLiteral("Ламбрика (lmb) (*.lmb)"), QString());
+    d.PictureSave = StandardFileDialog(
+        QFileDialog::AcceptSave,
+        QStringLiteral("Точечные рисунки (*.bmp);;Рисунки (*.bmp *.png *.jpg *.jpeg);;Все файлы (*)"), QString());
+    d.ParameterSave = StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Файлы Ламбрика (lmb) (*.lmb)"),
+                                         QStringLiteral("lmb"));
+    d.ParameterOpen =
+        StandardFileDialog(QFileDialog::AcceptOpen, QStringLiteral("Ламбрика (lmb) (*.lmb)"), QString());
     return d;
 }
 
@@ -104,6 +88,12 @@ TMain::TMain(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, Win
 
     BuildMenu();
     BuildControls();
+    // A fixed size, so the window manager offers no resizing or maximising;
+    // laid out now so the window knows that size before it is placed.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ensurePolished();
+    layout()->activate();
+    // The outer corner of the frame goes there.
     move(122, 143);
     m_activation.Track(this, [this] { Guarded([this] { FormActivate(); }); });
 
@@ -206,6 +196,7 @@ void TMain::BuildControls()
     m_button2->setObjectName(QStringLiteral("Button2"));
     m_button2->setGeometry(696, 432, 89, 25);
     connect(m_button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+    PressOnEnter(*m_button2);
 
     const QChar separator = m_decimalSeparator.empty() ? QChar('.') : QString::fromStdString(m_decimalSeparator).at(0);
     for (IntSpinEdit* field : {m_spinEdit1, m_spinEdit2})
@@ -288,7 +279,9 @@ void TMain::RepaintAndReactivate()
     if (!isVisible())
         show();
     update();
-    m_activation.Activate(this);
+    // Behind the settings window the main window cannot become active.
+    if (!BlockedByModal(*this))
+        m_activation.Activate(this);
 }
 
 void TMain::N3Click()
@@ -297,18 +290,26 @@ void TMain::N3Click()
         return;
     const int requested = m_windows.ParticleCount ? m_windows.ParticleCount->value() : 100;
     m_flight.ParticleCount = std::clamp(requested, 10, kMaxParticles);
-    m_windows.Form3->hide();
-    m_windows.Form3->show();
-    m_activation.Activate(m_windows.Form3);
+    QWidget& form3 = *m_windows.Form3;
+    form3.hide();
+    // Shown and active again even when it had been minimised.
+    form3.setWindowState(form3.windowState() & ~Qt::WindowMinimized);
+    form3.show();
+    form3.raise();
+    form3.activateWindow();
+    m_activation.Activate(&form3);
 }
 
 void TMain::N2Click()
 {
     if (!m_windows.Opt)
         return;
+    // Modal to this window: it takes no input until the settings window
+    // closes, and keeps its look meanwhile.
     m_windows.Opt->show();
     m_windows.Opt->setEnabled(true);
-    setEnabled(false);
+    m_windows.Opt->raise();
+    m_windows.Opt->activateWindow();
     m_activation.Activate(m_windows.Opt);
 }
 
@@ -391,6 +392,12 @@ void TMain::N4Click()
 // Closing the main window ends the program, whatever else is open.
 void TMain::closeEvent(QCloseEvent* event)
 {
+    // Behind the settings window the window takes no input, its close box
+    // included.
+    if (BlockedByModal(*this)) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
 }
@@ -417,7 +424,8 @@ void TMain::SetSpeedLowerBound(std::int32_t speed)
 
 void TMain::SetCaption(std::string_view control, const std::string& text)
 {
-    if (auto* label = findChild<QLabel*>(QString::fromUtf8(control.data(), static_cast<int>(control.size())))) {
+    const QString name = QString::fromUtf8(control.data(), static_cast<int>(control.size()));
+    if (auto* label = centralWidget()->findChild<QLabel*>(name)) {
         label->setText(QString::fromStdString(text));
         label->adjustSize();
     }
@@ -425,7 +433,8 @@ void TMain::SetCaption(std::string_view control, const std::string& text)
 
 void TMain::SetVisible(std::string_view control, bool visible)
 {
-    if (auto* widget = findChild<QWidget*>(QString::fromUtf8(control.data(), static_cast<int>(control.size()))))
+    const QString name = QString::fromUtf8(control.data(), static_cast<int>(control.size()));
+    if (auto* widget = centralWidget()->findChild<QWidget*>(name))
         widget->setVisible(visible);
 }
 

@@ -7,6 +7,7 @@
 #include "core/records.h"
 #include "core/result_view.h"
 #include "ui/canvas/raster_canvas.h"
+#include "ui/shell/file_dialog.h"
 #include "ui/shell/window_links.h"
 
 #include <QMainWindow>
@@ -77,7 +78,7 @@ public:
 
     // How the file dialogs ask for a name; replaceable for tests. Each
     // returns nothing when the user cancels.
-    using AskFileName = std::function<std::optional<QString>(QWidget* parent)>;
+    using AskFileName = lambrika::AskFileName;
     struct FileDialogs {
         AskFileName PictureSave;     // "файл bmp"
         AskFileName ParameterSave;   // "файл lmb": default suffix lmb, no overwrite prompt

@@ -3,16 +3,41 @@
 #include "core/errors.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <exception>
 
 namespace lambrika {
 
+namespace {
+// What a title bar needs besides its text: the window icon and the buttons
+// for minimising, maximising and closing, with their padding.
+constexpr int kTitleBarFurniture = 160;
+}  // namespace
+
+void PrepareErrorBox(QMessageBox& box, const std::string& message)
+{
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(kApplicationTitle);
+    box.setText(QString::fromStdString(ErrorBoxText(message)));
+    box.setStandardButtons(QMessageBox::Ok);
+    // A message box sizes itself to its text and ignores a minimum width; a
+    // spacer across its grid keeps it wide. Title bars use a bold face.
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(kApplicationTitle) * 3 / 2 + kTitleBarFurniture;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
+}
+
 void ErrorReporter::Report(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, kApplicationTitle, QString::fromStdString(ErrorBoxText(message)),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QApplication::activeWindow());
+    PrepareErrorBox(box, message);
     box.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 
 namespace lambrika {
@@ -21,6 +22,11 @@ public:
     // Shows the message (a period is added after a letter or digit).
     virtual void Report(const std::string& message);
 };
+
+// The box Report shows: critical icon, OK button, the application title,
+// and wide enough that a window manager's title bar shows that title whole
+// however short the message.
+void PrepareErrorBox(QMessageBox& box, const std::string& message);
 
 // Runs a handler; a lambrika::UserError or other std::exception leaving it
 // is reported. Returns false when the handler stopped with an error.

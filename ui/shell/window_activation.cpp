@@ -1,5 +1,7 @@
 #include "ui/shell/window_activation.h"
 
+#include "ui/shell/window_frames.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -39,7 +41,8 @@ void WindowActivation::SettleActivation()
 {
     m_settlePending = false;
     QWidget* window = QApplication::activeWindow();
-    if (window && m_handlers.count(window) && window->isVisible() && window->isEnabled())
+    if (window && m_handlers.count(window) && window->isVisible() && window->isEnabled() &&
+        !BlockedByModal(*window))
         Activate(window);
 }
 

@@ -20,8 +20,10 @@ namespace lambrika {
 
 class WindowActivation : public QObject {
 public:
-    // Registers a top-level window and the handler for its activation.
-    void Track(QWidget* window, std::function<void()> onActivate);
+    // Registers a top-level window of the program and the handler for its
+    // activation (none for a window without one). Every window of the
+    // program is registered: coming back from any of them is a change.
+    void Track(QWidget* window, std::function<void()> onActivate = {});
 
     // Makes the window the program's active window now, running its handler
     // when that is a change.

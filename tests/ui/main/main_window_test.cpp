@@ -222,12 +222,21 @@ TEST_F(MainWindowTest, FailedSaveLeavesTheEarlierFileIntact)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.lmb"}) << "no temporary file left";
 }
 
-TEST_F(MainWindowTest, SaveToAFullDeviceReportsDiskFull)
+TEST_F(MainWindowTest, SaveErrorsShowTheTextOfTheirCode)
 {
-    AnswerDialogs(QStringLiteral("/dev/full"));
-    RunGuarded(errors, [this] { main->lmb1Click(); });
-    ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Disk full.");
+    QTemporaryDir dir;
+    const struct { QString name; const char* shown; } cases[] = {
+        {QStringLiteral("/dev/full"), "Disk full."},
+        {dir.filePath("no-such-folder/p.lmb"), "Invalid filename."},  // not "File not found."
+        {dir.path(), "File access denied."},
+    };
+    for (const auto& c : cases) {
+        errors.messages.clear();
+        AnswerDialogs(c.name);
+        RunGuarded(errors, [this] { main->lmb1Click(); });
+        ASSERT_EQ(errors.messages.size(), 1u) << c.name.toStdString();
+        EXPECT_EQ(ErrorBoxText(errors.messages[0]), c.shown) << c.name.toStdString();
+    }
 }
 
 // Opening a parameter file: the inputs, the settings fields and Apply.

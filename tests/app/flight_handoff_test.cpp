@@ -6,7 +6,9 @@
 #include "app/application.h"
 
 #include "core/errors.h"
+#include "ui/dialogs/picture_window.h"
 #include "ui/dialogs/settings_window.h"
+#include "ui/flight/flight_scene.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/window_frames.h"
@@ -14,6 +16,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QPaintEvent>
+#include <QToolTip>
+#include <QWindow>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -87,7 +94,7 @@ TEST_F(FlightHandOffTest, OpeningBeforeTheSettingsWereOpenedUsesTheirDesignCount
     EXPECT_EQ(flight.ParticleCount, 100);
     EXPECT_TRUE(form3.isVisible());
     EXPECT_TRUE(Running());
-    EXPECT_TRUE(main.isEnabled()) << "the flight window is shown beside the main window";
+    EXPECT_FALSE(BlockedByModal(main)) << "the flight window is shown beside the main window";
 }
 
 TEST_F(FlightHandOffTest, OpeningTakesTheSnapshotAndSeedsTheCloud)
@@ -436,6 +443,178 @@ TEST_F(FlightHandOffTest, ParticleTicksDrawDotsOnceParticlesReachTheWindow)
     const int y = static_cast<int>(std::lround(flight.Particles[i].Y));
     EXPECT_EQ(image.pixel(x + 1, 249 - y), qRgb(0, 0, 0)) << "upper dot";
     EXPECT_EQ(image.pixel(x + 1, 251 + y), qRgb(0, 0, 0)) << "mirrored dot";
+}
+
+// Window system reports come late; the activation they bring is acted on
+// once they settle.
+void ReportActivation(QWidget& window)
+{
+    QApplication::setActiveWindow(&window);
+    QEvent event(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &event);
+    QTest::qWait(120);
+}
+
+bool AllWhite(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+// Coming back to the flight window from the picture or the settings window
+// is an activation like coming back from the main window: a new snapshot,
+// and the window as the window system repaints it, white, so the wedge and
+// its caption of the earlier solution are gone: the window shows exactly the
+// new scene.
+TEST_F(FlightHandOffTest, ComingBackFromAnotherWindowTakesANewSnapshotOnAWhiteWindow)
+{
+    const struct {
+        const char* from;
+        std::function<void()> open;
+        std::function<void()> close;
+    } cases[] = {
+        {"picture", [&] { main.RisClick(); }, [&] { app.Form5().close(); }},
+        {"settings", [&] { main.N2Click(); }, [&] { app.Opt().BitBtn1Click(); }},
+        {"main", [&] { ReportActivation(main); }, [] {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        Apply(20);
+        main.N3Click();
+        form3.ScrollBar1()->setValue(0);  // the cloud stays out of view
+        form3.Timer2Timer();
+        ASSERT_EQ(form3.image().pixel(500, 141), qRgb(0, 0, 0)) << "the 20-degree wedge face";
+
+        Apply(10);  // in the main window: not yet in the flight window
+        c.open();
+        QTest::qWait(120);  // the window system's own reports of the opening
+        ReportActivation(form3);
+        EXPECT_DOUBLE_EQ(flight.FlightWedgeAngle, 10 * kDegree) << "a new snapshot";
+
+        FlightState state = flight;
+        form3.Timer2Timer();
+        RasterCanvas fresh(form3.image().width(), form3.image().height());
+        FlightCheckBoxes boxes;
+        TickFlightScene(state, boxes, fresh);
+        EXPECT_EQ(form3.image(), fresh.image()) << "one scene only, on white";
+        c.close();
+        form3.close();
+    }
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// What the window system shows again after the window was covered turns
+// white there; the dots and the scene come back at their next ticks.
+TEST_F(FlightHandOffTest, ExposedPartTurnsWhite)
+{
+    main.N3Click();
+    form3.ScrollBar1()->setValue(0);
+    form3.Timer2Timer();
+    ASSERT_EQ(form3.image().pixel(500, 141), qRgb(0, 0, 0));
+    QPaintEvent exposed(QRegion(450, 100, 100, 100));
+    QApplication::sendEvent(form3.windowHandle(), &exposed);
+    EXPECT_TRUE(AllWhite(form3.image(), QRect(450, 100, 100, 100)));
+    EXPECT_EQ(form3.image().pixel(300, 214), qRgb(0, 0, 0)) << "the wedge outside the exposed part stays";
+    form3.Timer2Timer();
+    EXPECT_EQ(form3.image().pixel(500, 141), qRgb(0, 0, 0)) << "drawn again at the next tick";
+}
+
+// Leaving the window fast, straight from the field to outside it, reports
+// no move outside: the leave alone hides the ray; the angle stays.
+TEST_F(FlightHandOffTest, LeavingTheWindowHidesThePointerRay)
+{
+    main.N3Click();
+    form3.ScrollBar1()->setValue(0);
+    const QRgb grey = qRgb(0xA0, 0xA0, 0xA4);
+    auto greyPixels = [&] {
+        const QImage& image = form3.image();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == grey;
+        return n;
+    };
+    SendMouse(QEvent::MouseMove, 400, 150);
+    form3.Timer2Timer();
+    ASSERT_GT(greyPixels(), 100) << "the ray is drawn";
+    const double angle = flight.PointerAngle;
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&form3, &leave);
+    form3.Timer2Timer();
+    EXPECT_EQ(greyPixels(), 0);
+    EXPECT_FALSE(flight.PointerInField);
+    EXPECT_EQ(flight.PointerAngle, angle);
+}
+
+TEST_F(FlightHandOffTest, TheSliderShowsNoHint)
+{
+    main.N3Click();
+    QScrollBar* slider = form3.ScrollBar1();
+    const QPoint inside = slider->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, slider->mapToGlobal(inside));
+    QApplication::sendEvent(slider, &help);
+    QTest::qWait(50);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(FlightHandOffTest, GraphicallyBringsBackAMinimisedWindow)
+{
+    main.N3Click();
+    form3.showMinimized();
+    ASSERT_TRUE(form3.windowState() & Qt::WindowMinimized);
+    main.N3Click();
+    EXPECT_FALSE(form3.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(form3.isVisible());
+    EXPECT_TRUE(Running());
+}
+
+// The ticks draw into the window's image; the window repaints only the
+// parts whose pixels changed, never the whole window for moving dots.
+TEST_F(FlightHandOffTest, TicksRepaintOnlyWhatChanged)
+{
+    struct PaintRecorder : QObject {
+        std::vector<QRegion> painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted.push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+    } recorder;
+    main.N3Click();
+    form3.ScrollBar1()->setValue(0);
+    QTest::qWait(100);  // the first whole paint, and the scene drawn
+    form3.installEventFilter(&recorder);
+    form3.Timer2Timer();
+    form3.ShowChanges();
+    QTest::qWait(50);
+    EXPECT_TRUE(recorder.painted.empty()) << "a scene drawn over itself changes nothing";
+
+    form3.FormMouseMove(400, 150);
+    form3.Timer2Timer();
+    form3.ShowChanges();
+    QTest::qWait(50);
+    ASSERT_FALSE(recorder.painted.empty()) << "the new ray";
+    const QRect window = form3.rect();
+    EXPECT_LT(recorder.painted.back().boundingRect().height(), window.height() / 2);
+
+    form3.ScrollBar1()->setValue(100);
+    for (int i = 0; i < 120; ++i)  // the cloud comes into view
+        form3.Timer1Timer();
+    form3.ShowChanges();
+    recorder.painted.clear();
+    form3.Timer1Timer();
+    form3.ShowChanges();
+    QTest::qWait(50);
+    ASSERT_FALSE(recorder.painted.empty());
+    std::int64_t area = 0;
+    for (const QRect& r : recorder.painted.back())
+        area += std::int64_t{r.width()} * r.height();
+    EXPECT_LT(area, std::int64_t{window.width()} * window.height()) << "not the whole window";
 }
 
 }  // namespace

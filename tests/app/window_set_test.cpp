@@ -95,9 +95,15 @@ TEST_F(WindowSetTest, CaptionsAndClientSizes)
         EXPECT_EQ(c.window->size(), c.client);
         EXPECT_EQ(c.window->minimumSize(), c.client) << "fixed size";
         EXPECT_EQ(c.window->maximumSize(), c.client) << "fixed size";
+        const Qt::WindowFlags flags = c.window->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << "close box only";
     }
     EXPECT_EQ(app.Main().windowTitle(), QStringLiteral("Ламбрика"));
     EXPECT_EQ(app.Main().centralWidget()->size(), QSize(862, 511));
+    EXPECT_EQ(app.Main().minimumSize(), app.Main().maximumSize()) << "fixed size, so it cannot be maximised";
+    EXPECT_TRUE(app.Main().windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(app.Main().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(app.Form4().windowTitle(), QStringLiteral("Form4"));
 }
 
@@ -126,7 +132,7 @@ TEST_F(WindowSetTest, PictureWindowShowsItsFigureOnADiagramClick)
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->geometry(), QRect(15, 8, 402, 320));
     EXPECT_EQ(figure->pixmap().size(), QSize(402, 320));
-    EXPECT_TRUE(app.Main().isEnabled()) << "the picture window is not modal";
+    EXPECT_EQ(app.Form5().windowModality(), Qt::NonModal) << "the picture window is not modal";
     EXPECT_TRUE(errors.messages.empty());
 }
 

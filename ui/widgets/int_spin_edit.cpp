@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -97,6 +98,9 @@ IntSpinEdit::IntSpinEdit(QWidget* parent) : QWidget(parent)
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("edit"));
     m_edit->setFrame(false);
+    // The line edit keeps 2 pixels of its own on either side of the text;
+    // the digits need them in a narrow field.
+    m_edit->setTextMargins(-2, 0, -2, 0);
     m_edit->setText(QStringLiteral("0"));
     m_edit->installEventFilter(this);
 
@@ -280,8 +284,14 @@ void IntSpinEdit::layoutParts()
     QStyleOptionSpinBox option;
     initStyleOption(&option);
     QStyle* s = style();
-    m_edit->setGeometry(s->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this));
-    m_up->setGeometry(s->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this));
+    const QRect up = s->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this);
+    // The text may use the whole inside of the frame, up to the buttons:
+    // seven digits fit into a field 65 pixels wide.
+    QRect edit = s->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this);
+    edit.setLeft(std::min(edit.left(), 1));
+    edit.setRight(std::max(edit.right(), up.left() - 1));
+    m_edit->setGeometry(edit);
+    m_up->setGeometry(up);
     m_down->setGeometry(s->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, this));
 }
 

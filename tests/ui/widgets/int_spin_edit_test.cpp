@@ -246,5 +246,26 @@ TEST(IntSpinEdit, DecimalSeparatorComesFromLocale)
     EXPECT_EQ(english.decimalSeparator(), QChar(u'.'));
 }
 
+// The main window's V1 field is 65 pixels wide and takes up to 1 000 000:
+// all seven digits show, not scrolled so that the first is cut off.
+TEST(IntSpinEdit, SevenDigitsShowWholeInAFieldOf65Pixels)
+{
+    QFont times(QStringLiteral("Times New Roman"));
+    times.setPixelSize(13);
+    auto textStart = [&](int value) {
+        IntSpinEdit field;
+        field.setFont(times);
+        field.setGeometry(0, 0, 65, 24);
+        field.setMaxValue(1000000);
+        field.setValue(value);
+        field.show();
+        field.lineEdit()->setCursorPosition(field.text().size());  // as after typing it
+        field.grab();                                                // lays the text out
+        field.lineEdit()->setCursorPosition(0);
+        return field.lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    EXPECT_EQ(textStart(1000000), textStart(1)) << "the text starts where a single digit does";
+}
+
 }  // namespace
 }  // namespace lambrika

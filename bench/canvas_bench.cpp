@@ -1,8 +1,10 @@
 // Cost of the raster canvas's hot paths: the flight window's particle dots
 // (up to 2000 per 5 ms tick, goal well under 0.25 ms), the diagram's polar
 // drawn as 1.7 million mostly sub-pixel segments, the scene's wide lines and
-// rays whose far end lies near the 64-bit limit, and the flight window's two
-// 5 ms timer ticks drawn on the window's image (goal: each under 0.25 ms).
+// rays whose far end lies near the 64-bit limit, the flight window's two
+// 5 ms timer ticks drawn on the window's image as the window draws them,
+// marking the tiles they draw into (goal: each under 0.25 ms), and finding
+// the tiles a frame of ticks changed.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/canvas/changed_tiles.h"
 #include "ui/canvas/raster_canvas.h"
 #include "ui/flight/flight_random.h"
 #include "ui/flight/flight_scene.h"
@@ -135,6 +138,8 @@ void BM_SceneTickRaster(benchmark::State& state)
     EnsureGuiApplication();
     const bool detached = state.range(0) != 0;
     RasterCanvas canvas(591, 498);
+    ChangedTiles changes(591, 498);
+    canvas.TrackDrawing(&changes.drawn());
     FlightState flight;
     SetFlightDefaults(flight);
     FlightRandom random;
@@ -155,6 +160,8 @@ void BM_ParticleTickRaster(benchmark::State& state)
 {
     const bool detached = state.range(0) != 0;
     RasterCanvas canvas(591, 498);
+    ChangedTiles changes(591, 498);
+    canvas.TrackDrawing(&changes.drawn());
     FlightState flight;
     SetFlightDefaults(flight);
     flight.ParticleCount = kMaxParticles;
@@ -169,6 +176,41 @@ void BM_ParticleTickRaster(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ParticleTickRaster)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Finding what one frame of the window changed: the tiles that the ticks
+// between two repaints (about three of each timer at 200 ticks a second and
+// 60 repaints) drew into, compared with what was shown. The ticks themselves
+// are not timed.
+void BM_FrameChanges(benchmark::State& state)
+{
+    EnsureGuiApplication();
+    RasterCanvas canvas(591, 498);
+    ChangedTiles changes(591, 498);
+    canvas.TrackDrawing(&changes.drawn());
+    FlightState flight;
+    SetFlightDefaults(flight);
+    flight.ParticleCount = kMaxParticles;
+    FlightRandom random;
+    ActivateFlight(test_support::SolvedFlightFlow(false), flight, random);
+    for (int i = 0; i < 200; ++i)
+        TickParticles(flight, random, 50, canvas);
+    changes.Shown(canvas.image());
+    std::size_t rectangles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int tick = 0; tick < 3; ++tick) {
+            TickParticles(flight, random, 50, canvas);
+            FlightCheckBoxes boxes{true, true, true};
+            TickFlightScene(flight, boxes, canvas);
+        }
+        const QImage& image = canvas.image();
+        state.ResumeTiming();
+        rectangles += changes.Take(image).size();
+    }
+    state.counters["rectangles"] = benchmark::Counter(static_cast<double>(rectangles),
+                                                      benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameChanges)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lambrika

@@ -10,6 +10,8 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  openbox x11-utils xdotool imagemagick
+  libxcb1-dev qt6-translations-l10n
   clang libclang-rt-14-dev
 )
 missing=()

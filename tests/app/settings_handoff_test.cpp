@@ -90,6 +90,14 @@ TEST_F(SettingsHandOffTest, OpeningBlocksTheMainWindowWithoutGreyingIt)
     EXPECT_FALSE(main.close()) << "nor does its close box";
     EXPECT_TRUE(main.isVisible());
 
+    // Activated by the window system on a click, the main window passes the
+    // keyboard on to the settings window.
+    QApplication::setActiveWindow(&main);
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(&main, &activated);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), &opt);
+
     opt.BitBtn1Click();
     EXPECT_FALSE(BlockedByModal(main));
     main.wedgeInput()->setValue(30);

@@ -103,6 +103,8 @@ void RasterCanvas::Fill(Colour c)
 {
     EndPainting();
     m_image.fill(ToQRgb(c));
+    if (m_marks)
+        m_marks->MarkAll();
 }
 
 void RasterCanvas::FillRect(int x, int y, int width, int height, Colour c)
@@ -116,6 +118,8 @@ void RasterCanvas::FillRect(int x, int y, int width, int height, Colour c)
         QRgb* p = bits + row * m_stride;
         std::fill(p + area.left(), p + area.right() + 1, colour);
     }
+    if (m_marks)
+        m_marks->MarkArea(area.left(), area.top(), area.right(), area.bottom());
 }
 
 void RasterCanvas::SetPenStyle(PenStyle s)
@@ -148,7 +152,7 @@ void RasterCanvas::LineTo(std::int64_t x, std::int64_t y)
 
 void RasterCanvas::WideLine(std::int64_t x, std::int64_t y)
 {
-    DrawWideLine(PixelTarget{Pixels(), m_stride, m_image.width(), m_image.height()}, m_x, m_y, x, y,
+    DrawWideLine(PixelTarget{Pixels(), m_stride, m_image.width(), m_image.height(), m_marks}, m_x, m_y, x, y,
                  m_pen.width, ToQRgb(m_pen.color));
 }
 
@@ -160,7 +164,13 @@ void RasterCanvas::ThinLine(std::int64_t x, std::int64_t y)
         if (line.count > 0) {
             QRgb* bits = Pixels();
             const std::ptrdiff_t stride = m_stride;
-            line.ForEach([&](int px, int py) { bits[py * stride + px] = colour; });
+            if (m_marks)
+                line.ForEach([&](int px, int py) {
+                    bits[py * stride + px] = colour;
+                    m_marks->Mark(px, py);
+                });
+            else
+                line.ForEach([&](int px, int py) { bits[py * stride + px] = colour; });
         }
         return;
     }
@@ -170,10 +180,18 @@ void RasterCanvas::ThinLine(std::int64_t x, std::int64_t y)
         const std::ptrdiff_t stride = m_stride;
         std::uint32_t pos = static_cast<std::uint32_t>(
             (m_phase + line.firstIndex % pattern.period) % pattern.period);
-        line.ForEach([&](int px, int py) {
-            bits[py * stride + px] = pos < pattern.on ? colour : kWhite;
-            pos = pos + 1 == pattern.period ? 0 : pos + 1;
-        });
+        if (m_marks) {
+            line.ForEach([&](int px, int py) {
+                bits[py * stride + px] = pos < pattern.on ? colour : kWhite;
+                m_marks->Mark(px, py);
+                pos = pos + 1 == pattern.period ? 0 : pos + 1;
+            });
+        } else {
+            line.ForEach([&](int px, int py) {
+                bits[py * stride + px] = pos < pattern.on ? colour : kWhite;
+                pos = pos + 1 == pattern.period ? 0 : pos + 1;
+            });
+        }
     }
     m_phase = static_cast<std::uint32_t>((m_phase + line.length % pattern.period) % pattern.period);
 }
@@ -199,6 +217,9 @@ void RasterCanvas::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
         top - reach >= m_image.height()) {
         return;
     }
+    if (m_marks)
+        m_marks->MarkArea(static_cast<int>(left - reach), static_cast<int>(top - reach),
+                          static_cast<int>(right + reach), static_cast<int>(bottom + reach));
     QPainter& painter = Painter();
     painter.setPen(QPen(QColor(ToQRgb(m_pen.color)), std::max(m_pen.width, 1), Qt::SolidLine));
     painter.setBrush(QColor(kWhite));
@@ -224,7 +245,11 @@ void RasterCanvas::StampDot(std::int64_t left, std::int64_t top)
     const QRgb colour = ToQRgb(m_pen.color);
     QRgb* bits = Pixels();
     const std::ptrdiff_t stride = m_stride;
-    if (x0 >= 0 && y0 >= 0 && x0 + 3 < w && y0 + 3 < h) {
+    const bool inside = x0 >= 0 && y0 >= 0 && x0 + 3 < w && y0 + 3 < h;
+    if (m_marks)
+        m_marks->MarkArea(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0 + 3),
+                          static_cast<int>(y0 + 3));
+    if (inside) {
         // Wholly on the image, as nearly every particle is: no checks.
         QRgb* p = bits + y0 * stride + x0;
         for (const auto& [from, to] : kRows) {
@@ -295,12 +320,15 @@ void RasterCanvas::Blit(const QImage& box, std::int64_t x, std::int64_t y)
     const int right = static_cast<int>(std::min<std::int64_t>(x + box.width(), w));
     const int bottom = static_cast<int>(std::min<std::int64_t>(y + box.height(), h));
     const int fromX = static_cast<int>(left - x);
+    if (m_marks)
+        m_marks->MarkArea(left, top, right - 1, bottom - 1);
     const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
     QRgb* bits = Pixels();
     for (int row = top; row < bottom; ++row) {
         const auto* source =
             reinterpret_cast<const QRgb*>(box.constScanLine(static_cast<int>(row - y))) + fromX;
-        std::memcpy(bits + row * m_stride + left, source, bytes);
+        QRgb* target = bits + row * m_stride + left;
+        std::memcpy(target, source, bytes);
     }
 }
 
@@ -310,6 +338,8 @@ void RasterCanvas::SetPixel(std::int64_t x, std::int64_t y, Colour c)
         return;
     }
     Pixels()[y * m_stride + x] = ToQRgb(c);
+    if (m_marks)
+        m_marks->Mark(static_cast<int>(x), static_cast<int>(y));
 }
 
 void RasterCanvas::FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mode)
@@ -318,6 +348,8 @@ void RasterCanvas::FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode 
         return;
     }
     FloodFillImage(m_image, static_cast<int>(x), static_cast<int>(y), ToQRgb(c), mode, kWhite);
+    if (m_marks)
+        m_marks->MarkAll();
 }
 
 }  // namespace lambrika

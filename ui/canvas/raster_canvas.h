@@ -7,6 +7,7 @@
 
 #include "ui/canvas/canvas.h"
 #include "ui/canvas/text_cache.h"
+#include "ui/canvas/tile_marks.h"
 
 #include <QFont>
 #include <QImage>
@@ -66,6 +67,12 @@ public:
     // The picture as drawn so far. Ends painting so every call is in it; the
     // next drawing call reopens the painter, so take copies through this call.
     const QImage& image();
+    // From now on every drawing call marks in `marks` the tiles it draws
+    // into, without reading any pixel (most of what is drawn leaves pixels
+    // as they were; ChangedTiles finds which really changed); null stops
+    // that. The marks must have the image's size and outlive the tracking.
+    void TrackDrawing(TileMarks* marks) { m_marks = marks; }
+
     // Makes the whole image one colour; the pen position and pattern stay.
     void Fill(Colour c);
     // Makes the part of the image within the rectangle one colour.
@@ -82,6 +89,7 @@ private:
     const QFont& Font();
     // The image's first pixel, for writing; unshares the pixels first.
     QRgb* Pixels();
+
     void ThinLine(std::int64_t x, std::int64_t y);
     void WideLine(std::int64_t x, std::int64_t y);
     void StampDot(std::int64_t left, std::int64_t top);
@@ -100,6 +108,7 @@ private:
     std::int64_t m_x = 0;
     std::int64_t m_y = 0;
     std::uint32_t m_phase = 0;  // dash pattern position of the next pixel
+    TileMarks* m_marks = nullptr;
 };
 
 }  // namespace lambrika

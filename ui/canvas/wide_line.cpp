@@ -1,6 +1,7 @@
 #include "ui/canvas/wide_line.h"
 
 #include "ui/canvas/line_clip.h"
+#include "ui/canvas/tile_marks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,6 +199,8 @@ void DrawWideLine(const PixelTarget& target, std::int64_t x0, std::int64_t y0, s
         if (left <= right) {
             std::uint32_t* line = target.bits + y * target.stride;
             std::fill(line + left, line + right + 1, colour);
+            if (target.marks)
+                target.marks->MarkArea(left, y, right, y);
         }
     }
 }

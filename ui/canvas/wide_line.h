@@ -9,13 +9,16 @@
 
 namespace lambrika {
 
+class TileMarks;
+
 // A width x height block of 32-bit pixels, `stride` pixels from one row to
-// the next.
+// the next; when `marks` is set, the tiles drawn into are marked there.
 struct PixelTarget {
     std::uint32_t* bits = nullptr;
     std::ptrdiff_t stride = 0;
     int width = 0;
     int height = 0;
+    TileMarks* marks = nullptr;
 };
 
 // Paints with `colour` every pixel of the target whose centre lies within

@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <vector>
 
 namespace lambrika {
 
@@ -41,8 +42,10 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
       m_random(random),
       m_main(main),
       m_errors(errors),
-      m_canvas(kClientWidth, kClientHeight)
+      m_canvas(kClientWidth, kClientHeight),
+      m_changes(kClientWidth, kClientHeight)
 {
+    m_canvas.TrackDrawing(&m_changes.drawn());
     setObjectName(QStringLiteral("Form3"));
     MakeCloseOnlyWindow(*this);
     setWindowTitle(QStringLiteral("Полёт индивидуальных частиц"));
@@ -64,6 +67,14 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
     m_checkBox2 = new QCheckBox(QStringLiteral("Линии тока"), this);
     m_checkBox2->setObjectName(QStringLiteral("CheckBox2"));
     m_checkBox2->setGeometry(24, 40, 89, 17);
+    // The check boxes are windows of their own on the window's white: the
+    // particles pass under them, not over their captions.
+    for (QCheckBox* box : {m_checkBox1, m_checkBox2}) {
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        box->setPalette(pal);
+        box->setAutoFillBackground(true);
+    }
 
     m_scrollBar1 = new QScrollBar(Qt::Horizontal, this);
     m_scrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
@@ -78,6 +89,7 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
     connect(m_scrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
 
     auto* panel = new QFrame(this);
+    m_panel = panel;
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(473, 8, 88, 33);
@@ -191,7 +203,19 @@ void TForm3::SystemRepaint(const QRegion& area)
 
 void TForm3::ShowChanges()
 {
-    const QRegion changed = m_damage.Take(m_canvas.image());
+    const std::vector<TileMarks::Rect> tiles = m_changes.Take(m_canvas.image());
+    if (tiles.empty())
+        return;
+    std::vector<QRect> rects;
+    rects.reserve(tiles.size());
+    for (const TileMarks::Rect& t : tiles)
+        rects.emplace_back(t.left, t.top, t.width, t.height);
+    QRegion changed;
+    changed.setRects(rects.data(), static_cast<int>(rects.size()));  // rows of tiles: already banded
+    // What lies under the controls is hidden by them.
+    for (QWidget* control : {static_cast<QWidget*>(m_checkBox1), static_cast<QWidget*>(m_checkBox2),
+                             static_cast<QWidget*>(m_scrollBar1), m_panel})
+        changed -= control->geometry();
     if (!changed.isEmpty())
         update(changed);
 }
@@ -226,7 +250,7 @@ void TForm3::paintEvent(QPaintEvent* event)
 void TForm3::showEvent(QShowEvent* event)
 {
     m_canvas.Fill(colours::White);
-    m_damage.Shown(m_canvas.image());
+    m_changes.Shown(m_canvas.image());  // the window is painted whole when shown
     QWidget::showEvent(event);
     // The window system's own repaints (uncovered parts) reach the native
     // window, not this widget: the widget would show them from its backing

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/records.h"
-#include "ui/canvas/image_damage.h"
+#include "ui/canvas/changed_tiles.h"
 #include "ui/canvas/raster_canvas.h"
 #include "ui/flight/flight_random.h"
 
@@ -76,7 +76,7 @@ private:
     MainWindowLink& m_main;
     ErrorReporter& m_errors;
     RasterCanvas m_canvas;
-    ImageDamage m_damage;
+    ChangedTiles m_changes;  // what the ticks changed since the window showed the image
     QTimer m_timer1;
     QTimer m_timer2;
     QTimer m_refresh;
@@ -85,6 +85,7 @@ private:
     QCheckBox* m_checkBox2 = nullptr;
     QScrollBar* m_scrollBar1 = nullptr;
     QLabel* m_panelCaption = nullptr;
+    QWidget* m_panel = nullptr;
     bool m_crossCursor = false;
 };
 

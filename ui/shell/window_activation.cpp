@@ -48,6 +48,17 @@ void WindowActivation::SettleActivation()
 
 bool WindowActivation::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate && BlockedByModal(*static_cast<QWidget*>(watched))) {
+        // A window that takes no input passes the keyboard on to the modal
+        // window that blocks it, as a window owning a dialog does; the
+        // window system may have activated it on a click.
+        if (QWidget* modal = QApplication::activeModalWidget())
+            QTimer::singleShot(0, modal, [modal] {
+                modal->raise();
+                modal->activateWindow();
+            });
+        return false;
+    }
     if (event->type() == QEvent::WindowActivate) {
         if (!m_settlePending) {
             m_settlePending = true;

@@ -1,11 +1,15 @@
 // Ламбрика: start-up. The application title, then the windows in their
 // order (the main window first, showing the default solution), then the
-// event loop until the main window closes.
+// event loop until the main window closes. A parameter file named on the
+// command line is opened from the running loop.
 #include "app/application.h"
+#include "app/command_line.h"
 #include "resources/pictures.h"
 
 #include <QApplication>
 #include <QLocale>
+
+#include <iostream>
 
 int main(int argc, char** argv)
 {
@@ -17,5 +21,6 @@ int main(int argc, char** argv)
 
     lambrika::ErrorReporter errors;
     lambrika::Application app(QLocale::system().decimalPoint().toStdString(), errors);
+    lambrika::OpenFromCommandLine(QApplication::arguments(), app.Main(), errors, std::cerr);
     return QApplication::exec();
 }

@@ -18,6 +18,8 @@ int main(int argc, char** argv)
     // name; window titles stay the windows' own captions.
     QApplication::setApplicationName(lambrika::kApplicationTitle);
     QApplication::setWindowIcon(lambrika::ProgramIcon());
+    // Ties the windows to the installed desktop entry (its icon and name).
+    QApplication::setDesktopFileName(QStringLiteral(LAMBRIKA_DESKTOP_ID));
 
     lambrika::ErrorReporter errors;
     lambrika::Application app(QLocale::system().decimalPoint().toStdString(), errors);

@@ -11,6 +11,8 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   clang libclang-rt-14-dev
+  # the checks of the desktop entry, AppStream data, MIME type and man pages
+  desktop-file-utils appstream libxml2-utils shared-mime-info groff-base man-db
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -14,6 +14,7 @@ expected=$(sort <<EOF_LIST
 usr/bin/lambrika
 usr/bin/lambrika-solve
 usr/share/applications/$id.desktop
+usr/share/doc/lambrika/changelog.gz
 usr/share/doc/lambrika/copyright
 usr/share/icons/hicolor/32x32/apps/lambrika.png
 usr/share/icons/hicolor/scalable/apps/lambrika.svg
@@ -29,7 +30,7 @@ if [ "$actual" != "$expected" ]; then
   fail "the installed files differ from the list above (< expected, > installed)"
 fi
 
-for page in "$root"/usr/share/man/man1/*.gz; do
+for page in "$root"/usr/share/man/man1/*.gz "$root"/usr/share/doc/lambrika/changelog.gz; do
   gzip -t "$page" || fail "$page is not a gzip file"
 done
 [ -x "$root/usr/bin/lambrika" ] && [ -x "$root/usr/bin/lambrika-solve" ] || fail "a program is not executable"

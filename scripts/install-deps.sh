@@ -13,6 +13,8 @@ PACKAGES=(
   openbox x11-utils xdotool imagemagick
   libxcb1-dev qt6-translations-l10n
   clang libclang-rt-14-dev
+  # the checks of the desktop entry, AppStream data, MIME type and man pages
+  desktop-file-utils appstream libxml2-utils shared-mime-info groff-base man-db
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

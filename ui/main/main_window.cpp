@@ -348,10 +348,14 @@ void TMain::N6Click()
     const std::optional<QString> name = m_dialogs.ParameterOpen(this);
     if (!name)
         return;
-    const std::string path = name->toStdString();
-    if (!FileExists(path))
+    if (!FileExists(name->toStdString()))
         return;
-    const double wedge = ReadParametersInto(ReadWholeFile(path), m_flow);
+    OpenParameterFile(*name);
+}
+
+void TMain::OpenParameterFile(const QString& path)
+{
+    const double wedge = ReadParametersInto(ReadWholeFile(path.toStdString()), m_flow);
     m_spinEdit1->setValue(LowBits(Round(wedge)));
     m_spinEdit2->setValue(m_flow.FreeStreamSpeed);
     if (m_windows.SoundSpeedField)

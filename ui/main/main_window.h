@@ -67,6 +67,12 @@ public:
     void N6Click();
     void N4Click();
 
+    // The open command after its dialog: reads the parameter file into the
+    // flow record and the inputs, sets the settings fields and runs Apply.
+    // A missing file throws "File not found" like any other read failure;
+    // N6Click checks for it first because its dialog accepts any name.
+    void OpenParameterFile(const QString& path);
+
     // MainWindowLink
     QWidget* mainWidget() override { return this; }
     void SetWedgeAngleInput(std::int32_t degrees) override;

@@ -1,0 +1,327 @@
+// A parameter file named on the command line: opened after the start-up,
+// from the running event loop, exactly as "Открыть" opens it; a missing or
+// unreadable file in the error box; a command line the program does not
+// understand gives the usage line and a normal start.
+#include "app/application.h"
+#include "app/command_line.h"
+
+#include "core/errors.h"
+#include "ui/dialogs/settings_window.h"
+#include "ui/main/main_window.h"
+#include "ui/widgets/int_spin_edit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace lambrika {
+namespace {
+
+struct RecordingErrors : ErrorReporter {
+    std::vector<std::string> messages;
+    void Report(const std::string& message) override { messages.push_back(message); }
+};
+
+auto Fields(const FlowSolution& f)
+{
+    return std::make_tuple(f.SoundSpeed, f.Gamma, f.PolarScaleX, f.PolarScaleY, f.WedgeAngle, f.ShockAngle,
+                           f.PointCx, f.PointCy, f.FreeStreamSpeed, f.BowEndX, f.BowEndY, f.BowRadius,
+                           f.ShockDetached);
+}
+
+// Everything an open can change: the flow record, the main window's inputs
+// and labels, the settings fields, the diagram and the errors reported.
+struct ProgramState {
+    decltype(Fields(FlowSolution{})) flow;
+    int wedge = 0, speed = 0, cc1 = 0, cG1 = 0;
+    std::map<QString, std::pair<QString, bool>> labels;
+    QImage diagram;
+    std::vector<std::string> errors;
+};
+
+ProgramState StateOf(Application& app, const RecordingErrors& errors)
+{
+    ProgramState s;
+    s.flow = Fields(app.flow());
+    s.wedge = app.Main().wedgeInput()->value();
+    s.speed = app.Main().speedInput()->value();
+    s.cc1 = app.Opt().cc1()->value();
+    s.cG1 = app.Opt().cG1()->value();
+    for (const QLabel* label : app.Main().findChildren<QLabel*>())
+        if (!label->objectName().isEmpty())
+            s.labels[label->objectName()] = {label->text(), !label->isHidden()};
+    s.diagram = app.Main().diagram().copy();
+    s.errors = errors.messages;
+    return s;
+}
+
+void ExpectSameState(const ProgramState& actual, const ProgramState& expected)
+{
+    EXPECT_EQ(actual.flow, expected.flow);
+    EXPECT_EQ(actual.wedge, expected.wedge);
+    EXPECT_EQ(actual.speed, expected.speed);
+    EXPECT_EQ(actual.cc1, expected.cc1);
+    EXPECT_EQ(actual.cG1, expected.cG1);
+    EXPECT_TRUE(actual.labels == expected.labels) << "a label's caption or visibility differs";
+    EXPECT_TRUE(actual.diagram == expected.diagram) << "the diagrams differ";
+    EXPECT_EQ(actual.errors, expected.errors);
+}
+
+// Runs the event loop until the events queued so far have been handled.
+void RunQueuedEvents()
+{
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(10000);
+    ASSERT_EQ(QApplication::exec(), 0) << "the event loop did not come back";
+}
+
+void WriteFile(const QString& path, const char* text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+};
+
+// The same file through the command line and through the menu, each in a
+// freshly started program: every effect is the same, failures and the
+// partial effects before them included.
+TEST_F(CommandLineTest, FileOpensExactlyAsTheOpenCommandOpensIt)
+{
+    const struct {
+        const char* why;
+        const char* text;
+    } cases[] = {
+        {"another problem", "300\r\n167\r\n1000\r\n35\r\n"},
+        {"values the inputs clamp", "340.6\r\n140\r\n300\r\n200\r\n"},
+        {"detached shock", "340\r\n140\r\n680\r\n40\r\n"},
+        {"Apply stops: gamma reads as 0", "340\r\n"},
+        {"malformed second value", "300\r\n1,4\r\n700\r\n30\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QString path = dir.filePath("exercise.lmb");
+        WriteFile(path, c.text);
+
+        RecordingErrors menuErrors;
+        Application byMenu(",", menuErrors);
+        byMenu.Main().SetFileDialogs({{}, {}, [path](QWidget*) { return std::optional<QString>(path); }});
+        RunGuarded(menuErrors, [&] { byMenu.Main().N6Click(); });
+        const ProgramState expected = StateOf(byMenu, menuErrors);
+
+        RecordingErrors errors;
+        Application app(",", errors);
+        const ProgramState started = StateOf(app, errors);
+        std::ostringstream diagnostics;
+        OpenFromCommandLine({"lambrika", path}, app.Main(), errors, diagnostics);
+        ExpectSameState(StateOf(app, errors), started);  // nothing before the loop runs
+        RunQueuedEvents();
+
+        ExpectSameState(StateOf(app, errors), expected);
+        EXPECT_TRUE(expected.flow != started.flow || expected.wedge != started.wedge) << "the file was read";
+        EXPECT_EQ(diagnostics.str(), "");
+    }
+}
+
+TEST_F(CommandLineTest, OpenedFileReachesTheInputsAndTheSettingsWindow)
+{
+    const QString path = dir.filePath("exercise.lmb");
+    WriteFile(path, "300\r\n167\r\n1000\r\n35\r\n");
+    RecordingErrors errors;
+    Application app(",", errors);
+    std::ostringstream diagnostics;
+    OpenFromCommandLine({"lambrika", path}, app.Main(), errors, diagnostics);
+    RunQueuedEvents();
+    EXPECT_EQ(app.flow().SoundSpeed, 300.0);
+    EXPECT_DOUBLE_EQ(app.flow().Gamma, 1.67);
+    EXPECT_EQ(app.flow().FreeStreamSpeed, 1000);
+    EXPECT_EQ(app.Main().wedgeInput()->value(), 35);
+    EXPECT_EQ(app.Opt().cc1()->value(), 300);
+    EXPECT_EQ(app.Opt().cG1()->value(), 17);
+    EXPECT_EQ(app.Main().findChild<QLabel*>("Label12")->text(), "300") << "Apply ran on the opened values";
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// A file that cannot be read is reported, unlike a missing name from the
+// open dialog, and the program stays on its start-up problem.
+TEST_F(CommandLineTest, FileThatCannotBeReadIsReportedAndTheDefaultsStay)
+{
+    RecordingErrors defaultErrors;
+    Application fresh(",", defaultErrors);
+    const ProgramState defaults = StateOf(fresh, defaultErrors);
+
+    const struct {
+        QString path;
+        const char* message;
+    } cases[] = {
+        {dir.filePath("missing.lmb"), "File not found."},
+        {dir.path(), "File access denied."},
+        {QString(), "File not found."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        RecordingErrors errors;
+        Application app(",", errors);
+        std::ostringstream diagnostics;
+        OpenFromCommandLine({"lambrika", c.path}, app.Main(), errors, diagnostics);
+        RunQueuedEvents();
+        ASSERT_EQ(errors.messages.size(), 1u);
+        EXPECT_EQ(ErrorBoxText(errors.messages[0]), c.message);
+        errors.messages.clear();
+        ExpectSameState(StateOf(app, errors), defaults);
+        EXPECT_TRUE(app.Main().isVisible());
+    }
+}
+
+// The program's own error box, raised from the running loop over the main
+// window, titled with the application title.
+TEST_F(CommandLineTest, MissingFileShowsTheStandardErrorBox)
+{
+    ErrorReporter errors;
+    Application app(",", errors);
+    std::ostringstream diagnostics;
+    OpenFromCommandLine({"lambrika", dir.filePath("missing.lmb")}, app.Main(), errors, diagnostics);
+
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+        QCoreApplication::exit(0);
+    });
+    poll.start(20);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(10000);
+    ASSERT_EQ(QApplication::exec(), 0) << "no error box came up";
+    EXPECT_EQ(title, QStringLiteral("Вельтраск"));
+    EXPECT_EQ(text, QStringLiteral("File not found."));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(app.Main().isVisible());
+    EXPECT_EQ(app.Main().wedgeInput()->value(), 20);
+}
+
+TEST_F(CommandLineTest, ArgumentsAfterQtsOwn)
+{
+    // A file of the current folder named like an option is still a file.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    WriteFile(dir.filePath("-odd.lmb"), "340\r\n140\r\n680\r\n20\r\n");
+
+    const struct {
+        QStringList arguments;
+        std::optional<QString> file;
+        bool malformed;
+    } cases[] = {
+        {{"lambrika"}, std::nullopt, false},
+        {{"lambrika", "a.lmb"}, QStringLiteral("a.lmb"), false},
+        {{"lambrika", "/tmp/урок 1.lmb"}, QStringLiteral("/tmp/урок 1.lmb"), false},
+        {{"lambrika", "a.lmb", "b.lmb"}, std::nullopt, true},
+        {{"lambrika", "--help"}, std::nullopt, true},
+        {{"lambrika", "-x", "a.lmb"}, std::nullopt, true},
+        {{"lambrika", "a.lmb", "--verbose"}, std::nullopt, true},
+        {{"lambrika", "-"}, std::nullopt, true},
+        {{"lambrika", "-odd.lmb"}, QStringLiteral("-odd.lmb"), false},
+        {{"lambrika", "--", "-other.lmb"}, QStringLiteral("-other.lmb"), false},
+        {{"lambrika", "--", "a.lmb", "b.lmb"}, std::nullopt, true},
+        {{"lambrika", "--"}, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.ParameterFile, c.file);
+        EXPECT_EQ(line.Malformed, c.malformed);
+    }
+    ASSERT_TRUE(QDir::setCurrent(previous));
+}
+
+// A command line the program does not understand prints one usage line and
+// opens nothing, even where it names a file.
+TEST_F(CommandLineTest, MalformedCommandLinePrintsTheUsageLineAndStartsNormally)
+{
+    const QString path = dir.filePath("exercise.lmb");
+    WriteFile(path, "300\r\n167\r\n1000\r\n35\r\n");
+    RecordingErrors defaultErrors;
+    Application fresh(",", defaultErrors);
+    const ProgramState defaults = StateOf(fresh, defaultErrors);
+
+    const QStringList lines[] = {{"lambrika", path, path}, {"lambrika", "--open", path}};
+    for (const QStringList& arguments : lines) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        RecordingErrors errors;
+        Application app(",", errors);
+        std::ostringstream diagnostics;
+        OpenFromCommandLine(arguments, app.Main(), errors, diagnostics);
+        RunQueuedEvents();
+        EXPECT_EQ(diagnostics.str(), "Использование: lambrika [ФАЙЛ.lmb]\n");
+        ExpectSameState(StateOf(app, errors), defaults);
+    }
+}
+
+// The installed program itself: Qt takes its own options, ours follow. A
+// second file gives the usage line on stderr and the program keeps running.
+TEST(ProgramCommandLine, UsageLineFromTheRealStartUp)
+{
+    const struct {
+        QStringList arguments;
+        bool usage;
+    } cases[] = {
+        {{"-platform", "offscreen", "a.lmb", "b.lmb"}, true},
+        {{"-platform", "offscreen", "-unknown"}, true},
+        {{"-platform", "offscreen"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess program;
+        program.start(QStringLiteral(LAMBRIKA_PROGRAM_PATH), c.arguments);
+        ASSERT_TRUE(program.waitForStarted());
+        QByteArray err;
+        // The usage line comes at start-up; without one, the program is
+        // given time to pass that point.
+        QElapsedTimer waited;
+        waited.start();
+        while (!err.contains("Использование") && waited.elapsed() < (c.usage ? 30000 : 3000)) {
+            program.waitForReadyRead(100);
+            err += program.readAllStandardError();
+        }
+        EXPECT_EQ(program.state(), QProcess::Running) << "the program started normally and runs on";
+        if (c.usage)
+            EXPECT_TRUE(err.contains("Использование: lambrika [ФАЙЛ.lmb]\n")) << err.toStdString();
+        else
+            EXPECT_FALSE(err.contains("Использование")) << err.toStdString();
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
+}  // namespace
+}  // namespace lambrika

@@ -87,6 +87,10 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
             o.DecimalSeparator = value;
         else if (name == "--bmp")
             o.BitmapFile = value;
+        else if (name == "--png")
+            o.PngFile = value;
+        else if (name == "--svg")
+            o.SvgFile = value;
         else if (name == "--open")
             o.OpenFile = value;
         else if (name == "--save")
@@ -100,7 +104,8 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
 std::string SolveUsage()
 {
     return "usage: lambrika-solve [--sound-speed A] [--gamma G] [--speed V1] [--angle CHI]\n"
-           "                      [--decimal-separator C] [--bmp FILE] [--open FILE] [--save FILE]\n"
+           "                      [--decimal-separator C] [--bmp FILE] [--png FILE] [--svg FILE]\n"
+           "                      [--open FILE] [--save FILE]\n"
            "Solves the wedge problem as the Apply button of the program does and prints\n"
            "the flow solution, point A, the end of the polar, the number of detached\n"
            "scans and the result captions as one JSON object.\n"
@@ -110,6 +115,8 @@ std::string SolveUsage()
            "  --angle CHI            wedge half-angle, whole degrees (default 20)\n"
            "  --decimal-separator C  separator of the captions (default: the locale's)\n"
            "  --bmp FILE             also write the diagram as a 609 x 449 bitmap\n"
+           "  --png FILE             also write the diagram's bitmap as a PNG file\n"
+           "  --svg FILE             also write the diagram as a 609 x 449 SVG picture\n"
            "  --open FILE            read the parameters from a parameter file first\n"
            "  --save FILE            write the parameter file of the run\n";
 }

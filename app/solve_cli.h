@@ -20,6 +20,8 @@ struct SolveOptions {
     std::int32_t WedgeDegrees = 20;
     std::optional<std::string> DecimalSeparator;  // the locale's when not given
     std::optional<std::string> BitmapFile;
+    std::optional<std::string> PngFile;
+    std::optional<std::string> SvgFile;
     std::optional<std::string> OpenFile;
     std::optional<std::string> SaveFile;
     bool Help = false;

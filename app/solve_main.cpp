@@ -9,6 +9,8 @@
 #include "ui/canvas/bitmap_file.h"
 #include "ui/canvas/null_canvas.h"
 #include "ui/canvas/raster_canvas.h"
+#include "ui/main/diagram_record.h"
+#include "ui/main/diagram_svg.h"
 #include "ui/main/hodograph.h"
 
 #include <QGuiApplication>
@@ -52,10 +54,11 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // Text on the bitmap needs the font machinery of a GUI application; the
-    // offscreen platform needs no display.
+    // Text on the pictures needs the font machinery of a GUI application;
+    // the offscreen platform needs no display.
+    const bool bitmap = options.BitmapFile || options.PngFile;
     std::unique_ptr<QGuiApplication> app;
-    if (options.BitmapFile) {
+    if (bitmap || options.SvgFile) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
@@ -83,7 +86,7 @@ int main(int argc, char** argv)
     std::unique_ptr<RasterCanvas> raster;
     NullCanvas null;
     Canvas* canvas = &null;
-    if (options.BitmapFile) {
+    if (bitmap) {
         raster = std::make_unique<RasterCanvas>(kDiagramWidth, kDiagramHeight);
         canvas = raster.get();
     }
@@ -91,8 +94,9 @@ int main(int argc, char** argv)
     CaptionRecorder view;
     SolveTrace trace;
     std::optional<std::string> error;
+    DiagramRecord record;
     try {
-        RunApplySequence(flow, inputs, *canvas, view, trace);
+        record.Run(flow, inputs, *canvas, view, trace);
     } catch (const FloatError& e) {
         error = e.what();
     }
@@ -113,6 +117,15 @@ int main(int argc, char** argv)
             std::cerr << e.what() << "\n";
             return 1;
         }
+    }
+    try {
+        if (options.PngFile)
+            SavePngFile(raster->image(), QString::fromStdString(*options.PngFile));
+        if (options.SvgFile)
+            SaveDiagramSvg(record, QString::fromStdString(*options.SvgFile));
+    } catch (const UserError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
     }
     return 0;
 }

@@ -270,7 +270,7 @@ TEST_F(SettingsHandOffTest, OpenedParameterFileFillsTheSettingsFields)
     file.write("300\r\n150\r\n700\r\n25\r\n");
     file.close();
     auto ask = [name](QWidget*) -> std::optional<QString> { return name; };
-    main.SetFileDialogs({ask, ask, ask});
+    main.SetFileDialogs({ask, ask, ask, ask, ask});
     main.N6Click();
     ASSERT_TRUE(errors.messages.empty()) << errors.messages.front();
 

@@ -1,8 +1,9 @@
-// The command-line solver as a user runs it: its JSON, its bitmap and its
-// exit codes.
+// The command-line solver as a user runs it: its JSON, its picture files and
+// its exit codes.
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,51 @@ TEST(SolveCli, UnwritableBitmapExitsWithOne)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("Cannot create file /nonexistent-folder/d.bmp"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"PointCx\": 460"), std::string::npos) << "the solution is still printed";
+}
+
+TEST(SolveCli, WritesTheDiagramAsPngAndSvg)
+{
+    QTemporaryDir dir;
+    const std::string bmp = dir.filePath("d.bmp").toStdString();
+    const std::string png = dir.filePath("d.png").toStdString();
+    const std::string svg = dir.filePath("d.svg").toStdString();
+    for (const char* angle : {"20", "30"}) {
+        const Result r = RunSolver(std::string("--angle ") + angle + " --bmp " + bmp + " --png " + png + " --svg " + svg);
+        ASSERT_EQ(r.status, 0) << r.out;
+        const QImage bitmap = QImage(QString::fromStdString(bmp), "BMP").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(bitmap.size(), QSize(609, 449));
+        EXPECT_EQ(QImage(QString::fromStdString(png), "PNG").convertToFormat(QImage::Format_RGB32), bitmap) << angle;
+
+        QFile file(QString::fromStdString(svg));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(file.readAll());
+        QStringList texts;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+                texts << xml.readElementText();
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_TRUE(texts.contains(QString(angle) + " град")) << texts.join('|').toStdString();
+        EXPECT_EQ(texts.contains("C"), std::string(angle) == "20") << "C only on the attached shock";
+    }
+
+    // Without a bitmap option the SVG is drawn all the same.
+    const std::string alone = dir.filePath("alone.svg").toStdString();
+    ASSERT_EQ(RunSolver("--svg " + alone).status, 0);
+    QFile file(QString::fromStdString(alone));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_NE(file.readAll().indexOf("53 град"), -1);
+}
+
+TEST(SolveCli, UnwritablePngOrSvgExitsWithOne)
+{
+    for (const char* option : {"--png", "--svg"}) {
+        const Result r = RunSolver(std::string(option) + " /nonexistent-folder/d");
+        EXPECT_EQ(r.status, 1) << option;
+        EXPECT_NE(r.out.find("Cannot create file /nonexistent-folder/d\n"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\"PointCx\": 460"), std::string::npos) << "the solution is still printed";
+    }
 }
 
 }  // namespace

@@ -1,23 +1,36 @@
 #include "ui/canvas/bitmap_file.h"
 
-#include "core/errors.h"
+#include "ui/canvas/picture_file.h"
 
-#include <QSaveFile>
+#include <QIODevice>
 
 namespace lambrika {
 
+namespace {
+
+// Qt's writers store 32-bit images as 24 bits per pixel, the form every
+// viewer reads; anything else is converted to that source first.
+QImage Rgb32(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+void SaveAs(const QImage& image, const QString& fileName, const char* format)
+{
+    const QImage source = Rgb32(image);
+    WritePictureFile(fileName, [&](QIODevice& file) { return source.save(&file, format); });
+}
+
+}  // namespace
+
 void SaveBitmapFile(const QImage& image, const QString& fileName)
 {
-    // Qt's BMP writer stores 32-bit images as 24 bits per pixel, the form
-    // every viewer reads; convert anything else to that source first.
-    const QImage source =
-        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && source.save(&file, "BMP");
-    if (!written || !file.commit()) {
-        // Without commit() the temporary file is removed and the target kept.
-        throw UserError("Cannot create file " + fileName.toStdString());
-    }
+    SaveAs(image, fileName, "BMP");
+}
+
+void SavePngFile(const QImage& image, const QString& fileName)
+{
+    SaveAs(image, fileName, "PNG");
 }
 
 }  // namespace lambrika

@@ -1,4 +1,5 @@
-// Writing a picture to a Windows bitmap file (the "файл bmp" command).
+// Writing the diagram's bitmap to a file: a Windows bitmap (the "файл bmp"
+// command) or a PNG (the "файл png" command).
 #pragma once
 
 #include <QImage>
@@ -11,5 +12,8 @@ namespace lambrika {
 // save leaves an earlier file intact. Throws UserError "Cannot create file "
 // + fileName when the file cannot be written.
 void SaveBitmapFile(const QImage& image, const QString& fileName);
+
+// The same as a PNG file, which keeps every pixel as it is (lossless).
+void SavePngFile(const QImage& image, const QString& fileName);
 
 }  // namespace lambrika

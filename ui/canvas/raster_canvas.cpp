@@ -1,5 +1,6 @@
 #include "ui/canvas/raster_canvas.h"
 
+#include "ui/canvas/canvas_font.h"
 #include "ui/canvas/flood_fill.h"
 #include "ui/canvas/line_clip.h"
 #include "ui/canvas/wide_line.h"
@@ -72,14 +73,7 @@ void RasterCanvas::EndPainting()
 const QFont& RasterCanvas::Font()
 {
     if (!m_font) {
-        // Stands in for the old 8-point bitmap font: a fixed pixel size keeps
-        // the layout independent of the screen's DPI, no smoothing keeps it
-        // crisp.
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(11);
-        font.setStyleStrategy(QFont::NoAntialias);
-        font.setHintingPreference(QFont::PreferFullHinting);
-        m_font = font;
+        m_font = CanvasFont();
     }
     return *m_font;
 }

@@ -5,6 +5,7 @@
 #include "core/result_labels.h"
 #include "resources/pictures.h"
 #include "ui/canvas/bitmap_file.h"
+#include "ui/main/diagram_svg.h"
 #include "ui/main/diagram_view.h"
 #include "ui/main/hodograph.h"
 #include "ui/shell/error_reporter.h"
@@ -56,6 +57,10 @@ TMain::FileDialogs StandardFileDialogs()
                                          QStringLiteral("lmb"));
     d.ParameterOpen =
         StandardFileDialog(QFileDialog::AcceptOpen, QStringLiteral("Ламбрика (lmb) (*.lmb)"), QString());
+    d.PngSave = StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Рисунки PNG (*.png);;Все файлы (*)"),
+                                   QString());
+    d.SvgSave = StandardFileDialog(QFileDialog::AcceptSave,
+                                   QStringLiteral("Векторные рисунки SVG (*.svg);;Все файлы (*)"), QString());
     return d;
 }
 
@@ -222,6 +227,8 @@ void TMain::BuildMenu()
     save->menuAction()->setObjectName(QStringLiteral("C1"));
     action(save, "lmb1", QStringLiteral("файл lmb"), &TMain::lmb1Click);
     action(save, "bmp1", QStringLiteral("файл bmp"), &TMain::bmp1Click);
+    action(save, "png1", QStringLiteral("файл png"), &TMain::png1Click);
+    action(save, "svg1", QStringLiteral("файл svg"), &TMain::svg1Click);
     action(file, "N6", QStringLiteral("Открыть"), &TMain::N6Click);
     action(file, "N4", QStringLiteral("Печать"), &TMain::N4Click);
     action(file, "N5", QStringLiteral("Выход"), &TMain::N5Click);
@@ -262,7 +269,7 @@ void TMain::Button2Click()
     inputs.DecimalSeparator = m_decimalSeparator;
     SolveTrace trace;
     try {
-        RunApplySequence(m_flow, inputs, m_canvas, *this, trace);
+        m_record.Run(m_flow, inputs, m_canvas, *this, trace);
     } catch (...) {
         m_ris->update();  // what was drawn before the failing step shows
         throw;
@@ -329,6 +336,23 @@ void TMain::bmp1Click()
     if (!name)
         return;
     SaveBitmapFile(m_canvas.image(), *name + QStringLiteral(".bmp"));
+}
+
+void TMain::png1Click()
+{
+    const std::optional<QString> name = m_dialogs.PngSave(this);
+    if (!name)
+        return;
+    SavePngFile(m_canvas.image(), *name + QStringLiteral(".png"));
+}
+
+// The vector picture is the last drawing made again on a vector canvas.
+void TMain::svg1Click()
+{
+    const std::optional<QString> name = m_dialogs.SvgSave(this);
+    if (!name)
+        return;
+    SaveDiagramSvg(m_record, *name + QStringLiteral(".svg"));
 }
 
 // Saves the parameters of the last Apply. The file is written whole and

@@ -7,6 +7,7 @@
 #include "core/records.h"
 #include "core/result_view.h"
 #include "ui/canvas/raster_canvas.h"
+#include "ui/main/diagram_record.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/window_links.h"
 
@@ -61,6 +62,8 @@ public:
     void N2Click();
     void RisClick();
     void bmp1Click();
+    void png1Click();
+    void svg1Click();
     void N5Click();
     void N7Click();
     void lmb1Click();
@@ -89,6 +92,8 @@ public:
         AskFileName PictureSave;     // "файл bmp"
         AskFileName ParameterSave;   // "файл lmb": default suffix lmb, no overwrite prompt
         AskFileName ParameterOpen;   // "Открыть": a name that does not exist is accepted
+        AskFileName PngSave;         // "файл png"
+        AskFileName SvgSave;         // "файл svg"
     };
     void SetFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
 
@@ -114,6 +119,7 @@ private:
     WindowActivation& m_activation;
     std::string m_decimalSeparator;
     RasterCanvas m_canvas;
+    DiagramRecord m_record;  // what the picture on m_canvas was drawn from
     SecondaryWindows m_windows;
     FileDialogs m_dialogs;
     QPrinter* m_printer = nullptr;

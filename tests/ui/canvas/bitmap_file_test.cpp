@@ -161,5 +161,48 @@ TEST(BitmapFile, FailedWriteKeepsTheEarlierFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.bmp")});
 }
 
+// The PNG of the diagram is small enough to sit in the file's write buffer
+// until the file is closed; a failure then must still keep the earlier
+// file, and name the file when the folder is missing.
+TEST(BitmapFile, PngKeepsEveryPixelAndAFailedSaveKeepsTheEarlierFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("рисунок.png"));
+    const QImage picture = Diagram();
+    SavePngFile(picture, name);
+    EXPECT_EQ(ReadAll(name).left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_LT(ReadAll(name).size(), 16384);
+    EXPECT_EQ(QImage(name, "PNG").convertToFormat(QImage::Format_RGB32), picture);
+
+    const QByteArray earlier("the earlier picture");
+    WriteBytes(name, earlier);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        SavePngFile(picture, name);
+    } catch (const UserError& e) {
+        message = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(message, CannotCreate(name));
+    EXPECT_EQ(ReadAll(name), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("рисунок.png")});
+
+    const QString missing = dir.filePath(QStringLiteral("нет/рисунок.png"));
+    try {
+        SavePngFile(picture, missing);
+        FAIL() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()), CannotCreate(missing));
+    }
+}
+
 }  // namespace
 }  // namespace lambrika

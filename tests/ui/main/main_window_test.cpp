@@ -7,11 +7,15 @@
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_activation.h"
 #include "ui/widgets/int_spin_edit.h"
+#include "tests/support/svg_picture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -66,7 +70,7 @@ protected:
     void AnswerDialogs(std::optional<QString> name)
     {
         auto ask = [name](QWidget*) { return name; };
-        main->SetFileDialogs({ask, ask, ask});
+        main->SetFileDialogs({ask, ask, ask, ask, ask});
     }
 };
 
@@ -178,6 +182,90 @@ TEST_F(MainWindowTest, BitmapNameGetsBmpAppended)
     const auto before = QDir(dir.path()).entryList(QDir::Files);
     main->bmp1Click();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
+}
+
+TEST_F(MainWindowTest, SaveMenuOffersPngAndSvgAfterTheBitmap)
+{
+    QStringList names, texts;
+    for (QAction* a : main->findChild<QMenu*>("C1")->actions()) {
+        names << a->objectName();
+        texts << a->text();
+    }
+    EXPECT_EQ(names, (QStringList{"lmb1", "bmp1", "png1", "svg1"}));
+    EXPECT_EQ(texts, (QStringList{"файл lmb", "файл bmp", "файл png", "файл svg"}));
+}
+
+// The menu items, as a user's choice reaches them: the suffix appended to
+// whatever name was typed, the pictures of the diagram, nothing written
+// when the dialog is cancelled.
+TEST_F(MainWindowTest, PngAndSvgNamesGetTheirSuffixesAppended)
+{
+    QTemporaryDir dir;
+    const struct { const char* item; QString typed, written; } cases[] = {
+        {"png1", "diagram", "diagram.png"},
+        {"png1", "diagram.png", "diagram.png.png"},
+        {"svg1", "diagram", "diagram.svg"},
+        {"svg1", "diagram.svg", "diagram.svg.svg"},
+    };
+    for (const auto& c : cases) {
+        AnswerDialogs(dir.filePath(c.typed));
+        main->findChild<QAction*>(c.item)->trigger();
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(c.written))) << c.written.toStdString();
+    }
+    EXPECT_TRUE(errors.messages.empty());
+    EXPECT_EQ(QImage(dir.filePath("diagram.png"), "PNG").convertToFormat(QImage::Format_RGB32), main->diagram());
+    QFile svg(dir.filePath("diagram.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(test_support::PictureDistance(main->diagram(), test_support::RenderSvg(svg.readAll(), QSize(609, 449))), 0);
+
+    AnswerDialogs(std::nullopt);
+    const auto before = QDir(dir.path()).entryList(QDir::Files);
+    for (const char* item : {"png1", "svg1"})
+        main->findChild<QAction*>(item)->trigger();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(MainWindowTest, UnwritablePictureFileIsReportedWithItsFullName)
+{
+    AnswerDialogs(QStringLiteral("/nonexistent-folder/d"));
+    for (const char* item : {"png1", "svg1"})
+        main->findChild<QAction*>(item)->trigger();
+    EXPECT_EQ(errors.messages, (std::vector<std::string>{"Cannot create file /nonexistent-folder/d.png",
+                                                         "Cannot create file /nonexistent-folder/d.svg"}));
+}
+
+// The SVG shows what the bitmap shows: after an Apply that stopped before
+// drawing, the picture before it; after one that stopped part-way, what it
+// drew until then.
+TEST_F(MainWindowTest, SvgShowsTheBitmapsPictureAfterFailedApplies)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("d");
+    AnswerDialogs(name);
+    const auto saved = [&] {
+        main->svg1Click();
+        QFile file(name + ".svg");
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const auto captions = [](const QByteArray& svg) {
+        QStringList texts;
+        for (const test_support::SvgElement& e : test_support::ReadSvgElements(svg))
+            if (e.name == QLatin1String("text"))
+                texts << e.text;
+        return texts;
+    };
+    for (double a : {0.0, 1e20}) {
+        SCOPED_TRACE(a);
+        flow.SoundSpeed = a;
+        QTest::mouseClick(main->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        ASSERT_EQ(errors.messages.size(), 1u);
+        errors.messages.clear();
+        const QByteArray svg = saved();
+        EXPECT_EQ(test_support::PictureDistance(main->diagram(), test_support::RenderSvg(svg, QSize(609, 449))), 0);
+        EXPECT_EQ(captions(svg).contains("53 град"), a == 0.0) << "the earlier picture stays only when nothing was drawn";
+    }
 }
 
 TEST_F(MainWindowTest, SavedParameterFileHoldsTheLastApply)

@@ -1,0 +1,18 @@
+// Writing a picture file so that a failed save leaves an earlier file of
+// that name intact: the file is written aside and renamed into place.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace lambrika {
+
+// Calls write() with a device for the picture's bytes and puts them in place
+// as the file. Throws UserError "Cannot create file " + fileName when
+// write() returns false or the file cannot be opened, written or renamed.
+void WritePictureFile(const QString& fileName, const std::function<bool(QIODevice&)>& write);
+
+}  // namespace lambrika

@@ -240,6 +240,7 @@ TEST(ExactShock, DetachedGivesTheLeastAttachedMach)
     EXPECT_TRUE(s.Detached);
     EXPECT_NEAR(double(s.Max.Deflection / kDeg), 22.97, 0.005);
     ASSERT_TRUE(s.LeastAttachedMach);
+    EXPECT_LT(Rel(*s.LeastAttachedMach, 2.5192034260416049109L), 1e-12L);  // 30-digit reference
     EXPECT_LT(Rel(MaxDeflection(*s.LeastAttachedMach, 1.4L).Deflection, 30 * kDeg), 1e-15L);
     EXPECT_LT(MaxDeflection(*s.LeastAttachedMach * (1 - 1e-12L), 1.4L).Deflection, 30 * kDeg);
 

@@ -67,6 +67,7 @@ TTheory::TTheory(ErrorReporter& errors, std::string decimalSeparator)
     m_table = new QTableWidget(kTheoryRows, kTheoryColumns, this);
     m_table->setObjectName(QStringLiteral("Table"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setFocusPolicy(Qt::NoFocus);  // no cell stands out as the current one
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -153,8 +153,12 @@ std::optional<long double> LeastAttachedMach(long double theta, long double gamm
         return std::nullopt;
     if (theta <= 0.0L)
         return 1.0L;
+    // Beyond M = 1e30 theta max equals its limit to the last digit; a wedge
+    // still steeper than that is counted as one no Mach number carries.
     long double lo = 1.0L, hi = 2.0L;
     while (MaxDeflection(hi, gamma).Deflection < theta) {
+        if (hi > 1e30L)
+            return std::nullopt;
         lo = hi;
         hi *= 2.0L;
     }

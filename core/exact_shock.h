@@ -98,7 +98,8 @@ std::optional<long double> ShockAngleFor(long double mach, long double theta, lo
 ShockJump JumpAcross(long double mach, long double beta, long double gamma);
 
 // The least M at which theta <= theta max(M); empty when theta is at or
-// above arcsin(1/gamma), where no Mach number suffices.
+// above arcsin(1/gamma), where no Mach number suffices (or so close below it
+// that only a Mach number beyond 1e30 would).
 std::optional<long double> LeastAttachedMach(long double theta, long double gamma);
 
 // The Mach number whose curve passes through (theta, beta); empty when no

@@ -252,6 +252,9 @@ TEST(ExactShock, DetachedGivesTheLeastAttachedMach)
     }
     EXPECT_TRUE(LeastAttachedMach(45.5L * kDeg, 1.4L));
     EXPECT_FALSE(LeastAttachedMach(LimitMaxDeflection(1.4L), 1.4L));
+    // A hair below the limit: a finite Mach number or none, never an endless search.
+    const auto hair = LeastAttachedMach(LimitMaxDeflection(1.4L) * (1 - 1e-19L), 1.4L);
+    EXPECT_TRUE(!hair || std::isfinite(*hair));
 }
 
 TEST(ExactShock, NoAnswerWhereTheTheoryHasNone)

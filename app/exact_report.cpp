@@ -39,7 +39,10 @@ std::string JsonJump(const std::optional<ShockJump>& j)
 // back as the main window's labels would be.
 class RecordedCaptions : public ResultView, public ShownCaptions {
 public:
-    void SetCaption(std::string_view control, const std::string& text) override { m_captions[std::string(control)] = text; }
+    void SetCaption(std::string_view control, const std::string& text) override
+    {
+        m_captions[std::string(control)] = text;
+    }
     void SetVisible(std::string_view control, bool visible) override { m_hidden[std::string(control)] = !visible; }
     std::optional<std::string> Caption(std::string_view label) const override
     {

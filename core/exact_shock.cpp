@@ -81,7 +81,8 @@ DeflectionPoint MaxDeflection(long double mach, long double gamma)
     // R = sqrt((gamma+1)((gamma+1)/16 M^4 + (gamma-1)/2 M^2 + 1)); the cosine
     // squared is 1 less that, rewritten so that its factor M^2 - 1 stands out.
     const long double m = mach * mach;
-    const long double r = std::sqrt((gamma + 1.0L) * ((gamma + 1.0L) / 16.0L * m * m + (gamma - 1.0L) / 2.0L * m + 1.0L));
+    const long double r =
+        std::sqrt((gamma + 1.0L) * ((gamma + 1.0L) / 16.0L * m * m + (gamma - 1.0L) / 2.0L * m + 1.0L));
     const long double sin2 = ((gamma + 1.0L) / 4.0L * m - 1.0L + r) / (gamma * m);
     const long double a = (3.0L * gamma - 1.0L) / 4.0L * m + 1.0L;
     const long double cos2 = SquareLessOne(mach) * ((gamma - 1.0L) * m + 2.0L) / (2.0L * m * (a + r));

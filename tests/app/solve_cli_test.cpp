@@ -248,8 +248,9 @@ TEST(SolveCliExact, AttachedAndDetachedShockInTheJson)
     EXPECT_NE(r.out.find("\"LeastAttachedMach\": null}, \"ExactReason\": null}"), std::string::npos) << r.out;
 
     const Result d = RunSolver("--angle 30");
-    EXPECT_NE(d.out.find("\"Detached\": true, \"Weak\": null, \"Strong\": null, \"LeastAttachedMach\": 2.51920342604160"),
-              std::string::npos)
+    EXPECT_NE(
+        d.out.find("\"Detached\": true, \"Weak\": null, \"Strong\": null, \"LeastAttachedMach\": 2.51920342604160"),
+        std::string::npos)
         << d.out;
 }
 

@@ -70,7 +70,8 @@ TEST_F(TheoryHandoffTest, FollowsEachApply)
 
     Apply(30);
     EXPECT_EQ(Cell(Beta, Graphical), "нет: скачок отсоединён");
-    EXPECT_TRUE(Summary().startsWith("Скачок отсоединён: χ = 30° больше χmax = 22,97° при M = 2.")) << Summary().toStdString();
+    EXPECT_TRUE(Summary().startsWith("Скачок отсоединён: χ = 30° больше χmax = 22,97° при M = 2."))
+        << Summary().toStdString();
 
     Apply(0);
     EXPECT_EQ(Cell(Beta, Graphical), "нет: χ = 0, скачка нет");
@@ -83,7 +84,8 @@ TEST_F(TheoryHandoffTest, FollowsEachApply)
     EXPECT_EQ(errors.messages[0], "Floating point division by zero");
     EXPECT_EQ(Cell(Beta, Graphical), "нет: ошибка");
     EXPECT_EQ(Cell(Beta, Weak), "—");
-    EXPECT_TRUE(Summary().startsWith("«Применить» остановлено ошибкой: Floating point division by zero.")) << Summary().toStdString();
+    EXPECT_TRUE(Summary().startsWith("«Применить» остановлено ошибкой: Floating point division by zero."))
+        << Summary().toStdString();
 
     app.flow().SoundSpeed = 340;
     Apply(20);

@@ -54,7 +54,8 @@ std::vector<ChartPoint> LocusCurve(Locus locus, long double gamma, int samples)
 
 std::string PointerText(double theta, double beta, long double gamma, std::string_view sep)
 {
-    std::string text = "χ = " + FloatToStr(RoundTo(theta, -2), sep) + "°, β = " + FloatToStr(RoundTo(beta, -2), sep) + "°";
+    std::string text =
+        "χ = " + FloatToStr(RoundTo(theta, -2), sep) + "°, β = " + FloatToStr(RoundTo(beta, -2), sep) + "°";
     if (gamma > 1.0L)
         if (const auto mach = MachThrough(theta * kPi / 180.0L, beta * kPi / 180.0L, gamma))
             text += ", M = " + FloatToStr(RoundTo(*mach, -3), sep);

@@ -80,7 +80,8 @@ TheoryChart::TheoryChart(std::string decimalSeparator, QWidget* parent)
     m_weak->setName(QStringLiteral("слабый скачок"));
     m_strong = AddMark(QStringLiteral("strongPoint"), QColor(0x80, 0, 0), QScatterSeries::MarkerShapeRectangle, 10);
     m_strong->setName(QStringLiteral("сильный скачок"));
-    m_graphical = AddMark(QStringLiteral("graphicalPoint"), QColor(0, 0x80, 0), QScatterSeries::MarkerShapeTriangle, 13);
+    m_graphical =
+        AddMark(QStringLiteral("graphicalPoint"), QColor(0, 0x80, 0), QScatterSeries::MarkerShapeTriangle, 13);
     m_graphical->setName(QStringLiteral("графически"));
 }
 
@@ -152,8 +153,8 @@ void TheoryChart::ShowOutcome(const ApplyOutcome& outcome, const ExactAnswer& ex
             m_currentMach = e.Mach;
             m_currentGamma = gamma;
         }
-        m_current->setName(QStringLiteral("M₁ = ") + QString::fromStdString(FloatToStr(RoundTo(e.Mach, -3), m_separator)) +
-                           QStringLiteral(" (текущее)"));
+        const std::string mach = FloatToStr(RoundTo(e.Mach, -3), m_separator);
+        m_current->setName(QStringLiteral("M₁ = ") + QString::fromStdString(mach) + QStringLiteral(" (текущее)"));
         if (e.Weak)
             m_weak->append(chi, static_cast<double>(e.Weak->ShockAngle * 180.0L / kPi));
         if (e.Strong)
@@ -168,7 +169,8 @@ void TheoryChart::ShowOutcome(const ApplyOutcome& outcome, const ExactAnswer& ex
     m_wedge->setVisible(outcome.WedgeDegrees >= 0);
 
     // Room for the widest curve and for the wedge, in whole tens of degrees.
-    const double widest = std::max(gas ? static_cast<double>(LimitMaxDeflection(gamma) * 180.0L / kPi) : 45.0, chi + 2.0);
+    const double curves = gas ? static_cast<double>(LimitMaxDeflection(gamma) * 180.0L / kPi) : 45.0;
+    const double widest = std::max(curves, chi + 2.0);
     m_axisX->setRange(0, std::ceil(widest / 10.0) * 10.0);
     m_axisX->setTickCount(static_cast<int>(std::ceil(widest / 10.0)) + 1);
 }

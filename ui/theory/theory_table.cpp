@@ -92,17 +92,18 @@ TheoryTable BuildTheoryTable(const ApplyOutcome& o, const ExactAnswer& exact, st
     std::optional<long double> density;  // rho2/rho1 from the label's rho1/rho2
     if (g.InverseDensityRatio && *g.InverseDensityRatio != 0.0L && !o.Error)
         density = 1.0L / *g.InverseDensityRatio;
-    auto& graphical = t.Cells;
-    graphical[kMach][kGraphical] = shown(g.Mach);
-    graphical[kBeta][kGraphical] = g.ShockAngleDegrees && !o.Error ? FixedText(*g.ShockAngleDegrees, 3, sep) : none;
-    graphical[kPressure][kGraphical] = shown(g.PressureRatio);
-    graphical[kDensity][kGraphical] =
+    auto& cells = t.Cells;
+    cells[kMach][kGraphical] = shown(g.Mach);
+    cells[kBeta][kGraphical] = g.ShockAngleDegrees && !o.Error ? FixedText(*g.ShockAngleDegrees, 3, sep) : none;
+    cells[kPressure][kGraphical] = shown(g.PressureRatio);
+    cells[kDensity][kGraphical] =
         density ? FixedText(*density, 3, sep) + " (ρ₁/ρ₂ = " + shown(g.InverseDensityRatio) + ")" : none;
-    graphical[kTemperature][kGraphical] = shown(g.TemperatureRatio);
-    graphical[kSpeed][kGraphical] = shown(g.SpeedRatio);
-    graphical[kDownstreamMach][kGraphical] = o.Error ? none : "не строится";
-    graphical[kTotalPressure][kGraphical] = o.Error ? none : "не строится";
-    graphical[kMaxAngle][kGraphical] = g.LimitWedgeDegrees && !o.Error ? shown(g.LimitWedgeDegrees) + " (предел при M → ∞)" : none;
+    cells[kTemperature][kGraphical] = shown(g.TemperatureRatio);
+    cells[kSpeed][kGraphical] = shown(g.SpeedRatio);
+    cells[kDownstreamMach][kGraphical] = o.Error ? none : "не строится";
+    cells[kTotalPressure][kGraphical] = o.Error ? none : "не строится";
+    cells[kMaxAngle][kGraphical] =
+        g.LimitWedgeDegrees && !o.Error ? shown(g.LimitWedgeDegrees) + " (предел при M → ∞)" : none;
 
     // The exact columns and the difference.
     for (auto& row : t.Cells)

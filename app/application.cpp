@@ -4,12 +4,15 @@
 #include "ui/dialogs/settings_window.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
+#include "ui/theory/main_window_captions.h"
+#include "ui/theory/theory_window.h"
+#include "ui/widgets/int_spin_edit.h"
 
 namespace lambrika {
 
 Application::Application(std::string decimalSeparator, ErrorReporter& errors)
 {
-    m_main = std::make_unique<TMain>(m_flow, m_flight, errors, m_activation, std::move(decimalSeparator));
+    m_main = std::make_unique<TMain>(m_flow, m_flight, errors, m_activation, decimalSeparator);
     m_opt = std::make_unique<TOpt>(m_flow, *m_main, errors);
     m_form3 = std::make_unique<TForm3>(m_flow, m_flight, m_random, *m_main, errors, m_activation);
     m_form4 = std::make_unique<TForm4>();
@@ -26,7 +29,21 @@ Application::Application(std::string decimalSeparator, ErrorReporter& errors)
     windows.GammaField = m_opt->cG1();
     windows.Form3 = m_form3.get();
     windows.Form5 = m_form5.get();
+
+    // The theory window follows every Apply from now on; the one that the
+    // main window's creation ran is handed over first.
+    m_captions = std::make_unique<MainWindowCaptions>(*m_main);
+    m_theory = std::make_unique<TTheory>(errors, decimalSeparator);
+    windows.Theory = m_theory.get();
     m_main->SetSecondaryWindows(windows);
+    auto handOver = [this, decimalSeparator](std::int32_t wedge, std::int32_t v1,
+                                             const std::optional<std::string>& error) {
+        m_theory->ApplyEnded(DescribeApply(m_flow, wedge, v1, error, *m_captions, decimalSeparator));
+    };
+    handOver(m_main->wedgeInput()->value(), m_main->speedInput()->value(), std::nullopt);
+    m_main->SetApplyEnded([handOver](const ApplyInputs& inputs, const std::optional<std::string>& error) {
+        handOver(inputs.WedgeDegrees, inputs.FreeStreamSpeed, error);
+    });
 }
 
 Application::~Application() = default;

@@ -1,6 +1,7 @@
 // The application object: it owns the one instance of each shared record,
 // of the particle generator and of each window, creates the windows in
 // their order and hands each the records and windows it works with.
+// The exact-theory window comes last, after the five of the original set.
 #pragma once
 
 #include "core/records.h"
@@ -18,11 +19,14 @@ class TForm4;
 class TForm5;
 class TMain;
 class TOpt;
+class TTheory;
+class MainWindowCaptions;
 
 class Application {
 public:
     // Creates Main (which shows itself with the default solution), then
-    // Opt, Form3, Form4 and Form5, hidden. decimalSeparator is the locale's.
+    // Opt, Form3, Form4, Form5 and Theory, hidden. decimalSeparator is the
+    // locale's.
     Application(std::string decimalSeparator, ErrorReporter& errors);
     ~Application();
 
@@ -31,6 +35,7 @@ public:
     TForm3& Form3() { return *m_form3; }
     TForm4& Form4() { return *m_form4; }
     TForm5& Form5() { return *m_form5; }
+    TTheory& Theory() { return *m_theory; }
     FlowSolution& flow() { return m_flow; }
     FlightState& flight() { return m_flight; }
     WindowActivation& activation() { return m_activation; }
@@ -45,6 +50,8 @@ private:
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm5> m_form5;
+    std::unique_ptr<MainWindowCaptions> m_captions;
+    std::unique_ptr<TTheory> m_theory;
 };
 
 }  // namespace lambrika

@@ -1,5 +1,7 @@
 #include "app/solve_cli.h"
 
+#include "app/json_text.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -28,32 +30,6 @@ std::int32_t ParseInteger(const std::string& option, const std::string& text)
     if (begin == end || res.ec != std::errc() || res.ptr != end)
         throw UsageError(option + ": not a whole number: " + text);
     return value;
-}
-
-std::string JsonString(const std::string& s)
-{
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
-std::string JsonDouble(double d)
-{
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 17);
-    return std::string(buf, res.ptr);
 }
 
 std::string JsonOptional(const std::optional<std::int32_t>& v)
@@ -95,9 +71,13 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
             o.OpenFile = value;
         else if (name == "--save")
             o.SaveFile = value;
+        else if (name == "--sweep-angle")
+            o.SweepAngle = ParseAngleSweep(value);
         else
             throw UsageError("unknown option: " + name);
     }
+    if (o.SweepAngle && (o.BitmapFile || o.SaveFile))
+        throw UsageError("--sweep-angle prints a table of many runs: --bmp and --save need one run");
     return o;
 }
 
@@ -105,10 +85,11 @@ std::string SolveUsage()
 {
     return "usage: lambrika-solve [--sound-speed A] [--gamma G] [--speed V1] [--angle CHI]\n"
            "                      [--decimal-separator C] [--bmp FILE] [--png FILE] [--svg FILE]\n"
-           "                      [--open FILE] [--save FILE]\n"
+           "                      [--open FILE] [--save FILE] [--sweep-angle FROM:TO:STEP]\n"
            "Solves the wedge problem as the Apply button of the program does and prints\n"
            "the flow solution, point A, the end of the polar, the number of detached\n"
-           "scans and the result captions as one JSON object.\n"
+           "scans, the result captions and the exact oblique-shock theory as one JSON\n"
+           "object.\n"
            "  --sound-speed A        speed of sound, m/s (default 340)\n"
            "  --gamma G              ratio of specific heats (default 1.4)\n"
            "  --speed V1             free-stream speed, whole m/s (default 680)\n"
@@ -118,11 +99,16 @@ std::string SolveUsage()
            "  --png FILE             also write the diagram's bitmap as a PNG file\n"
            "  --svg FILE             also write the diagram as a 609 x 449 SVG picture\n"
            "  --open FILE            read the parameters from a parameter file first\n"
-           "  --save FILE            write the parameter file of the run\n";
+           "  --save FILE            write the parameter file of the run\n"
+           "  --sweep-angle FROM:TO:STEP\n"
+           "                         print CSV instead: one row per wedge angle, the\n"
+           "                         graphical answer beside the exact one (numbers with\n"
+           "                         the decimal separator C, default '.'; ';' between\n"
+           "                         fields when C is a comma)\n";
 }
 
 std::string SolveReportJson(const FlowSolution& f, const SolveTrace& trace, const CaptionList& captions,
-                            const std::optional<std::string>& error)
+                            const std::optional<std::string>& error, const std::string& moreMembers)
 {
     std::string j = "{\"FlowSolution\": {";
     j += "\"SoundSpeed\": " + JsonDouble(f.SoundSpeed);
@@ -144,8 +130,10 @@ std::string SolveReportJson(const FlowSolution& f, const SolveTrace& trace, cons
     j += ", \"labels\": {";
     for (std::size_t k = 0; k < captions.size(); ++k)
         j += (k ? ", " : "") + JsonString(captions[k].first) + ": " + JsonString(captions[k].second);
-    j += "}, \"error\": " + (error ? JsonString(*error) : std::string("null")) + "}";
-    return j;
+    j += "}, \"error\": " + (error ? JsonString(*error) : std::string("null"));
+    if (!moreMembers.empty())
+        j += ", " + moreMembers;
+    return j + "}";
 }
 
 }  // namespace lambrika

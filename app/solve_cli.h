@@ -2,6 +2,7 @@
 // from main() so tests can drive them.
 #pragma once
 
+#include "app/exact_report.h"
 #include "core/attached_shock.h"
 #include "core/records.h"
 
@@ -24,6 +25,7 @@ struct SolveOptions {
     std::optional<std::string> SvgFile;
     std::optional<std::string> OpenFile;
     std::optional<std::string> SaveFile;
+    std::optional<AngleSweep> SweepAngle;  // CSV of a sweep instead of the JSON
     bool Help = false;
 };
 
@@ -42,8 +44,9 @@ std::string SolveUsage();
 using CaptionList = std::vector<std::pair<std::string, std::string>>;
 
 // One JSON object: every FlowSolution field, PointAx, PolarEndX,
-// DetachedScans, the captions set, and the error message or null.
+// DetachedScans, the captions set, the error message or null, then the
+// members given in moreMembers (text of the form "name": value, ...).
 std::string SolveReportJson(const FlowSolution& flow, const SolveTrace& trace, const CaptionList& captions,
-                            const std::optional<std::string>& error);
+                            const std::optional<std::string>& error, const std::string& moreMembers = {});
 
 }  // namespace lambrika

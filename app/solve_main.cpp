@@ -1,6 +1,9 @@
 // lambrika-solve: the Apply computations without a window, for preparing
-// tables and for automated checks. Prints one JSON object on stdout.
+// tables and for automated checks. Prints one JSON object on stdout, or
+// with --sweep-angle a CSV table that sets each run beside the exact theory.
+#include "app/exact_report.h"
 #include "app/solve_cli.h"
+#include "core/constants.h"
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "io/file_access.h"
@@ -82,6 +85,16 @@ int main(int argc, char** argv)
         }
     }
     inputs.DecimalSeparator = options.DecimalSeparator.value_or(QLocale::system().decimalPoint().toStdString());
+    if (options.SweepAngle) {
+        std::cout << AngleSweepCsv(flow.SoundSpeed, flow.Gamma, inputs.FreeStreamSpeed, *options.SweepAngle,
+                                   inputs.DecimalSeparator, options.DecimalSeparator.value_or("."));
+        return 0;
+    }
+    // The exact theory for the same inputs, whatever becomes of the run.
+    const ExactAnswer exact = SolveExactShock(flow.SoundSpeed, inputs.FreeStreamSpeed,
+                                              inputs.WedgeDegrees * kPi / 180.0L, flow.Gamma);
+    const std::string exactMembers = ExactJsonMembers(exact, flow.SoundSpeed, inputs.FreeStreamSpeed, flow.Gamma,
+                                                      inputs.WedgeDegrees, inputs.DecimalSeparator);
 
     std::unique_ptr<RasterCanvas> raster;
     NullCanvas null;
@@ -100,7 +113,7 @@ int main(int argc, char** argv)
     } catch (const FloatError& e) {
         error = e.what();
     }
-    std::cout << SolveReportJson(flow, trace, view.captions, error) << std::endl;
+    std::cout << SolveReportJson(flow, trace, view.captions, error, exactMembers) << std::endl;
 
     if (options.SaveFile) {
         try {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <string>
 #include <system_error>
 
 namespace lambrika {
@@ -161,6 +162,23 @@ IntegerValue ParseIntegerText(std::string_view text)
     }
     result.Value = value;
     return result;
+}
+
+std::optional<double> ParseShownNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    const bool period = decimalSeparator.empty() || decimalSeparator == ".";
+    const std::size_t at = period ? std::string_view::npos : text.find(decimalSeparator);
+    if (!period && at == std::string_view::npos && text.find('.') != std::string_view::npos)
+        return std::nullopt;  // a period is not this locale's separator
+    std::string plain(text.substr(0, at));
+    if (at != std::string_view::npos) {
+        plain += '.';
+        plain += text.substr(at + decimalSeparator.size());
+    }
+    const RealValue value = ParseRealText(plain);
+    if (value.ErrorCode != 0)
+        return std::nullopt;
+    return value.Value;
 }
 
 }  // namespace lambrika

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace lambrika {
@@ -43,5 +44,10 @@ RealValue ParseRealText(std::string_view text);
 // error Value follows the rule of ParseRealText: "680.5" gives 680, "+" gives
 // 0, and a number beyond the 32-bit range gives 0.
 IntegerValue ParseIntegerText(std::string_view text);
+
+// A number as a label shows it (FloatToStr with the given decimal
+// separator: "0,478", "1,5E-5", "-2"); empty when the text is no such
+// number.
+std::optional<double> ParseShownNumber(std::string_view text, std::string_view decimalSeparator);
 
 }  // namespace lambrika

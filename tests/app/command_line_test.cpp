@@ -127,7 +127,9 @@ TEST_F(CommandLineTest, FileOpensExactlyAsTheOpenCommandOpensIt)
 
         RecordingErrors menuErrors;
         Application byMenu(",", menuErrors);
-        byMenu.Main().SetFileDialogs({{}, {}, [path](QWidget*) { return std::optional<QString>(path); }});
+        TMain::FileDialogs dialogs;
+        dialogs.ParameterOpen = [path](QWidget*) { return std::optional<QString>(path); };
+        byMenu.Main().SetFileDialogs(dialogs);
         RunGuarded(menuErrors, [&] { byMenu.Main().N6Click(); });
         const ProgramState expected = StateOf(byMenu, menuErrors);
 

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -223,6 +225,170 @@ TEST(SolveCli, OpensAndSavesParameterFiles)
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.out.find("Invalid numeric input."), std::string::npos) << failed.out;
     EXPECT_EQ(failed.out.find('{'), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The number after "name": that follows the first occurrence of anchor.
+double FieldAfter(const std::string& json, const std::string& anchor, const std::string& name)
+{
+    const std::size_t at = json.find(anchor);
+    return at == std::string::npos ? -1e300 : Field(json.substr(at), name);
+}
+
+std::vector<std::string> Split(const std::string& line, char separator)
+{
+    std::vector<std::string> fields;
+    std::string field;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == separator && !quoted) {
+            fields.push_back(field);
+            field.clear();
+        } else
+            field += c;
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0, end;
+    while ((end = text.find('\n', start)) != std::string::npos) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+double Number(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    double value = -1e300;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+TEST(SolveCliExact, AttachedAndDetachedShockInTheJson)
+{
+    const Result r = RunSolver("--angle 10");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"error\": null, \"Exact\": {\"Mach\": 2, \"MachAngleDeg\": "), std::string::npos) << r.out;
+    EXPECT_NEAR(Field(r.out, "MachAngleDeg"), 30, 1e-13);
+    EXPECT_NEAR(Field(r.out, "MaxWedgeAngleDeg"), 22.973531760937939, 1e-13);
+    EXPECT_NEAR(Field(r.out, "ShockAngleAtMaxDeg"), 64.668979830579506, 1e-13);
+    EXPECT_NEAR(Field(r.out, "SonicWedgeAngleDeg"), 22.705986752585878, 1e-13);
+    EXPECT_NE(r.out.find("\"Detached\": false"), std::string::npos);
+    EXPECT_NEAR(FieldAfter(r.out, "\"Weak\"", "ShockAngleDeg"), 39.313931844818870, 1e-13);
+    EXPECT_NEAR(FieldAfter(r.out, "\"Weak\"", "PressureRatio"), 1.7065786040000333, 1e-15);
+    EXPECT_NEAR(FieldAfter(r.out, "\"Weak\"", "DownstreamMach"), 1.6405222290010812, 1e-15);
+    EXPECT_NEAR(FieldAfter(r.out, "\"Weak\"", "TotalPressureRatio"), 0.98464402250343274, 1e-15);
+    EXPECT_NEAR(FieldAfter(r.out, "\"Strong\"", "ShockAngleDeg"), 83.700080375746915, 1e-13);
+    EXPECT_NEAR(FieldAfter(r.out, "\"Strong\"", "DensityRatio"), 2.6487317019648756, 1e-15);
+    EXPECT_NE(r.out.find("\"LeastAttachedMach\": null}, \"ExactReason\": null}"), std::string::npos) << r.out;
+
+    const Result d = RunSolver("--angle 30");
+    EXPECT_NE(
+        d.out.find("\"Detached\": true, \"Weak\": null, \"Strong\": null, \"LeastAttachedMach\": 2.51920342604160"),
+        std::string::npos)
+        << d.out;
+}
+
+TEST(SolveCliExact, NoExactAnswerGivesTheReason)
+{
+    const struct {
+        const char* args;
+        const char* json;
+    } cases[] = {
+        {"--sound-speed 0 --decimal-separator ,",
+         "\"error\": \"Floating point division by zero\", \"Exact\": null, \"ExactReason\": \"Скорость звука a = 0 "
+         "м/с не больше нуля: число Маха не имеет смысла, точного решения нет\"}"},
+        {"--gamma 1 --decimal-separator ,",
+         "\"Exact\": null, \"ExactReason\": \"Отношение теплоёмкостей γ = 1 не больше 1: совершенного газа с "
+         "таким γ нет, точного решения нет\"}"},
+        {"--speed 300 --decimal-separator ,",
+         "\"Exact\": null, \"ExactReason\": \"Поток не сверхзвуковой: M = 0,882 не больше 1, косой скачок не "
+         "образуется\"}"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunSolver(c.args);
+        EXPECT_EQ(r.status, 0) << c.args;
+        EXPECT_NE(r.out.find(c.json), std::string::npos) << c.args << "\n" << r.out;
+    }
+}
+
+TEST(SolveCliExact, SweepPrintsOneCsvRowPerAngle)
+{
+    const Result r = RunSolver("--sweep-angle 0:30:10 --decimal-separator ,");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 5u) << r.out;
+    EXPECT_EQ(lines[0],
+              "chi_deg;graphical_beta_deg;graphical_p2_p1;graphical_rho1_rho2;graphical_t2_t1;graphical_v2_v1;"
+              "exact_beta_deg;exact_p2_p1;exact_rho2_rho1;exact_t2_t1;exact_v2_v1;exact_m2;exact_p02_p01;"
+              "diff_beta_pct;diff_p2_p1_pct;diff_rho2_rho1_pct;diff_t2_t1_pct;diff_v2_v1_pct;"
+              "max_wedge_angle_deg;detached;error;exact_reason");
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        rows.push_back(Split(lines[k], ';'));
+        ASSERT_EQ(rows.back().size(), 22u) << lines[k];
+    }
+    // chi = 20: the captions, the exact weak shock, the differences.
+    const std::vector<std::string>& a = rows[2];
+    EXPECT_EQ(a[0], "20");
+    EXPECT_NEAR(Number(a[1]), 52.7278249037, 1e-9);
+    EXPECT_EQ((std::vector<std::string>{a[2], a[3], a[4], a[5]}),
+              (std::vector<std::string>{"2,955", "0,478", "1,413", "0,719"}));
+    EXPECT_NEAR(Number(a[6]), 53.422940527228653, 1e-12);
+    EXPECT_NEAR(Number(a[7]), 2.8428627050361582, 1e-14);
+    EXPECT_NEAR(Number(a[11]), 1.2102184008268029, 1e-14);
+    EXPECT_NEAR(Number(a[13]), -1.30115567712507, 1e-9);
+    EXPECT_NEAR(Number(a[14]), 3.94452024591936, 1e-9);
+    EXPECT_NEAR(Number(a[15]), 2.45075163571078, 1e-9) << "rho2/rho1 against the reciprocal of the caption";
+    EXPECT_NEAR(Number(a[18]), 22.973531760937939, 1e-12);
+    EXPECT_EQ(a[19], "false");
+    EXPECT_EQ(a[20], "");
+    // chi = 0 and chi = 30: no graphical values; detached at 30.
+    for (const auto& row : {rows[0], rows[3]})
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(row[k], "") << row[0] << " column " << k;
+    EXPECT_NEAR(Number(rows[0][6]), 30, 1e-12);
+    EXPECT_EQ(rows[0][19], "false");
+    EXPECT_EQ(rows[3][6], "");
+    EXPECT_EQ(rows[3][19], "true");
+
+    const Result period = RunSolver("--sweep-angle 20:20:1");
+    ASSERT_EQ(Lines(period.out).size(), 2u) << period.out;
+    EXPECT_EQ(period.out.rfind("chi_deg,graphical_beta_deg,", 0), 0u);
+    EXPECT_EQ(Split(Lines(period.out)[1], ',')[2], "2.955");
+}
+
+TEST(SolveCliExact, SweepRowsCarryTheRunsError)
+{
+    const Result r = RunSolver("--sound-speed 0 --sweep-angle 5:5:1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::vector<std::string> row = Split(Lines(r.out).at(1), ',');
+    ASSERT_EQ(row.size(), 22u) << r.out;
+    EXPECT_EQ(row[20], "Floating point division by zero");
+    EXPECT_EQ(row[21], "Скорость звука a = 0 м/с не больше нуля: число Маха не имеет смысла, точного решения нет");
+    EXPECT_NE(r.out.find("\"Скорость звука"), std::string::npos) << "quoted: the reason holds a comma";
+}
+
+TEST(SolveCliExact, BadSweepExitsWithTwo)
+{
+    for (const char* args : {"--sweep-angle 10:0:1", "--sweep-angle 0:10:0", "--sweep-angle a:b:c",
+                             "--sweep-angle 0:10", "--sweep-angle 0:10:1:2", "--sweep-angle 0:10:5 --bmp x.bmp",
+                             "--sweep-angle 0:10:5 --save x.lmb"}) {
+        const Result r = RunSolver(args);
+        EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
+        EXPECT_EQ(r.out.find("chi_deg"), std::string::npos) << args;
+    }
 }
 
 }  // namespace

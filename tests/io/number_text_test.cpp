@@ -117,5 +117,27 @@ TEST(ParseIntegerText, AcceptsSignedDigitsWithin32Bits)
     }
 }
 
+// Label texts read back with the separator they were written with.
+TEST(ParseShownNumber, ReadsLabelTexts)
+{
+    const struct {
+        std::string_view text, separator;
+        std::optional<double> value;
+    } cases[] = {
+        {"0,478", ",", 0.478},
+        {"2", ",", 2.0},
+        {"-2,941", ",", -2.941},
+        {"1,5E-5", ",", 1.5e-5},
+        {"45.6", ".", 45.6},
+        {"45.6", ",", std::nullopt},
+        {"45,6", ".", std::nullopt},
+        {"", ",", std::nullopt},
+        {"0,4,7", ",", std::nullopt},
+        {"нет", ",", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseShownNumber(c.text, c.separator), c.value) << c.text << " with " << c.separator;
+}
+
 }  // namespace
 }  // namespace lambrika

@@ -234,6 +234,7 @@ void TMain::BuildMenu()
     action(file, "N5", QStringLiteral("Выход"), &TMain::N5Click);
     action(bar, "N3", QStringLiteral("Графически"), &TMain::N3Click);
     action(bar, "N2", QStringLiteral("Настройки"), &TMain::N2Click);
+    action(bar, "N8", QStringLiteral("Теория"), &TMain::N8Click);
     action(bar, "N7", QStringLiteral("Выход"), &TMain::N7Click);
 }
 
@@ -270,12 +271,16 @@ void TMain::Button2Click()
     SolveTrace trace;
     try {
         m_record.Run(m_flow, inputs, m_canvas, *this, trace);
-    } catch (...) {
+    } catch (const std::exception& e) {
         m_ris->update();  // what was drawn before the failing step shows
+        if (m_applyEnded)
+            m_applyEnded(inputs, std::string(e.what()));
         throw;
     }
     m_ris->update();
     RepaintAndReactivate();
+    if (m_applyEnded)
+        m_applyEnded(inputs, std::nullopt);
 }
 
 // The window vanishes and is shown again, which repaints it and makes it the
@@ -328,6 +333,17 @@ void TMain::RisClick()
     m_windows.Form5->raise();
     m_windows.Form5->activateWindow();
     m_activation.Activate(m_windows.Form5);
+}
+
+// "Теория": the exact-theory window, brought to the front when already open.
+void TMain::N8Click()
+{
+    if (!m_windows.Theory)
+        return;
+    m_windows.Theory->show();
+    m_windows.Theory->raise();
+    m_windows.Theory->activateWindow();
+    m_activation.Activate(m_windows.Theory);
 }
 
 void TMain::bmp1Click()

@@ -8,6 +8,7 @@
 #include "core/result_view.h"
 #include "ui/canvas/raster_canvas.h"
 #include "ui/main/diagram_record.h"
+#include "ui/main/hodograph.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/window_links.h"
 
@@ -38,6 +39,7 @@ struct SecondaryWindows {
     IntSpinEdit* GammaField = nullptr;       // its cG1 (gamma * 10)
     QWidget* Form3 = nullptr;                // particle-flight window
     QWidget* Form5 = nullptr;                // picture window
+    QWidget* Theory = nullptr;               // exact-theory window
 };
 
 class TMain : public QMainWindow, public MainWindowLink, private ResultView {
@@ -69,6 +71,7 @@ public:
     void lmb1Click();
     void N6Click();
     void N4Click();
+    void N8Click();
 
     // The open command after its dialog: reads the parameter file into the
     // flow record and the inputs, sets the settings fields and runs Apply.
@@ -97,6 +100,11 @@ public:
     };
     void SetFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
 
+    // Told at the end of every Apply, also one that an error stopped (with
+    // its message; the error then goes on to the error box).
+    using ApplyEndedHook = std::function<void(const ApplyInputs& inputs, const std::optional<std::string>& error)>;
+    void SetApplyEnded(ApplyEndedHook hook) { m_applyEnded = std::move(hook); }
+
     // The printer "Печать" prints on; the system's default one unless a test
     // sets another (the window does not own it).
     void SetPrinter(QPrinter* printer) { m_printer = printer; }
@@ -123,6 +131,7 @@ private:
     SecondaryWindows m_windows;
     FileDialogs m_dialogs;
     QPrinter* m_printer = nullptr;
+    ApplyEndedHook m_applyEnded;
     std::unique_ptr<QPrinter> m_defaultPrinter;
 
     DiagramView* m_ris = nullptr;

@@ -1,0 +1,91 @@
+// What the theory window adds to Apply. While it is closed, the end of each
+// Apply only reads the main window's captions into a copy of the run
+// (HandOverClosed); while it is open, the run is also solved exactly and the
+// table and the chart are refreshed (HandOverOpen). The Apply of the default
+// problem itself takes about 0.3 ms (apply_bench); the closed window must
+// stay far below that.
+#include <benchmark/benchmark.h>
+
+#include "core/errors.h"
+#include "core/exact_shock.h"
+#include "ui/main/main_window.h"
+#include "ui/shell/error_reporter.h"
+#include "ui/shell/window_activation.h"
+#include "ui/theory/main_window_captions.h"
+#include "ui/theory/theory_window.h"
+
+#include <QApplication>
+
+namespace lambrika {
+namespace {
+
+struct Fixture {
+    FlowSolution flow;
+    FlightState flight;
+    ErrorReporter errors;
+    WindowActivation activation;
+    TMain main{flow, flight, errors, activation, ","};
+    MainWindowCaptions captions{main};
+    TTheory theory{errors, ","};
+};
+
+// The runs alternate between two wedge angles, so each open refresh has
+// new numbers and new marks to show; paint is what the event loop does
+// after Apply returns.
+void HandOver(benchmark::State& state, bool open, bool paint)
+{
+    Fixture f;
+    if (open)
+        f.theory.show();
+    QApplication::processEvents();
+    int chi = 20;
+    for (auto _ : state) {
+        chi = chi == 20 ? 10 : 20;
+        f.theory.ApplyEnded(DescribeApply(f.flow, chi, 680, std::nullopt, f.captions, ","));
+        if (paint)
+            QApplication::processEvents();
+    }
+}
+
+void BM_HandOverClosed(benchmark::State& state)
+{
+    HandOver(state, false, false);
+}
+
+void BM_HandOverOpen(benchmark::State& state)
+{
+    HandOver(state, true, false);
+}
+
+void BM_HandOverOpenPainted(benchmark::State& state)
+{
+    HandOver(state, true, true);
+}
+
+// The exact answer alone, for a Mach number of the family and a large one.
+void BM_ExactShock(benchmark::State& state)
+{
+    const long double v1 = static_cast<long double>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveExactShock(340, v1, 20 * 3.14159265358979323846L / 180, 1.4));
+}
+
+BENCHMARK(BM_HandOverClosed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandOverOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandOverOpenPainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactShock)->Arg(680)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lambrika
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

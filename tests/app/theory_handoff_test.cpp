@@ -1,0 +1,120 @@
+// The theory window in the program's window set: the menu item "Теория",
+// and the window following each Apply of the main window (attached,
+// detached, a zero wedge, an error), computed only while it is open.
+#include "app/application.h"
+
+#include "core/errors.h"
+#include "ui/main/main_window.h"
+#include "ui/theory/theory_window.h"
+#include "ui/widgets/int_spin_edit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace lambrika {
+namespace {
+
+struct RecordingErrors : ErrorReporter {
+    std::vector<std::string> messages;
+    void Report(const std::string& message) override { messages.push_back(message); }
+};
+
+enum { Beta = 1, Pressure = 2 };
+enum { Graphical = 0, Weak = 1 };
+
+class TheoryHandoffTest : public ::testing::Test {
+protected:
+    RecordingErrors errors;
+    Application app{",", errors};
+
+    QString Cell(int row, int column) { return app.Theory().table()->item(row, column)->text(); }
+    QString Summary() { return app.Theory().summary()->text(); }
+    void Apply(int chi)
+    {
+        app.Main().wedgeInput()->setValue(chi);
+        RunGuarded(errors, [this] { app.Main().Button2Click(); });
+    }
+};
+
+TEST_F(TheoryHandoffTest, MenuItemStandsBetweenSettingsAndExit)
+{
+    QStringList bar;
+    for (QAction* a : app.Main().menuBar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"Файл", "Графически", "Настройки", "Теория", "Выход"}));
+    QAction* theory = app.Main().findChild<QAction*>("N8");
+    ASSERT_TRUE(theory);
+    EXPECT_EQ(theory->text(), "Теория");
+
+    EXPECT_TRUE(app.Theory().isHidden()) << "created hidden";
+    theory->trigger();
+    EXPECT_TRUE(app.Theory().isVisible());
+    EXPECT_TRUE(app.Main().isEnabled()) << "the theory window does not block the main window";
+    EXPECT_FALSE(app.Theory().isModal());
+    EXPECT_EQ(Cell(Beta, Graphical), "52,728") << "the start-up solution";
+    EXPECT_EQ(Cell(Beta, Weak), "53,423");
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(TheoryHandoffTest, FollowsEachApply)
+{
+    app.Main().N8Click();
+    Apply(10);
+    EXPECT_EQ(Cell(Beta, Graphical), "38,636");
+    EXPECT_EQ(Cell(Beta, Weak), "39,314");
+    EXPECT_EQ(Cell(Pressure, Graphical), "1,819");
+
+    Apply(30);
+    EXPECT_EQ(Cell(Beta, Graphical), "нет: скачок отсоединён");
+    EXPECT_TRUE(Summary().startsWith("Скачок отсоединён: χ = 30° больше χmax = 22,97° при M = 2."))
+        << Summary().toStdString();
+
+    Apply(0);
+    EXPECT_EQ(Cell(Beta, Graphical), "нет: χ = 0, скачка нет");
+    EXPECT_EQ(Cell(Beta, Weak), "30");
+
+    // Apply stops with an error: the error box, and the table says so.
+    app.flow().SoundSpeed = 0;
+    Apply(20);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(errors.messages[0], "Floating point division by zero");
+    EXPECT_EQ(Cell(Beta, Graphical), "нет: ошибка");
+    EXPECT_EQ(Cell(Beta, Weak), "—");
+    EXPECT_TRUE(Summary().startsWith("«Применить» остановлено ошибкой: Floating point division by zero."))
+        << Summary().toStdString();
+
+    app.flow().SoundSpeed = 340;
+    Apply(20);
+    EXPECT_EQ(Cell(Beta, Graphical), "52,728");
+}
+
+TEST_F(TheoryHandoffTest, ClosedWindowCatchesUpWhenOpened)
+{
+    app.Main().N8Click();
+    app.Theory().close();
+    EXPECT_TRUE(app.Theory().isHidden()) << "closing only hides it";
+    Apply(10);
+    EXPECT_EQ(Cell(Beta, Graphical), "52,728") << "not recomputed while closed";
+    app.Main().N8Click();
+    EXPECT_EQ(Cell(Beta, Graphical), "38,636");
+}
+
+// The graphical column holds the labels as the run left them: a click on
+// the V1 field afterwards changes the Mach-number label without an Apply.
+TEST_F(TheoryHandoffTest, GraphicalValuesAreTheLabelsAfterTheRun)
+{
+    Apply(20);
+    app.Main().speedInput()->setValue(1020);
+    app.Main().SpinEdit2Click();
+    EXPECT_EQ(app.Main().findChild<QLabel*>("Label6")->text(), "3");
+    app.Main().N8Click();
+    EXPECT_EQ(Cell(0, Graphical), "2");
+    EXPECT_EQ(Cell(0, Weak), "2");
+}
+
+}  // namespace
+}  // namespace lambrika

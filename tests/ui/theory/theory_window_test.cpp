@@ -1,0 +1,168 @@
+// The theory window on the offscreen platform: it shows a run when it is
+// open (and only then), its chart marks the shocks, the pointer's values,
+// and both exports with their failure.
+#include "ui/theory/theory_window.h"
+
+#include "core/errors.h"
+#include "tests/ui/theory/theory_outcomes.h"
+#include "ui/shell/error_reporter.h"
+#include "ui/theory/theory_chart.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+namespace lambrika {
+namespace {
+
+using test_support::DefaultProblemOutcome;
+
+struct RecordingErrors : ErrorReporter {
+    std::vector<std::string> messages;
+    void Report(const std::string& message) override { messages.push_back(message); }
+};
+
+class TheoryWindowTest : public ::testing::Test {
+protected:
+    RecordingErrors errors;
+    TTheory window{errors, ","};
+
+    QString Cell(int row, int column) const { return window.table()->item(row, column)->text(); }
+    QList<QPointF> Points(const char* series) const
+    {
+        return static_cast<QXYSeries*>(window.chart()->series(series))->points();
+    }
+    void AnswerDialogs(std::optional<QString> name)
+    {
+        auto ask = [name](QWidget*) { return name; };
+        window.SetFileDialogs({ask, ask});
+    }
+};
+
+TEST_F(TheoryWindowTest, ShowsARunOnlyWhileOpen)
+{
+    EXPECT_EQ(window.windowTitle(), "Точное решение");
+    EXPECT_FALSE(window.isModal());
+    window.ApplyEnded(DefaultProblemOutcome(20));
+    EXPECT_EQ(Cell(1, 1), "") << "a hidden window does not compute";
+    EXPECT_EQ(window.summary()->text(), "");
+
+    window.show();
+    EXPECT_EQ(Cell(1, 0), "52,728");
+    EXPECT_EQ(Cell(1, 1), "53,423");
+    EXPECT_EQ(window.table()->verticalHeaderItem(3)->text(), "ρ₂/ρ₁");
+    EXPECT_EQ(window.table()->horizontalHeaderItem(3)->text(), "Разница, %");
+
+    window.ApplyEnded(DefaultProblemOutcome(30));  // open: at once
+    EXPECT_EQ(Cell(1, 0), "нет: скачок отсоединён");
+    EXPECT_TRUE(window.summary()->text().startsWith("Скачок отсоединён: χ = 30° больше χmax = 22,97° при M = 2."));
+
+    window.hide();
+    window.ApplyEnded(DefaultProblemOutcome(0));
+    EXPECT_EQ(Cell(1, 0), "нет: скачок отсоединён") << "still the last run it showed";
+    window.show();
+    EXPECT_EQ(Cell(1, 0), "нет: χ = 0, скачка нет");
+}
+
+TEST_F(TheoryWindowTest, ChartMarksTheShocksAndTheWedge)
+{
+    window.show();
+    window.ApplyEnded(DefaultProblemOutcome(20));
+    ASSERT_EQ(Points("weakPoint").size(), 1);
+    EXPECT_NEAR(Points("weakPoint")[0].x(), 20, 1e-12);
+    EXPECT_NEAR(Points("weakPoint")[0].y(), 53.4229405272, 1e-9);
+    EXPECT_NEAR(Points("strongPoint")[0].y(), 74.2701370429, 1e-9);
+    EXPECT_NEAR(Points("graphicalPoint")[0].y(), 52.7278249037, 1e-9);
+    EXPECT_EQ(window.chart()->series("current")->name(), "M₁ = 2 (текущее)");
+    EXPECT_GT(Points("current").size(), 100);
+    EXPECT_EQ(window.chart()->series("family0")->name(), "M = 1,5");
+    EXPECT_EQ(window.chart()->axisX()->titleText(), "угол клина χ, град");
+    EXPECT_EQ(window.chart()->axisY()->titleText(), "угол скачка β, град");
+    EXPECT_EQ(window.chart()->axisX()->max(), 50);
+
+    // Detached: no shock points, but the current curve and the wedge beyond
+    // its maximum stay in view.
+    ApplyOutcome steep = DefaultProblemOutcome(30);
+    steep.WedgeDegrees = 70;
+    window.ApplyEnded(steep);
+    EXPECT_TRUE(Points("weakPoint").isEmpty());
+    EXPECT_TRUE(Points("strongPoint").isEmpty());
+    EXPECT_TRUE(Points("graphicalPoint").isEmpty());
+    EXPECT_TRUE(window.chart()->series("current")->isVisible());
+    EXPECT_EQ(Points("wedge"), (QList<QPointF>{{70, 0}, {70, 90}}));
+    EXPECT_GE(window.chart()->axisX()->max(), 72);
+    EXPECT_EQ(window.chart()->series("wedge")->name(), "χ = 70°");
+}
+
+TEST_F(TheoryWindowTest, PointerValuesFollowTheMouse)
+{
+    window.show();
+    window.ApplyEnded(DefaultProblemOutcome(20));
+    QChart* chart = window.chart()->chart();
+    const QPointF inside = chart->mapToPosition(QPointF(10, 39.3139));
+    QMouseEvent move(QEvent::MouseMove, inside, window.chart()->viewport()->mapToGlobal(inside), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.chart()->viewport(), &move);
+    const QString text = window.pointerValues()->text();
+    EXPECT_TRUE(text.startsWith("χ = 10")) << text.toStdString();
+    EXPECT_TRUE(text.contains("β = 39,3")) << text.toStdString();
+    EXPECT_TRUE(text.contains("M = 2")) << text.toStdString();
+
+    QMouseEvent outside(QEvent::MouseMove, QPointF(1, 1), window.chart()->viewport()->mapToGlobal(QPointF(1, 1)),
+                        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.chart()->viewport(), &outside);
+    EXPECT_EQ(window.pointerValues()->text(), "");
+}
+
+TEST_F(TheoryWindowTest, SavesTheTableAndTheChart)
+{
+    window.show();
+    window.ApplyEnded(DefaultProblemOutcome(20));
+    QTemporaryDir dir;
+    AnswerDialogs(dir.filePath("t.csv"));
+    window.SaveTableClick();
+    QFile csv(dir.filePath("t.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF;Графически;Точно, слабый скачок;"));
+    EXPECT_TRUE(bytes.contains("\nβ, °;52,728;53,423;74,27;-1,3\n")) << bytes.toStdString();
+
+    AnswerDialogs(dir.filePath("c.png"));
+    window.SaveChartClick();
+    const QImage png(dir.filePath("c.png"), "PNG");
+    EXPECT_EQ(png.size(), window.chart()->size());
+
+    AnswerDialogs(std::nullopt);
+    window.SaveTableClick();
+    window.SaveChartClick();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"c.png", "t.csv"})) << "cancel writes nothing";
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(TheoryWindowTest, UnwritableFileGoesToTheErrorBox)
+{
+    window.show();
+    window.ApplyEnded(DefaultProblemOutcome(20));
+    AnswerDialogs(QStringLiteral("/nonexistent-folder/t.csv"));
+    window.findChild<QPushButton*>("SaveTable")->click();
+    AnswerDialogs(QStringLiteral("/nonexistent-folder/c.png"));
+    window.findChild<QPushButton*>("SaveChart")->click();
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Cannot create file /nonexistent-folder/t.csv.");
+    EXPECT_EQ(ErrorBoxText(errors.messages[1]), "Cannot create file /nonexistent-folder/c.png.");
+}
+
+}  // namespace
+}  // namespace lambrika

@@ -1,0 +1,79 @@
+// The window "Точное решение": the graphical answer of the last Apply
+// beside the exact theory, as a table and a theta-beta-M chart, with the
+// table saved as CSV and the chart as PNG. It follows the main window: each
+// Apply that ends (also with an error) hands it the run, and it shows the
+// run at once while it is open, otherwise when it is opened next, so a
+// hidden window costs Apply nothing but a copy of the run.
+#pragma once
+
+#include "ui/theory/graphical_values.h"
+#include "ui/theory/theory_table.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace lambrika {
+
+class ErrorReporter;
+class TheoryChart;
+
+class TTheory : public QWidget {
+    Q_OBJECT
+
+public:
+    // decimalSeparator is the locale's, read once at start-up.
+    TTheory(ErrorReporter& errors, std::string decimalSeparator);
+    ~TTheory() override;
+
+    // The run that has just ended.
+    void ApplyEnded(ApplyOutcome outcome);
+
+    // "Сохранить таблицу" and "Сохранить график"; a file that cannot be
+    // written throws a UserError, shown by the wrapper Qt calls.
+    void SaveTableClick();
+    void SaveChartClick();
+
+    // How the two save dialogs ask for a name; replaceable for tests. Each
+    // returns nothing when the user cancels.
+    using AskFileName = std::function<std::optional<QString>(QWidget* parent)>;
+    struct FileDialogs {
+        AskFileName TableSave;  // CSV
+        AskFileName ChartSave;  // PNG
+    };
+    void SetFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
+
+    QTableWidget* table() const { return m_table; }
+    QLabel* summary() const { return m_summary; }
+    QLabel* pointerValues() const { return m_pointer; }
+    TheoryChart* chart() const { return m_chart; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Refresh();
+
+    ErrorReporter& m_errors;
+    std::string m_separator;
+    FileDialogs m_dialogs;
+    std::optional<ApplyOutcome> m_outcome;
+    bool m_stale = false;  // a run arrived while the window was hidden
+    TheoryTable m_shown;
+
+    QLabel* m_summary = nullptr;
+    QTableWidget* m_table = nullptr;
+    TheoryChart* m_chart = nullptr;
+    QLabel* m_pointer = nullptr;
+    QPushButton* m_saveTable = nullptr;
+    QPushButton* m_saveChart = nullptr;
+};
+
+}  // namespace lambrika

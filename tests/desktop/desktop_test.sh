@@ -105,7 +105,7 @@ count_colour() {  # pixels of colour RRGGBB in a picture file
 }
 
 # --- the main window -----------------------------------------------------
-LANG=C.UTF-8 "$program" >"$work/out.txt" 2>&1 & app=$!; pids+=($app)
+QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "$program" >"$work/out.txt" 2>&1 & app=$!; pids+=($app)
 main=$(visible_window "^Ламбрика$") || { echo "FAIL  the main window did not appear"; cat "$work/out.txt"; exit 1; }
 sleep 1
 check "main window: its frame's outer corner at 122, 143" [ "$(corner "$(frame_of "$main")")" = "122,143" ]
@@ -214,8 +214,10 @@ check "error box: a short message's box is as wide as a long one's (${short:-non
     [ -n "${short:-}" ] && [ -n "${long:-}" ] && [ "${short%x*}" -ge "${long%x*}" ]
 xdotool key Return; gone '^Вельтраск$'
 
-# --- leaving ---------------------------------------------------------------
+# --- the theory window, then leaving -----------------------------------------
 menu 4
+check "\"Теория\" opens the window \"Точное решение\"" visible_window '^Точное решение$'
+menu 5
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 check "\"Выход\" ends the program" bash -c "! kill -0 $app 2>/dev/null"
 

@@ -34,6 +34,7 @@ Application::Application(std::string decimalSeparator, ErrorReporter& errors)
     // main window's creation ran is handed over first.
     m_captions = std::make_unique<MainWindowCaptions>(*m_main);
     m_theory = std::make_unique<TTheory>(errors, decimalSeparator);
+    m_activation.Track(m_theory.get());
     windows.Theory = m_theory.get();
     m_main->SetSecondaryWindows(windows);
     auto handOver = [this, decimalSeparator](std::int32_t wedge, std::int32_t v1,

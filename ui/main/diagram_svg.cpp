@@ -1,6 +1,6 @@
 #include "ui/main/diagram_svg.h"
 
-#include "ui/canvas/picture_file.h"
+#include "ui/canvas/whole_file.h"
 #include "ui/canvas/svg_canvas.h"
 #include "ui/main/hodograph.h"
 
@@ -12,7 +12,7 @@ void SaveDiagramSvg(const DiagramRecord& record, const QString& fileName)
 {
     SvgCanvas canvas(kDiagramWidth, kDiagramHeight);
     record.Redraw(canvas);
-    WritePictureFile(fileName, [&canvas](QIODevice& file) {
+    WriteWholeFile(fileName, [&canvas](QIODevice& file) {
         canvas.Write(file, QStringLiteral("Ламбрика"), QStringLiteral("Годограф скоростей: ударная поляра и клин"));
         return true;
     });

@@ -24,14 +24,15 @@ void FitFileDialogColumns(QFileDialog& dialog)
     dialog.resize(std::max(dialog.width(), kDialogWidth), dialog.height());
 }
 
-AskFileName StandardFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& defaultSuffix)
+AskFileName StandardFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& defaultSuffix,
+                               FileReplacement replacement)
 {
     auto lastName = std::make_shared<QString>();
     return [=](QWidget* parent) -> std::optional<QString> {
         QFileDialog dialog(parent, QString(), QString(), filter);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, replacement == FileReplacement::Silent);
         dialog.setDefaultSuffix(defaultSuffix);
         if (!lastName->isEmpty())
             dialog.selectFile(*lastName);

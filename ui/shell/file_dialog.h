@@ -16,11 +16,14 @@ namespace lambrika {
 // Asks for a file name; nothing when the user cancels.
 using AskFileName = std::function<std::optional<QString>(QWidget* parent)>;
 
-// A dialog that asks a file name to save to (`AcceptSave`: no prompt before
-// replacing a file) or to open (`AcceptOpen`: a name of a file that does not
-// exist is accepted too). `defaultSuffix` is added to a name typed without
-// one; empty for none.
-AskFileName StandardFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& defaultSuffix);
+// Whether saving over an existing file asks first.
+enum class FileReplacement { Silent, Ask };
+
+// A dialog that asks a file name to save to (`AcceptSave`) or to open
+// (`AcceptOpen`: a name of a file that does not exist is accepted too).
+// `defaultSuffix` is added to a name typed without one; empty for none.
+AskFileName StandardFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& defaultSuffix,
+                               FileReplacement replacement = FileReplacement::Silent);
 
 // Sizes the dialog's detail columns to their contents, the name column
 // taking the rest, and gives the dialog room for them.

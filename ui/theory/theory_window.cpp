@@ -1,7 +1,9 @@
 #include "ui/theory/theory_window.h"
 
 #include "core/errors.h"
+#include "ui/canvas/whole_file.h"
 #include "ui/shell/error_reporter.h"
+#include "ui/shell/file_dialog.h"
 #include "ui/theory/theory_chart.h"
 
 #include <QFileDialog>
@@ -9,52 +11,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace lambrika {
-
-namespace {
-
-// A modal save dialog that keeps its file name from one use to the next.
-TTheory::AskFileName SaveDialog(const QString& filter, const QString& suffix)
-{
-    auto lastName = std::make_shared<QString>();
-    return [=](QWidget* parent) -> std::optional<QString> {
-        QFileDialog dialog(parent, QString(), QString(), filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(suffix);
-        if (!lastName->isEmpty())
-            dialog.selectFile(*lastName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        *lastName = dialog.selectedFiles().constFirst();
-        if (lastName->isEmpty())
-            return std::nullopt;
-        return *lastName;
-    };
-}
-
-// Writes the whole file or, on any failure, leaves an earlier file of that
-// name as it was.
-void WriteWholeFile(const QString& name, const std::function<bool(QSaveFile&)>& write)
-{
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
-        throw UserError("Cannot create file " + name.toStdString());
-}
-
-}  // namespace
 
 TTheory::TTheory(ErrorReporter& errors, std::string decimalSeparator)
     : QWidget(nullptr, Qt::Window),
       m_errors(errors),
       m_separator(std::move(decimalSeparator)),
-      m_dialogs{SaveDialog(QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), QStringLiteral("csv")),
-                SaveDialog(QStringLiteral("Рисунок PNG (*.png);;Все файлы (*)"), QStringLiteral("png"))}
+      m_dialogs{StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"),
+                                   QStringLiteral("csv"), FileReplacement::Ask),
+                StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Рисунок PNG (*.png);;Все файлы (*)"),
+                                   QStringLiteral("png"), FileReplacement::Ask)}
 {
     setObjectName(QStringLiteral("Theory"));
     setWindowTitle(QStringLiteral("Точное решение"));
@@ -159,7 +128,7 @@ void TTheory::SaveTableClick()
         return;
     // The byte-order mark tells spreadsheets the text is UTF-8.
     const std::string bytes = "\xEF\xBB\xBF" + TheoryTableCsv(m_shown, m_separator);
-    WriteWholeFile(*name, [&](QSaveFile& file) {
+    WriteWholeFile(*name, [&](QIODevice& file) {
         return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
     });
 }
@@ -170,7 +139,7 @@ void TTheory::SaveChartClick()
     if (!name)
         return;
     const QPixmap picture = m_chart->grab();
-    WriteWholeFile(*name, [&](QSaveFile& file) { return picture.save(&file, "PNG"); });
+    WriteWholeFile(*name, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
 }
 
 }  // namespace lambrika

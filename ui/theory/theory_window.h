@@ -6,6 +6,7 @@
 // hidden window costs Apply nothing but a copy of the run.
 #pragma once
 
+#include "ui/shell/file_dialog.h"
 #include "ui/theory/graphical_values.h"
 #include "ui/theory/theory_table.h"
 
@@ -43,7 +44,7 @@ public:
 
     // How the two save dialogs ask for a name; replaceable for tests. Each
     // returns nothing when the user cancels.
-    using AskFileName = std::function<std::optional<QString>(QWidget* parent)>;
+    using AskFileName = lambrika::AskFileName;
     struct FileDialogs {
         AskFileName TableSave;  // CSV
         AskFileName ChartSave;  // PNG

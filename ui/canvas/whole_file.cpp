@@ -1,4 +1,4 @@
-#include "ui/canvas/picture_file.h"
+#include "ui/canvas/whole_file.h"
 
 #include "core/errors.h"
 
@@ -8,13 +8,13 @@
 
 namespace lambrika {
 
-void WritePictureFile(const QString& fileName, const std::function<bool(QIODevice&)>& write)
+void WriteWholeFile(const QString& fileName, const std::function<bool(QIODevice&)>& write)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const bool made = write(buffer);
-    // The picture goes into the file in one write and is flushed before the
+    // The bytes go into the file in one write and are flushed before the
     // commit: commit() misses a failure of data still buffered when it
     // closes the file, and would put a cut-off file in place.
     QSaveFile file(fileName);

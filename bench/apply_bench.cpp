@@ -18,12 +18,6 @@
 namespace lambrika {
 namespace {
 
-class DiscardingView final : public ResultView {
-public:
-    void SetCaption(std::string_view, const std::string&) override {}
-    void SetVisible(std::string_view, bool) override {}
-};
-
 void RunApply(benchmark::State& state, Canvas& canvas)
 {
     const auto v1 = static_cast<std::int32_t>(state.range(0));

@@ -16,4 +16,12 @@ public:
     virtual void SetVisible(std::string_view control, bool visible) = 0;
 };
 
+// A view that drops the results, for runs made only for their drawing or
+// their time.
+class DiscardingView final : public ResultView {
+public:
+    void SetCaption(std::string_view, const std::string&) override {}
+    void SetVisible(std::string_view, bool) override {}
+};
+
 }  // namespace lambrika

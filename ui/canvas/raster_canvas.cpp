@@ -3,6 +3,7 @@
 #include "ui/canvas/canvas_font.h"
 #include "ui/canvas/flood_fill.h"
 #include "ui/canvas/line_clip.h"
+#include "ui/canvas/pen_patterns.h"
 #include "ui/canvas/wide_line.h"
 
 #include <QFontMetrics>
@@ -19,22 +20,6 @@
 namespace lambrika {
 
 namespace {
-
-// Dash patterns of 1-pixel pens, in pixels from the start of the pattern:
-// `on` pixels in the pen colour, then white up to `period`. 18 + 6 reads as a
-// dash at the diagram's scale; 3 + 3 keeps a dotted ray visibly dotted.
-struct DashPattern {
-    std::uint32_t on;
-    std::uint32_t period;
-};
-constexpr DashPattern kDash{18, 24};
-constexpr DashPattern kDot{3, 6};
-
-// Ellipses whose place lies beyond this are far off any bitmap; they are
-// skipped rather than handed to the painter's 32-bit arithmetic.
-constexpr std::int64_t kPaintLimit = std::int64_t{1} << 24;
-
-bool Within(std::int64_t v) { return v >= -kPaintLimit && v <= kPaintLimit; }
 
 const QRgb kWhite = ToQRgb(colours::White);
 
@@ -168,7 +153,7 @@ void RasterCanvas::ThinLine(std::int64_t x, std::int64_t y)
         }
         return;
     }
-    const DashPattern pattern = m_pen.style == PenStyle::Dash ? kDash : kDot;
+    const DashPattern pattern = PatternOf(m_pen.style);
     if (line.count > 0) {
         QRgb* bits = Pixels();
         const std::ptrdiff_t stride = m_stride;
@@ -192,7 +177,7 @@ void RasterCanvas::ThinLine(std::int64_t x, std::int64_t y)
 
 void RasterCanvas::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
-    if (!Within(x1) || !Within(y1) || !Within(x2) || !Within(y2)) {
+    if (!WithinPaintLimit(x1) || !WithinPaintLimit(y1) || !WithinPaintLimit(x2) || !WithinPaintLimit(y2)) {
         return;
     }
     const std::int64_t left = std::min(x1, x2);

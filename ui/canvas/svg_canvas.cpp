@@ -2,6 +2,7 @@
 
 #include "ui/canvas/canvas_font.h"
 #include "ui/canvas/line_clip.h"
+#include "ui/canvas/pen_patterns.h"
 #include "ui/canvas/raster_canvas.h"
 
 #include <QFontMetrics>
@@ -16,20 +17,6 @@
 namespace lambrika {
 
 namespace {
-
-// The bitmap's dash patterns, in pixel steps: `on` pixels in the pen colour,
-// then white up to `period`.
-struct DashPattern {
-    std::uint32_t on;
-    std::uint32_t period;
-};
-constexpr DashPattern kDash{18, 24};
-constexpr DashPattern kDot{3, 6};
-
-// As on the bitmap: ellipses placed beyond this are not drawn.
-constexpr std::int64_t kPaintLimit = std::int64_t{1} << 24;
-
-bool Within(std::int64_t v) { return v >= -kPaintLimit && v <= kPaintLimit; }
 
 std::uint64_t AbsDiff(std::int64_t a, std::int64_t b)
 {
@@ -131,7 +118,7 @@ void SvgCanvas::ThinLine(std::int64_t x, std::int64_t y)
     // its centre at index k.
     const std::uint64_t length = std::max(AbsDiff(m_x, x), AbsDiff(m_y, y));
     const bool dashed = m_pen.style != PenStyle::Solid;
-    const DashPattern pattern = m_pen.style == PenStyle::Dot ? kDot : kDash;
+    const DashPattern pattern = PatternOf(m_pen.style);
     const bool lineWasOpen = m_line.open;
     const bool underWasOpen = m_under.open;
     m_line.open = false;
@@ -248,7 +235,7 @@ void SvgCanvas::Add(Shape shape, Colour colour)
 
 void SvgCanvas::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
-    if (!Within(x1) || !Within(y1) || !Within(x2) || !Within(y2))
+    if (!WithinPaintLimit(x1) || !WithinPaintLimit(y1) || !WithinPaintLimit(x2) || !WithinPaintLimit(y2))
         return;
     const std::int64_t left = std::min(x1, x2);
     const std::int64_t right = std::max(x1, x2);

@@ -10,12 +10,6 @@ namespace lambrika {
 
 namespace {
 
-class DiscardingView final : public ResultView {
-public:
-    void SetCaption(std::string_view, const std::string&) override {}
-    void SetVisible(std::string_view, bool) override {}
-};
-
 // Notes whether a run drew anything at all.
 class DrawingProbe final : public Canvas {
 public:

@@ -30,9 +30,7 @@ namespace lambrika {
 namespace {
 constexpr int kClientWidth = 591;
 constexpr int kClientHeight = 498;
-// The window shows what the ticks drew at about the display's rate; the
-// ticks themselves come every 5 ms.
-constexpr int kRefreshMilliseconds = 16;
+constexpr int kTickMilliseconds = 5;
 }  // namespace
 
 TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& random, MainWindowLink& main,
@@ -110,12 +108,10 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
                              static_cast<QWidget*>(m_scrollBar1), static_cast<QWidget*>(panel)})
         control->setAttribute(Qt::WA_NoMousePropagation);
 
-    m_timer1.setInterval(5);
-    m_timer2.setInterval(5);
+    m_timer1.setInterval(kTickMilliseconds);
+    m_timer2.setInterval(kTickMilliseconds);
     connect(&m_timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(&m_timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
-    m_refresh.setInterval(kRefreshMilliseconds);
-    connect(&m_refresh, &QTimer::timeout, this, [this] { ShowChanges(); });
 
     // Coming back to this window from another window of the program, the
     // user sees it as the window system repaints it: white, with the dots
@@ -164,6 +160,13 @@ void TForm3::Timer2Timer()
     const QSignalBlocker block(m_checkBox2);
     m_checkBox2->setChecked(boxes.StreamlinesChecked);
     m_checkBox2->setEnabled(boxes.StreamlinesEnabled);
+    // The scene is the last drawing of a step. The window shows what the
+    // ticks drew as often as the screen shows frames, on a step: right after
+    // the ticks, in the same wake-up, while what they drew is at hand.
+    if (++m_ticksDrawn >= m_ticksPerFrame) {
+        m_ticksDrawn = 0;
+        QMetaObject::invokeMethod(this, &TForm3::ShowChanges, Qt::QueuedConnection);
+    }
 }
 
 void TForm3::ScrollBar1Change()
@@ -217,7 +220,7 @@ void TForm3::ShowChanges()
                              static_cast<QWidget*>(m_scrollBar1), m_panel})
         changed -= control->geometry();
     if (!changed.isEmpty())
-        update(changed);
+        repaint(changed);
 }
 
 void TForm3::FormMouseUp(int x, int y)
@@ -259,13 +262,8 @@ void TForm3::showEvent(QShowEvent* event)
         window->installEventFilter(this);
         m_watchingWindow = true;
     }
-    m_refresh.start();
-}
-
-void TForm3::hideEvent(QHideEvent* event)
-{
-    m_refresh.stop();
-    QWidget::hideEvent(event);
+    const qreal frameRate = screen() ? screen()->refreshRate() : 60.0;
+    m_ticksPerFrame = std::max(1, static_cast<int>(1000.0 / kTickMilliseconds / std::max<qreal>(frameRate, 1.0)));
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event)

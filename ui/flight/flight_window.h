@@ -47,7 +47,8 @@ public:
     // What a repaint by the window system leaves of `area`: white, until the
     // next ticks draw the dots and the scene there again.
     void SystemRepaint(const QRegion& area);
-    // Repaints the parts of the window whose pixels the ticks changed.
+    // Repaints the parts of the window whose pixels the ticks changed; the
+    // scene tick calls it every few ticks.
     void ShowChanges();
 
     QCheckBox* CheckBox1() const { return m_checkBox1; }
@@ -62,7 +63,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,7 +79,8 @@ private:
     ChangedTiles m_changes;  // what the ticks changed since the window showed the image
     QTimer m_timer1;
     QTimer m_timer2;
-    QTimer m_refresh;
+    int m_ticksPerFrame = 3;  // scene ticks between two showings of the changes
+    int m_ticksDrawn = 0;
     bool m_watchingWindow = false;
     QCheckBox* m_checkBox1 = nullptr;
     QCheckBox* m_checkBox2 = nullptr;

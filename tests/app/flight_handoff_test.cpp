@@ -587,7 +587,12 @@ TEST_F(FlightHandOffTest, TicksRepaintOnlyWhatChanged)
     } recorder;
     main.N3Click();
     form3.ScrollBar1()->setValue(0);
-    QTest::qWait(100);  // the first whole paint, and the scene drawn
+    form3.Timer1().stop();  // the test drives the ticks
+    form3.Timer2().stop();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form3));
+    form3.Timer2Timer();
+    form3.ShowChanges();
+    QTest::qWait(100);  // the first whole paint, and the scene shown
     const QRect window = form3.rect();
     auto area = [](const QRegion& region) {
         std::int64_t pixels = 0;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <string>
+
 namespace lambrika {
 
 CommandLine ParseCommandLine(const QStringList& arguments)
@@ -39,7 +41,8 @@ void OpenFromCommandLine(const QStringList& arguments, TMain& main, ErrorReporte
 {
     const CommandLine line = ParseCommandLine(arguments);
     if (line.Malformed) {
-        diagnostics << kUsageLine << std::endl;
+        // One write, so a reader never sees the line without its end.
+        diagnostics << (std::string(kUsageLine) + "\n") << std::flush;
         return;
     }
     if (!line.ParameterFile)

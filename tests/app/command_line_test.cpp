@@ -307,11 +307,11 @@ TEST(ProgramCommandLine, UsageLineFromTheRealStartUp)
         program.start(QStringLiteral(LAMBRIKA_PROGRAM_PATH), c.arguments);
         ASSERT_TRUE(program.waitForStarted());
         QByteArray err;
-        // The usage line comes at start-up; without one, the program is
-        // given time to pass that point.
+        // The usage line comes at start-up, possibly in pieces (stderr is
+        // unbuffered); without one, the program is given time to pass that point.
         QElapsedTimer waited;
         waited.start();
-        while (!err.contains("Использование") && waited.elapsed() < (c.usage ? 30000 : 3000)) {
+        while (!err.contains("Использование: lambrika [ФАЙЛ.lmb]\n") && waited.elapsed() < (c.usage ? 30000 : 3000)) {
             program.waitForReadyRead(100);
             err += program.readAllStandardError();
         }

@@ -148,7 +148,8 @@ int main(int argc, char** argv)
     g_standardMessages = qInstallMessageHandler(FilterMessages);
     ScratchFolder scratch;
     Watchdog watchdog(OnStall);
-    Run run{Dice(seed), log, scratch, watchdog, std::chrono::steady_clock::now() + std::chrono::seconds(seconds), Fail, {}, {}};
+    Run run{Dice(seed), Dice(~seed), log, scratch, watchdog,
+            std::chrono::steady_clock::now() + std::chrono::seconds(seconds), Fail, {}, {}};
 
     for (;;) {
         watchdog.Expect(10s, "the start-up of the program");

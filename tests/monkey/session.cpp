@@ -31,6 +31,8 @@ constexpr auto kStallLimit = 2000ms;
 constexpr int kMaxPause = 12;
 // Steps a plan may wait for a submenu before it gives up.
 constexpr int kMaxWaits = 30;
+// Longer than the program takes to act on a window's activation.
+constexpr auto kActivationSettles = 60ms;
 
 }  // namespace
 
@@ -47,8 +49,9 @@ Session::Session(Application& app, Run& run) : m_app(app), m_run(run)
     m_app.Main().SetFileDialogs(std::move(dialogs));
 
     // Closing the main window, by "Выход" or by its close box, ends the
-    // program; the close event comes before anything is torn down.
-    m_app.Main().installEventFilter(this);
+    // program; the close event comes before anything is torn down. Window
+    // activations are watched for all windows.
+    qApp->installEventFilter(this);
     for (const MenuPath& path : MenuCommands()) {
         QAction* command = path.actions.back();
         connect(command, &QAction::triggered, this, [this, text = path.text] { ++m_run.tally.commands[text]; });
@@ -60,7 +63,7 @@ Session::Session(Application& app, Run& run) : m_app(app), m_run(run)
 
 Session::~Session()
 {
-    m_app.Main().removeEventFilter(this);
+    qApp->removeEventFilter(this);
 }
 
 void Session::Start()
@@ -72,14 +75,16 @@ void Session::Start()
 
 bool Session::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_app.Main() && event->type() == QEvent::Close)
+    if (event->type() == QEvent::WindowActivate)
+        m_lastActivation = std::chrono::steady_clock::now();
+    else if (event->type() == QEvent::Close && watched == &m_app.Main())
         m_leaving = true;
     return false;
 }
 
 void Session::ScheduleStep()
 {
-    QTimer::singleShot(m_run.dice.Int(0, kMaxPause), this, [this] { Step(); });
+    QTimer::singleShot(m_run.pauses.Int(0, kMaxPause), this, [this] { Step(); });
 }
 
 void Session::Step()
@@ -87,6 +92,16 @@ void Session::Step()
     if (m_stopped)
         return;
     m_run.watchdog.Beat();
+    m_run.windows.Settle();
+    // The program acts on a window's activation once it has settled, a
+    // moment later; the next action waits for that, so that it meets the
+    // same program state whatever the timing of this run.
+    const auto settled = m_lastActivation + kActivationSettles;
+    if (const auto now = std::chrono::steady_clock::now(); now < settled) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(settled - now);
+        QTimer::singleShot(wait, this, [this] { Step(); });
+        return;
+    }
     // The next step is due even while this one waits in a modal loop that
     // its action opened: the user goes on clicking at an error box.
     ScheduleStep();
@@ -95,8 +110,6 @@ void Session::Step()
         EndingStep();
         return;
     }
-    m_run.windows.AdvanceClock(m_run.dice.Int(1, 700));
-
     if (!m_plan.empty()) {
         PlanStep step = std::move(m_plan.front());
         m_plan.pop_front();
@@ -162,6 +175,9 @@ void Session::EndingStep()
 
 void Session::Act(const std::string& what, const std::function<void()>& perform)
 {
+    // Time passes between two actions as the seed says, whatever the event
+    // loop's own timing: two clicks on one spot make a double click or not.
+    m_run.windows.AdvanceClock(m_run.dice.Int(1, 700));
     const std::uint64_t index = m_run.log.Begin(what);
     perform();
     m_run.log.End(index);
@@ -206,7 +222,14 @@ QWidget* Session::PickWindow(bool popups)
     std::vector<QWidget*> windows = VisibleWindows();
     if (!popups)
         std::erase_if(windows, [](const QWidget* w) { return w->windowType() == Qt::Popup; });
-    return windows.empty() ? nullptr : m_run.dice.Pick(windows);
+    if (windows.empty())
+        return nullptr;
+    // Like a user, mostly go on in the window at hand: fewer switches, and
+    // so fewer waits for an activation to settle.
+    QWidget* active = QApplication::activeWindow();
+    if (active && std::find(windows.begin(), windows.end(), active) != windows.end() && m_run.dice.Chance(0.6))
+        return active;
+    return m_run.dice.Pick(windows);
 }
 
 std::vector<QWidget*> Session::Controls(QWidget* window)
@@ -308,7 +331,11 @@ void Session::AnswerModal(QWidget* modal)
             ++m_run.tally.boxesAnswered;
     };
     if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && m_run.dice.Chance(0.7)) {
-        const QString& file = m_run.dice.Pick(m_run.scratch.OpenNames());
+        // A window's own dialog may add a suffix to the name: only names in
+        // the scratch folder, so that nothing is made beside /dev/full.
+        std::vector<QString> names = m_run.scratch.OpenNames();
+        std::erase_if(names, [&](const QString& n) { return !n.startsWith(m_run.scratch.path()); });
+        const QString& file = m_run.dice.Pick(names);
         Act("answer " + name + ": type \"" + Text(file) + "\" and Return", [&] {
             m_run.windows.Type(keys, file);
             m_run.windows.Key(keys, Qt::Key_Return, {}, QStringLiteral("\r"));

@@ -57,7 +57,12 @@ struct Tally {
 
 // What lives across the restarts of the program within one run.
 struct Run {
+    // The choices of actions, targets and values.
     Dice dice;
+    // The pauses between actions, apart from the choices: how often a step
+    // has to wait for a menu to open depends on timing, and must not shift
+    // the choices that follow.
+    Dice pauses;
     ActionLog& log;
     ScratchFolder& scratch;
     Watchdog& watchdog;
@@ -153,6 +158,7 @@ private:
     bool m_stopped = false;
     bool m_finished = false;
     int m_endingSteps = 0;
+    std::chrono::steady_clock::time_point m_lastActivation;
 };
 
 }  // namespace lambrika::monkey

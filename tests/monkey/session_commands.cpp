@@ -85,7 +85,6 @@ Session::Outcome Session::MenuStep(const MenuPath& path, std::size_t i)
     if (!action)
         return Outcome::Abandon;
     const bool command = i + 1 == path.actions.size();
-    const std::string printer = command ? ChoosePrinter(*action) : std::string();
     if (i == 0) {
         QMenuBar* bar = path.bar;
         if (!bar || !bar->isVisible())
@@ -95,6 +94,7 @@ Session::Outcome Session::MenuStep(const MenuPath& path, std::size_t i)
         if (r.isEmpty())
             return Outcome::Abandon;
         const QPoint p = bar->mapTo(window, r.center());
+        const std::string printer = command ? ChoosePrinter(*action) : std::string();
         const bool activate = WouldActivate(window);
         const QPointer<QWidget> target(window);
         Act("menu bar of " + WindowName(window) + ": click \"" + Text(action->text()) + "\"" +
@@ -116,6 +116,7 @@ Session::Outcome Session::MenuStep(const MenuPath& path, std::size_t i)
     if (r.isEmpty())
         return Outcome::Abandon;
     const QPoint p = r.center();
+    const std::string printer = command ? ChoosePrinter(*action) : std::string();
     const QPointer<QWindow> handle(menu->windowHandle());
     Act("menu \"" + Text(menu->title()) + "\": click \"" + Text(action->text()) + "\"" +
             (command ? " (" + path.text + ")" : "") + printer,

@@ -85,6 +85,11 @@ void WindowSystem::Type(QWindow* window, const QString& text)
     }
 }
 
+void WindowSystem::Settle()
+{
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 void WindowSystem::Activate(QWindow* window)
 {
     if (window)

@@ -37,6 +37,11 @@ public:
     // The title bar's close button.
     void Close(QWindow* window);
 
+    // Delivers what the platform has queued (a window shown activates
+    // itself a moment later), so that the next action meets the windows as
+    // they have settled, whatever the timing of the event loop.
+    void Settle();
+
     // The buttons held down now (a drag in progress).
     Qt::MouseButtons buttons() const { return m_buttons; }
 

@@ -71,7 +71,9 @@ bool FileExists(const std::string& path)
 
 std::string ReadWholeFile(const std::string& path)
 {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking, so that opening a pipe without a writer returns; the
+    // flag does nothing to a regular file.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         FailToFind(errno, path);
     struct stat st{};
@@ -79,9 +81,10 @@ std::string ReadWholeFile(const std::string& path)
         Fail(errno);
     if (S_ISDIR(st.st_mode))
         Fail(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        Fail(EACCES);
     std::string bytes;
-    if (S_ISREG(st.st_mode))
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);

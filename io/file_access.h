@@ -9,8 +9,10 @@ namespace lambrika {
 
 bool FileExists(const std::string& path);
 
-// The whole contents of a regular file. A directory is "File access denied"
-// (5), a missing file "File not found" (2).
+// The whole contents of a regular file. A missing file is "File not found"
+// (2). A directory, a device, a pipe or a socket is "File access denied"
+// (5): only a regular file is read, since a device such as /dev/zero or
+// /dev/full never ends and a pipe may never deliver.
 std::string ReadWholeFile(const std::string& path);
 
 // Writes the bytes to a new file beside the target and renames it over the

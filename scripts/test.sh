@@ -19,3 +19,7 @@ cmake -S . -B build-asan -G Ninja -DLAMBRIKA_SANITIZE=ON -DLAMBRIKA_BUILD_BENCH=
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j2
+
+# A minute of the monkey on the sanitized build, with a fixed seed: random
+# user actions over every window must not crash, hang or break the program.
+bash scripts/monkey.sh 60 20240615

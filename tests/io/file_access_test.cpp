@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lambrika {
 namespace {
@@ -66,6 +68,22 @@ TEST_F(Files, OpeningWhatIsNoParameterFile)
     for (char& c : noise)
         c = static_cast<char>(random());
     EXPECT_EQ(CodeOf([&] { ReadParametersInto(ReadWholeFile(Write("noise.lmb", noise)), flow); }), 106);
+}
+
+// Devices and pipes have no end a parameter file could have: /dev/full and
+// /dev/zero read NUL bytes for ever, and a pipe without a writer blocks the
+// open. They are refused like a directory. The alarm ends the test process
+// instead of letting it hang if a read does not return.
+TEST_F(Files, DevicesAndPipesAreRefusedNotReadForEver)
+{
+    const std::string fifo = (dir / "pipe.lmb").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/null"), std::string("/dev/full"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        alarm(3);
+        EXPECT_EQ(CodeOf([&] { ReadWholeFile(path); }), 5);
+        alarm(0);
+    }
 }
 
 TEST_F(Files, AHundredMegabyteLineIsReadToItsEnd)

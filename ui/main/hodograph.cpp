@@ -255,8 +255,11 @@ std::optional<std::vector<std::pair<int64_t, int64_t>>> DensePolarPoints(const F
     return points;
 }
 
-// Pixel columns from here on lie right of every canvas the program draws on.
-constexpr int64_t kFarRight = int64_t{1} << 20;
+// Pixel columns from here on lie right of every canvas the program draws on
+// (the diagram is 609 pixels wide). The tail is jumped from the first sample
+// out there: with a speed of sound far above V1 it holds millions of
+// samples, one LineTo each, and drawing them all held Apply for seconds.
+constexpr int64_t kFarRight = int64_t{1} << 10;
 
 // The last sample of the run after `from` (up to `last`) whose vertical
 // pixel coordinates are proven to round without an error; `from` itself

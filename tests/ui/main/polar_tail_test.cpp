@@ -47,5 +47,46 @@ TEST(PolarTail, FarTailIsJumpedToItsLastSample)
     EXPECT_EQ(last->args[1], -Round(p * 330.0L) + 220);
 }
 
+// Counts the lines drawn, and where the pen ends.
+struct CountingCanvas : Canvas {
+    std::int64_t lines = 0;
+    std::int64_t x = 0, y = 0;
+    void MoveTo(std::int64_t nx, std::int64_t ny) override { x = nx, y = ny; }
+    void LineTo(std::int64_t nx, std::int64_t ny) override
+    {
+        ++lines;
+        x = nx, y = ny;
+    }
+    void Ellipse(std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {}
+    void TextOut(std::int64_t, std::int64_t, std::string_view) override {}
+    void SetPixel(std::int64_t, std::int64_t, Colour) override {}
+    void FloodFill(std::int64_t, std::int64_t, Colour, FillMode) override {}
+};
+
+// A speed of sound thousands of times V1 (a typed into the settings, up to
+// 2^31 - 1) puts tens of millions of samples right of the picture; the
+// tail is jumped from just past the picture's right edge, not millions of
+// pixels further on, so one Apply stays a few hundred thousand lines at most.
+TEST(PolarTail, TailsOfHugeSpeedsOfSoundAreJumpedJustPastThePicture)
+{
+    const struct {
+        double a;
+        std::int32_t v1;
+    } cases[] = {{1e9, 5000}, {1e7, 365}, {2147483647.0, 8200}, {2147483647.0, 300000}, {1e8, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a " << c.a << ", V1 " << c.v1);
+        FlowSolution flow;
+        flow.SoundSpeed = c.a;
+        flow.Gamma = 1.4;
+        CountingCanvas canvas;
+        RecordedView labels;
+        SolveTrace trace;
+        RunApplySequence(flow, ApplyInputs{0, c.v1, ","}, canvas, labels, trace);
+        ASSERT_TRUE(trace.PolarEndX.has_value());
+        ASSERT_GT(*trace.PolarEndX, 3 * c.v1) << "a long tail";
+        EXPECT_LT(canvas.lines, 2'000'000);
+    }
+}
+
 }  // namespace
 }  // namespace lambrika

@@ -1,0 +1,25 @@
+#include "app/program.h"
+
+#include "resources/pictures.h"
+#include "ui/shell/toolkit_language.h"
+
+#include <QApplication>
+#include <QLocale>
+
+namespace lambrika {
+
+Program::Program()
+{
+    // The title names the program where the platform shows an application
+    // name; window titles stay the windows' own captions.
+    QApplication::setApplicationName(kApplicationTitle);
+    QApplication::setWindowIcon(ProgramIcon());
+    InstallToolkitTranslation();
+    // Ties the windows to the installed desktop entry (its icon and name).
+    QApplication::setDesktopFileName(QStringLiteral(LAMBRIKA_DESKTOP_ID));
+    m_app = std::make_unique<Application>(QLocale::system().decimalPoint().toStdString(), m_errors);
+}
+
+Program::~Program() = default;
+
+}  // namespace lambrika

@@ -1,0 +1,134 @@
+#include "tests/monkey/invariants.h"
+
+#include "tests/monkey/action_log.h"
+
+#include "app/application.h"
+#include "core/records.h"
+#include "ui/dialogs/picture_window.h"
+#include "ui/dialogs/settings_window.h"
+#include "ui/flight/flight_window.h"
+#include "ui/main/main_window.h"
+#include "ui/shell/window_frames.h"
+#include "ui/widgets/int_spin_edit.h"
+
+#include <QAbstractButton>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace lambrika::monkey {
+
+namespace {
+
+// The values a set or a step can leave in a field with these bounds: equal
+// bounds are no bounds; crossed bounds leave one of the two.
+bool Settable(int v, int min, int max)
+{
+    if (min == max)
+        return true;
+    if (min > max)
+        return v == min || v == max;
+    return v >= min && v <= max;
+}
+
+std::string Name(const QObject& o)
+{
+    return o.objectName().toStdString();
+}
+
+std::string Where(const QWidget& w)
+{
+    return Name(*w.window()) + "." + Name(w);
+}
+
+}  // namespace
+
+bool ShowsNonFinite(const QString& caption)
+{
+    // "M → ∞" is the theory window's words for a limit, not a value.
+    static const QRegularExpression kNonFinite(QStringLiteral(R"((?<!\p{L})(nan|inf|infinity|#ind|#inf)(?!\p{L})|(?<!→ )∞)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return kNonFinite.match(caption).hasMatch();
+}
+
+Invariants::Invariants(Application& app) : m_app(app)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (IntSpinEdit* field : window->findChildren<IntSpinEdit*>()) {
+            m_boundsAtSet[field] = {field->minValue(), field->maxValue()};
+            connect(field->lineEdit(), &QLineEdit::textChanged, this, [this, field] {
+                m_boundsAtSet[field] = {field->minValue(), field->maxValue()};
+            });
+        }
+    }
+}
+
+std::string Invariants::CheckSpinField(const IntSpinEdit& field) const
+{
+    // A typed text stands unclamped until the field is left.
+    if (field.lineEdit()->isModified())
+        return {};
+    const int v = field.value();
+    const auto at = m_boundsAtSet.find(&field);
+    const bool settableThen = at != m_boundsAtSet.end() && Settable(v, at->second.min, at->second.max);
+    // A set that left the text as it was does not report a change; the
+    // value then also fits the bounds of now.
+    if (settableThen || Settable(v, field.minValue(), field.maxValue()))
+        return {};
+    return Where(field) + " holds " + Decimal(v) + " outside its bounds " + Decimal(field.minValue()) + "…" +
+           Decimal(field.maxValue());
+}
+
+std::string Invariants::Check(bool leaving)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto check = [&](const QString& caption, const QObject& owner) -> std::string {
+            if (ShowsNonFinite(caption))
+                return "caption \"" + caption.toStdString() + "\" of " + Name(*window) + "." + Name(owner) +
+                       " shows a non-finite number";
+            return {};
+        };
+        if (std::string f = check(window->windowTitle(), *window); !f.empty())
+            return f;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (std::string f = check(label->text(), *label); !f.empty())
+                return f;
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (std::string f = check(button->text(), *button); !f.empty())
+                return f;
+    }
+    if (leaving)
+        return {};
+
+    TMain& main = m_app.Main();
+    if (!main.isVisible())
+        return "the main window is hidden, and \"Выход\" was not chosen";
+    // The settings window blocks the main window as a modal dialog does; the
+    // main window keeps its look, so it is never disabled.
+    if (!main.isEnabled())
+        return "the main window is disabled";
+    if (m_app.Opt().isVisible() && !BlockedByModal(main))
+        return "the main window takes input while the settings window is open";
+    if (m_app.Form4().isVisible())
+        return "the spare window is shown";
+
+    TForm3& flight = m_app.Form3();
+    const bool open = flight.isVisible();
+    m_flightOpened = m_flightOpened || open;
+    if (flight.Timer1().isActive() != open || flight.Timer2().isActive() != open)
+        return std::string("the flight window is ") + (open ? "open" : "closed") + " but its timers " +
+               (flight.Timer1().isActive() ? "run" : "stand") + " and " + (flight.Timer2().isActive() ? "run" : "stand");
+    const int count = m_app.flight().ParticleCount;
+    if (m_flightOpened ? (count < 10 || count > kMaxParticles) : count != 0)
+        return "ParticleCount is " + Decimal(count);
+
+    for (const auto& [field, bounds] : m_boundsAtSet)
+        if (std::string f = CheckSpinField(*field); !f.empty())
+            return f;
+
+    return {};
+}
+
+}  // namespace lambrika::monkey

@@ -1,0 +1,56 @@
+// What no sequence of user actions may break, checked by the monkey after
+// every action: the main window is there; the settings window and the main
+// window take turns; the spare window stays hidden; the flight window
+// animates exactly while it is open with 10 to 500 particles; every spin
+// field (χ in 0…180, V1 in its bounds, the settings) holds a value its
+// bounds allow unless the user is typing in it; no caption shows a
+// non-finite number.
+//
+// The bounds hold for the fields, not for the Apply that reads them: a
+// typed value stands unclamped until the field is left for another control
+// of its window, and an Apply started meanwhile from another window (the
+// settings window's OK, a release in the flight window) reads it as typed,
+// as the program means to.
+#pragma once
+
+#include <QObject>
+
+#include <map>
+#include <string>
+
+namespace lambrika {
+class Application;
+class IntSpinEdit;
+}  // namespace lambrika
+
+namespace lambrika::monkey {
+
+class Invariants : public QObject {
+public:
+    // Watches the spin fields of the windows that exist now.
+    explicit Invariants(Application& app);
+
+    // The first rule broken, or an empty string. `leaving` is true once the
+    // user chose "Выход" or closed the main window: the program is ending
+    // and only the captions are checked.
+    std::string Check(bool leaving);
+
+private:
+    struct Bounds {
+        int min = 0;
+        int max = 0;
+    };
+    std::string CheckSpinField(const IntSpinEdit& field) const;
+
+    Application& m_app;
+    // The bounds in force when each field's text was last set by the
+    // program: a set or a step clamps into the bounds of that moment, and a
+    // bound changed later does not re-clamp.
+    std::map<const IntSpinEdit*, Bounds> m_boundsAtSet;
+    bool m_flightOpened = false;
+};
+
+// A caption that shows a non-finite number ("nan", "inf", "∞", ...).
+bool ShowsNonFinite(const QString& caption);
+
+}  // namespace lambrika::monkey

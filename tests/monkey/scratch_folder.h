@@ -1,0 +1,46 @@
+// The scratch folder of one monkey run, made under $TMPDIR and removed at
+// the end, with the awkward names a user may give a file dialog: existing
+// parameter files, garbage, a 1 MB binary file, a directory, an unwritable
+// path, a name in a missing folder and /dev/full.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace lambrika::monkey {
+
+class ScratchFolder {
+public:
+    // Throws std::runtime_error when the folder cannot be made.
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    QString path() const { return m_dir.path(); }
+
+    // Names for a dialog that opens a file.
+    const std::vector<QString>& OpenNames() const { return m_open; }
+    // Names for a dialog that saves a file under the name as given.
+    const std::vector<QString>& SaveNames() const { return m_save; }
+    // Names for the picture dialog, whose command appends ".bmp": all stay
+    // in the folder (so /dev/full is not offered), and one of them names a
+    // directory once the suffix is on.
+    const std::vector<QString>& PictureNames() const { return m_picture; }
+    // Where the PDF printer writes: the folder, or a missing folder.
+    const std::vector<QString>& PrintNames() const { return m_print; }
+
+private:
+    QString Make(const QString& name, const QByteArray& bytes);
+
+    QTemporaryDir m_dir;
+    QString m_readOnlyDir;
+    std::vector<QString> m_open;
+    std::vector<QString> m_save;
+    std::vector<QString> m_picture;
+    std::vector<QString> m_print;
+};
+
+}  // namespace lambrika::monkey

@@ -166,11 +166,14 @@ void TheoryChart::ShowOutcome(const ApplyOutcome& outcome, const ExactAnswer& ex
 
     m_wedge->replace(QList<QPointF>{{chi, 0}, {chi, 90}});
     m_wedge->setName(QStringLiteral("χ = ") + QString::number(outcome.WedgeDegrees) + QStringLiteral("°"));
-    m_wedge->setVisible(outcome.WedgeDegrees >= 0);
+    // The angle field holds any integer while it is typed, and Apply takes
+    // it as it stands; a wedge beyond 180° has no place on the chart, and the
+    // axis is not stretched to it (that many ticks would take minutes).
+    m_wedge->setVisible(outcome.WedgeDegrees >= 0 && outcome.WedgeDegrees <= 180);
 
     // Room for the widest curve and for the wedge, in whole tens of degrees.
     const double curves = gas ? static_cast<double>(LimitMaxDeflection(gamma) * 180.0L / kPi) : 45.0;
-    const double widest = std::max(curves, chi + 2.0);
+    const double widest = std::max(curves, m_wedge->isVisible() ? chi + 2.0 : 0.0);
     m_axisX->setRange(0, std::ceil(widest / 10.0) * 10.0);
     m_axisX->setTickCount(static_cast<int>(std::ceil(widest / 10.0)) + 1);
 }

@@ -104,6 +104,19 @@ TEST_F(TheoryWindowTest, ChartMarksTheShocksAndTheWedge)
     EXPECT_EQ(Points("wedge"), (QList<QPointF>{{70, 0}, {70, 90}}));
     EXPECT_GE(window.chart()->axisX()->max(), 72);
     EXPECT_EQ(window.chart()->series("wedge")->name(), "χ = 70°");
+
+    // A wedge angle typed far beyond 180 and applied as it stands: the
+    // chart keeps its scale instead of laying out millions of ticks.
+    for (const std::int32_t far : {181, 100000, 2147483647}) {
+        steep.WedgeDegrees = far;
+        window.ApplyEnded(steep);
+        EXPECT_FALSE(window.chart()->series("wedge")->isVisible()) << far;
+        EXPECT_LE(window.chart()->axisX()->max(), 50) << far;
+    }
+    steep.WedgeDegrees = 180;
+    window.ApplyEnded(steep);
+    EXPECT_TRUE(window.chart()->series("wedge")->isVisible());
+    EXPECT_EQ(window.chart()->axisX()->max(), 190);
 }
 
 TEST_F(TheoryWindowTest, PointerValuesFollowTheMouse)

@@ -13,6 +13,7 @@
 #include "tests/monkey/watchdog.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <atomic>
 #include <charconv>
@@ -147,6 +148,9 @@ int main(int argc, char** argv)
     InstallCrashReports();
     g_standardMessages = qInstallMessageHandler(FilterMessages);
     ScratchFolder scratch;
+    // A file dialog opens in the working folder: if one ever shows for real,
+    // what it makes stays in the scratch folder.
+    QDir::setCurrent(scratch.path());
     Watchdog watchdog(OnStall);
     Run run{Dice(seed), Dice(~seed), log, scratch, watchdog,
             std::chrono::steady_clock::now() + std::chrono::seconds(seconds), Fail, {}, {}};

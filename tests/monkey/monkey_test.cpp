@@ -268,6 +268,12 @@ TEST(MonkeyScratchFolder, HoldsTheAwkwardNames)
         EXPECT_TRUE(has(scratch.SaveNames(), "defaults.lmb/inside.lmb")) << "beneath a plain file";
         for (const QString& name : scratch.PictureNames())
             EXPECT_TRUE(name.startsWith(scratch.path())) << name.toStdString() << " and its .bmp stay in the folder";
+        EXPECT_TRUE(has(scratch.ExportNames(), "/dev/full"));
+        // Nothing the monkey names lies outside the folder but /dev/full.
+        for (const auto* names : {&scratch.OpenNames(), &scratch.SaveNames(), &scratch.ExportNames(),
+                                  &scratch.PrintNames()})
+            for (const QString& name : *names)
+                EXPECT_TRUE(name.startsWith(scratch.path() + "/") || name == "/dev/full") << name.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(path)) << "the folder is removed";
 }

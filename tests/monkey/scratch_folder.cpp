@@ -69,6 +69,8 @@ ScratchFolder::ScratchFolder() : m_dir(QDir::tempPath() + QStringLiteral("/lambr
               beneathFile, missingFolder, QStringLiteral("/dev/full")};
     m_picture = {dir + QStringLiteral("/diagram"), dir + QStringLiteral("/diagram.bmp"), dir + QStringLiteral("/picture"),
                  m_readOnlyDir + QStringLiteral("/diagram"), beneathFile, dir + QStringLiteral("/missing/diagram")};
+    m_export = {dir + QStringLiteral("/theory.csv"), dir + QStringLiteral("/chart.png"), directory,
+                m_readOnlyDir + QStringLiteral("/theory.csv"), beneathFile, missingFolder, QStringLiteral("/dev/full")};
     m_print = {dir + QStringLiteral("/print.pdf"), dir + QStringLiteral("/missing/print.pdf")};
 }
 

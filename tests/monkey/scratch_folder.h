@@ -29,6 +29,9 @@ public:
     // in the folder (so /dev/full is not offered), and one of them names a
     // directory once the suffix is on.
     const std::vector<QString>& PictureNames() const { return m_picture; }
+    // Names for the theory window's table and chart, saved under the name
+    // as given: new files in the folder and the awkward ones.
+    const std::vector<QString>& ExportNames() const { return m_export; }
     // Where the PDF printer writes: the folder, or a missing folder.
     const std::vector<QString>& PrintNames() const { return m_print; }
 
@@ -41,6 +44,7 @@ private:
     std::vector<QString> m_save;
     std::vector<QString> m_picture;
     std::vector<QString> m_print;
+    std::vector<QString> m_export;
 };
 
 }  // namespace lambrika::monkey

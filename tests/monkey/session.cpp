@@ -7,6 +7,7 @@
 #include "tests/monkey/scratch_folder.h"
 #include "tests/monkey/watchdog.h"
 #include "ui/main/main_window.h"
+#include "ui/theory/theory_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,7 +47,13 @@ Session::Session(Application& app, Run& run) : m_app(app), m_run(run)
     dialogs.PictureSave = [this](QWidget*) { return AnswerFileDialog("picture", m_run.scratch.PictureNames()); };
     dialogs.ParameterSave = [this](QWidget*) { return AnswerFileDialog("save", m_run.scratch.SaveNames()); };
     dialogs.ParameterOpen = [this](QWidget*) { return AnswerFileDialog("open", m_run.scratch.OpenNames()); };
+    dialogs.PngSave = [this](QWidget*) { return AnswerFileDialog("png", m_run.scratch.PictureNames()); };
+    dialogs.SvgSave = [this](QWidget*) { return AnswerFileDialog("svg", m_run.scratch.PictureNames()); };
     m_app.Main().SetFileDialogs(std::move(dialogs));
+    TTheory::FileDialogs exports;
+    exports.TableSave = [this](QWidget*) { return AnswerFileDialog("table", m_run.scratch.ExportNames()); };
+    exports.ChartSave = [this](QWidget*) { return AnswerFileDialog("chart", m_run.scratch.ExportNames()); };
+    m_app.Theory().SetFileDialogs(std::move(exports));
 
     // Closing the main window, by "Выход" or by its close box, ends the
     // program; the close event comes before anything is torn down. Window

@@ -57,9 +57,14 @@ Invariants::Invariants(Application& app) : m_app(app)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (IntSpinEdit* field : window->findChildren<IntSpinEdit*>()) {
-            m_boundsAtSet[field] = {field->minValue(), field->maxValue()};
+            m_fields[field].boundsAtSet = {field->minValue(), field->maxValue()};
+            connect(field->lineEdit(), &QLineEdit::textEdited, this, [this, field] { m_editing = field; });
             connect(field->lineEdit(), &QLineEdit::textChanged, this, [this, field] {
-                m_boundsAtSet[field] = {field->minValue(), field->maxValue()};
+                FieldText& text = m_fields[field];
+                text.byUser = m_editing == field;
+                if (!text.byUser)
+                    text.boundsAtSet = {field->minValue(), field->maxValue()};
+                m_editing = nullptr;
             });
         }
     }
@@ -67,12 +72,14 @@ Invariants::Invariants(Application& app) : m_app(app)
 
 std::string Invariants::CheckSpinField(const IntSpinEdit& field) const
 {
-    // A typed text stands unclamped until the field is left.
-    if (field.lineEdit()->isModified())
+    const auto at = m_fields.find(&field);
+    // A typed text stands unclamped until the field is left; an undo that
+    // brings back an earlier text clears the modified flag, but the text is
+    // still the user's.
+    if (field.lineEdit()->isModified() || (at != m_fields.end() && at->second.byUser))
         return {};
     const int v = field.value();
-    const auto at = m_boundsAtSet.find(&field);
-    const bool settableThen = at != m_boundsAtSet.end() && Settable(v, at->second.min, at->second.max);
+    const bool settableThen = at != m_fields.end() && Settable(v, at->second.boundsAtSet.min, at->second.boundsAtSet.max);
     // A set that left the text as it was does not report a change; the
     // value then also fits the bounds of now.
     if (settableThen || Settable(v, field.minValue(), field.maxValue()))
@@ -124,8 +131,8 @@ std::string Invariants::Check(bool leaving)
     if (m_flightOpened ? (count < 10 || count > kMaxParticles) : count != 0)
         return "ParticleCount is " + Decimal(count);
 
-    for (const auto& [field, bounds] : m_boundsAtSet)
-        if (std::string f = CheckSpinField(*field); !f.empty())
+    for (const auto& entry : m_fields)
+        if (std::string f = CheckSpinField(*entry.first); !f.empty())
             return f;
 
     return {};

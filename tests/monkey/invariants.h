@@ -43,10 +43,19 @@ private:
     std::string CheckSpinField(const IntSpinEdit& field) const;
 
     Application& m_app;
-    // The bounds in force when each field's text was last set by the
-    // program: a set or a step clamps into the bounds of that moment, and a
-    // bound changed later does not re-clamp.
-    std::map<const IntSpinEdit*, Bounds> m_boundsAtSet;
+    struct FieldText {
+        // The bounds in force when the program last set the text: a set or a
+        // step clamps into the bounds of that moment, and a bound changed
+        // later does not re-clamp.
+        Bounds boundsAtSet;
+        // The text stands as the user made it (typed, or brought back by an
+        // undo), unclamped until the field is left.
+        bool byUser = false;
+    };
+    std::map<const IntSpinEdit*, FieldText> m_fields;
+    // The field whose edit by the user is being reported: Qt tells of the
+    // edit just before the change.
+    const IntSpinEdit* m_editing = nullptr;
     bool m_flightOpened = false;
 };
 

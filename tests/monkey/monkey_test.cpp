@@ -79,6 +79,20 @@ TEST(MonkeyInvariants, LetTheProgramsDeliberateBehaviourPass)
     p.app.Main().SetSpeedLowerBound(1000000);
     p.app.Main().speedInput()->setValue(5000000);
     EXPECT_EQ(p.invariants.Check(false), "") << "equal bounds are no bounds";
+
+    // An undo brings back the text from before the typing, now below a bound
+    // raised in between; it is the user's text and the modified flag is clear.
+    IntSpinEdit* speed = p.app.Main().speedInput();
+    p.app.Main().SetSpeedLowerBound(355);
+    speed->setValue(7192);
+    speed->lineEdit()->setFocus();
+    QTest::keyClick(speed->lineEdit(), Qt::Key_End);
+    QTest::keyClicks(speed->lineEdit(), QStringLiteral("5"));
+    p.app.Main().SetSpeedLowerBound(7194);
+    QTest::keyClick(speed->lineEdit(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(speed->text(), "7192");
+    ASSERT_FALSE(speed->lineEdit()->isModified());
+    EXPECT_EQ(p.invariants.Check(false), "");
 }
 
 TEST(MonkeyInvariants, CatchEachKindOfBrokenState)
@@ -120,6 +134,14 @@ TEST(MonkeyInvariants, CatchEachKindOfBrokenState)
          "ParticleCount is 100"},
         {"a wedge angle set past its bound by code",
          [](Application& a) { a.Main().wedgeInput()->setText(QStringLiteral("181")); },
+         "Main.SpinEdit1 holds 181 outside its bounds 0…180"},
+        {"a wedge angle set past its bound by code after the user typed",
+         [](Application& a) {
+             IntSpinEdit* chi = a.Main().wedgeInput();
+             chi->lineEdit()->setFocus();
+             QTest::keyClicks(chi->lineEdit(), QStringLiteral("5"));
+             chi->setText(QStringLiteral("181"));
+         },
          "Main.SpinEdit1 holds 181 outside its bounds 0…180"},
         {"a particle count set past its bound by code",
          [](Application& a) { a.Opt().SpinEdit1()->setText(QStringLiteral("9")); },

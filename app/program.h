@@ -1,5 +1,6 @@
 // What the program does between the toolkit's application object and its
-// event loop: its name and icon, the standard error box and the window set
+// event loop: its name and icon, the toolkit's own texts in Russian, the
+// desktop entry it belongs to, the standard error box and the window set
 // (the main window shows itself with the default solution). main() and the
 // monkey driver start the program through this one path.
 #pragma once

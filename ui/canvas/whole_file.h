@@ -1,6 +1,6 @@
 // Writing a whole file (a picture, an exported table) so that a failed save
 // leaves an earlier file of that name intact: the file is written aside and
-// renamed into place.
+// renamed into place. A device or a pipe is written as it is.
 #pragma once
 
 #include <QString>

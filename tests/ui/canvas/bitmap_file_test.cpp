@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -202,6 +204,44 @@ TEST(BitmapFile, PngKeepsEveryPixelAndAFailedSaveKeepsTheEarlierFile)
     } catch (const UserError& e) {
         EXPECT_EQ(std::string(e.what()), CannotCreate(missing));
     }
+}
+
+// A pipe (or a device) named as the picture file is written as it stands,
+// never replaced by a plain file: for the superuser, a file renamed over
+// /dev/full would replace the device. Without a reader the save fails at
+// once instead of waiting for one.
+TEST(BitmapFile, APipeIsWrittenInPlaceNeverReplaced)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("pipe.png"));
+    const QByteArray path = QFile::encodeName(name);
+    ASSERT_EQ(mkfifo(path.constData(), 0600), 0);
+    const auto isPipe = [&] {
+        struct stat st {};
+        return ::stat(path.constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    };
+
+    const int reader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    SavePngFile(Diagram(), name);
+    QByteArray received(65536, '\0');
+    const ssize_t n = ::read(reader, received.data(), received.size());
+    ::close(reader);
+    ASSERT_GT(n, 8);
+    received.truncate(n);
+    EXPECT_EQ(QImage::fromData(received, "PNG").convertToFormat(QImage::Format_RGB32), Diagram());
+    EXPECT_TRUE(isPipe());
+
+    std::string message;
+    try {
+        SavePngFile(Diagram(), name);
+    } catch (const UserError& e) {
+        message = e.what();
+    }
+    EXPECT_EQ(message, CannotCreate(name)) << "no reader";
+    EXPECT_TRUE(isPipe());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("pipe.png")});
 }
 
 }  // namespace

@@ -18,6 +18,10 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
+#include <utility>
+
 namespace lambrika::monkey {
 
 namespace {
@@ -43,6 +47,13 @@ std::string Where(const QWidget& w)
     return Name(*w.window()) + "." + Name(w);
 }
 
+// The file type bits of a name's mode, 0 when nothing has that name.
+unsigned FileKind(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & S_IFMT) : 0;
+}
+
 }  // namespace
 
 bool ShowsNonFinite(const QString& caption)
@@ -53,7 +64,8 @@ bool ShowsNonFinite(const QString& caption)
     return kNonFinite.match(caption).hasMatch();
 }
 
-Invariants::Invariants(Application& app) : m_app(app)
+Invariants::Invariants(Application& app, std::string device)
+    : m_app(app), m_device(std::move(device)), m_deviceKind(FileKind(m_device))
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (IntSpinEdit* field : window->findChildren<IntSpinEdit*>()) {
@@ -106,6 +118,8 @@ std::string Invariants::Check(bool leaving)
             if (std::string f = check(button->text(), *button); !f.empty())
                 return f;
     }
+    if (m_deviceKind != 0 && FileKind(m_device) != m_deviceKind)
+        return m_device + " is no longer the device or pipe it was: a save put a file in its place";
     if (leaving)
         return {};
 

@@ -27,8 +27,10 @@ namespace lambrika::monkey {
 
 class Invariants : public QObject {
 public:
-    // Watches the spin fields of the windows that exist now.
-    explicit Invariants(Application& app);
+    // Watches the spin fields of the windows that exist now, and the kind of
+    // file at `device`, a name the file dialogs are given: saving to a
+    // device must write into it, never put a file in its place.
+    explicit Invariants(Application& app, std::string device = "/dev/full");
 
     // The first rule broken, or an empty string. `leaving` is true once the
     // user chose "Выход" or closed the main window: the program is ending
@@ -57,6 +59,8 @@ private:
     // edit just before the change.
     const IntSpinEdit* m_editing = nullptr;
     bool m_flightOpened = false;
+    std::string m_device;
+    unsigned m_deviceKind;  // the file type bits of its mode at the start; 0 when missing
 };
 
 // A caption that shows a non-finite number ("nan", "inf", "∞", ...).

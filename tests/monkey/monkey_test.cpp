@@ -16,13 +16,18 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -154,6 +159,25 @@ TEST(MonkeyInvariants, CatchEachKindOfBrokenState)
         const std::string fault = p.invariants.Check(false);
         EXPECT_NE(fault.find(c.fault), std::string::npos) << "got: " << fault;
     }
+}
+
+// A save that renames a file over a device replaces the device (for the
+// superuser, /dev/full); a pipe stands in for it here.
+TEST(MonkeyInvariants, CatchADeviceReplacedByAFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string pipe = QFile::encodeName(dir.filePath("full")).toStdString();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    RecordingErrors errors;
+    Application app(",", errors);
+    Invariants invariants(app, pipe);
+    EXPECT_EQ(invariants.Check(false), "");
+    ASSERT_EQ(::unlink(pipe.c_str()), 0);
+    QFile file(QString::fromStdString(pipe));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(invariants.Check(true), pipe + " is no longer the device or pipe it was: a save put a file in its place");
 }
 
 TEST(MonkeyInvariants, OnlyCaptionsCountOnceTheProgramIsLeaving)

@@ -23,12 +23,19 @@ void ConstructDetachedShock(FlowSolution& flow, const PolarWork& work, SolveTrac
 {
     const long double theta = flow.WedgeAngle;
     long double phi = theta;
+    // The rays repeat every 180 steps. A wedge angle typed far beyond 180°
+    // and applied before the field was left (it then stands as typed) would
+    // walk all of its degrees down, up to two billion scans, to find what the
+    // first two turns of rays did not: two turns are where the walk ends.
+    constexpr int kTwoTurns = 360;
+    int scans = 0;
     do {
         phi = phi - kOneDegree;
         const long double tanPhi = TangentOf(phi);
         ScanPolarAgainstRay(flow, work, tanPhi, work.PointAx, work.V1, true);
         ++trace.DetachedScans;
-    } while (!(flow.PointCx > 0 || phi < 0.0L));
+        ++scans;
+    } while (!(flow.PointCx > 0 || phi < 0.0L || scans == kTwoTurns));
 
     flow.ShockDetached = true;
 

@@ -181,6 +181,34 @@ TEST(DetachedShock, WorkedExamples)
     }
 }
 
+// A wedge angle far beyond 180° reaches Apply when it was typed and the
+// field not yet left. The walk of rays ends after two turns: where a ray of
+// those meets the polar the result is the walk's own, and where none does,
+// the search ends as it would have ended below 0°.
+TEST(DetachedShock, WalkOfRaysEndsAfterTwoTurns)
+{
+    const Outcome turned = Solve(340.0, 1.4, 680, 1000);
+    ASSERT_EQ(turned.error, "");
+    EXPECT_EQ(turned.trace.DetachedScans, 77);
+    EXPECT_EQ(turned.flow.PointCx, 382);
+    EXPECT_EQ(turned.flow.PointCy, 160);
+    EXPECT_DOUBLE_EQ(turned.flow.ShockAngle, 17.232711297355348);
+    EXPECT_EQ(turned.flow.BowRadius, -18);
+    EXPECT_EQ(turned.flow.BowEndX, -18);
+    EXPECT_EQ(turned.flow.BowEndY, -2);
+
+    const Outcome belowZero = Solve(340.0, 1.4, 340, 180);
+    for (const std::int32_t chi : {361, 100000, 2147483647}) {
+        SCOPED_TRACE(chi);
+        const Outcome far = Solve(340.0, 1.4, 340, chi);
+        EXPECT_EQ(far.error, belowZero.error);
+        EXPECT_EQ(far.error, "Floating point division by zero");
+        EXPECT_TRUE(far.flow.ShockDetached);
+        EXPECT_EQ(far.flow.PointCx, 0);
+        EXPECT_EQ(far.trace.DetachedScans, 360);
+    }
+}
+
 TEST(DetachedShock, FirstDetachedAngleAndAttachedRunKeepsBowFields)
 {
     const Outcome detached = Solve(340.0, 1.4, 680, 30);

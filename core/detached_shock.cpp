@@ -26,8 +26,9 @@ void ConstructDetachedShock(FlowSolution& flow, const PolarWork& work, SolveTrac
     // The rays repeat every 180 steps. A wedge angle typed far beyond 180°
     // and applied before the field was left (it then stands as typed) would
     // walk all of its degrees down, up to two billion scans, to find what the
-    // first two turns of rays did not: two turns are where the walk ends.
-    constexpr int kTwoTurns = 360;
+    // first turns of rays did not: four turns are where the walk ends. Every
+    // angle up to 718° still ends its walk below 0° as before.
+    constexpr int kFourTurns = 720;
     int scans = 0;
     do {
         phi = phi - kOneDegree;
@@ -35,7 +36,7 @@ void ConstructDetachedShock(FlowSolution& flow, const PolarWork& work, SolveTrac
         ScanPolarAgainstRay(flow, work, tanPhi, work.PointAx, work.V1, true);
         ++trace.DetachedScans;
         ++scans;
-    } while (!(flow.PointCx > 0 || phi < 0.0L || scans == kTwoTurns));
+    } while (!(flow.PointCx > 0 || phi < 0.0L || scans == kFourTurns));
 
     flow.ShockDetached = true;
 

@@ -182,10 +182,10 @@ TEST(DetachedShock, WorkedExamples)
 }
 
 // A wedge angle far beyond 180° reaches Apply when it was typed and the
-// field not yet left. The walk of rays ends after two turns: where a ray of
+// field not yet left. The walk of rays ends after four turns: where a ray of
 // those meets the polar the result is the walk's own, and where none does,
 // the search ends as it would have ended below 0°.
-TEST(DetachedShock, WalkOfRaysEndsAfterTwoTurns)
+TEST(DetachedShock, WalkOfRaysEndsAfterFourTurns)
 {
     const Outcome turned = Solve(340.0, 1.4, 680, 1000);
     ASSERT_EQ(turned.error, "");
@@ -198,14 +198,17 @@ TEST(DetachedShock, WalkOfRaysEndsAfterTwoTurns)
     EXPECT_EQ(turned.flow.BowEndY, -2);
 
     const Outcome belowZero = Solve(340.0, 1.4, 340, 180);
-    for (const std::int32_t chi : {361, 100000, 2147483647}) {
+    for (const std::int32_t chi : {718, 719, 100000, 2147483647}) {
         SCOPED_TRACE(chi);
         const Outcome far = Solve(340.0, 1.4, 340, chi);
         EXPECT_EQ(far.error, belowZero.error);
         EXPECT_EQ(far.error, "Floating point division by zero");
         EXPECT_TRUE(far.flow.ShockDetached);
         EXPECT_EQ(far.flow.PointCx, 0);
-        EXPECT_EQ(far.trace.DetachedScans, 360);
+        if (chi == 718)
+            EXPECT_LT(far.trace.DetachedScans, 720) << "the whole walk, to its first angle below 0°";
+        else
+            EXPECT_EQ(far.trace.DetachedScans, 720);
     }
 }
 

@@ -130,25 +130,37 @@ void EnsureGuiApplication()
     (void)app;
 }
 
+// The flight window's 591 x 498 image with the window's tracking of what
+// is drawn, and a flight activated on it: the default cloud, or all 500
+// particles.
+struct FlightOnWindowImage {
+    RasterCanvas canvas{591, 498};
+    ChangedTiles changes{591, 498};
+    FlightState flight;
+    FlightRandom random;
+
+    FlightOnWindowImage(bool detached, bool allParticles)
+    {
+        canvas.TrackDrawing(&changes.drawn());
+        SetFlightDefaults(flight);
+        if (allParticles)
+            flight.ParticleCount = kMaxParticles;
+        ActivateFlight(test_support::SolvedFlightFlow(detached), flight, random);
+    }
+};
+
 // One tick of the scene timer on the flight window's 591 x 498 image, both
 // check boxes on and the pointer in the field: dotted rays, wide wedge faces
 // and hatching, streamlines, the shock and the captions.
 void BM_SceneTickRaster(benchmark::State& state)
 {
     EnsureGuiApplication();
-    const bool detached = state.range(0) != 0;
-    RasterCanvas canvas(591, 498);
-    ChangedTiles changes(591, 498);
-    canvas.TrackDrawing(&changes.drawn());
-    FlightState flight;
-    SetFlightDefaults(flight);
-    FlightRandom random;
-    ActivateFlight(test_support::SolvedFlightFlow(detached), flight, random);
-    flight.PointerAngle = 0.4;
-    flight.PointerInField = true;
+    FlightOnWindowImage w(state.range(0) != 0, false);
+    w.flight.PointerAngle = 0.4;
+    w.flight.PointerInField = true;
     for (auto _ : state) {
         FlightCheckBoxes boxes{true, true, true};
-        TickFlightScene(flight, boxes, canvas);
+        TickFlightScene(w.flight, boxes, w.canvas);
         benchmark::ClobberMemory();
     }
 }
@@ -158,20 +170,12 @@ BENCHMARK(BM_SceneTickRaster)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // each visible particle's two dots erased and drawn again.
 void BM_ParticleTickRaster(benchmark::State& state)
 {
-    const bool detached = state.range(0) != 0;
-    RasterCanvas canvas(591, 498);
-    ChangedTiles changes(591, 498);
-    canvas.TrackDrawing(&changes.drawn());
-    FlightState flight;
-    SetFlightDefaults(flight);
-    flight.ParticleCount = kMaxParticles;
-    FlightRandom random;
-    ActivateFlight(test_support::SolvedFlightFlow(detached), flight, random);
+    FlightOnWindowImage w(state.range(0) != 0, true);
     // Let the cloud come into view so that most dots are drawn.
     for (int i = 0; i < 200; ++i)
-        TickParticles(flight, random, 100, canvas);
+        TickParticles(w.flight, w.random, 100, w.canvas);
     for (auto _ : state) {
-        TickParticles(flight, random, 100, canvas);
+        TickParticles(w.flight, w.random, 100, w.canvas);
         benchmark::ClobberMemory();
     }
 }
@@ -184,28 +188,21 @@ BENCHMARK(BM_ParticleTickRaster)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_FrameChanges(benchmark::State& state)
 {
     EnsureGuiApplication();
-    RasterCanvas canvas(591, 498);
-    ChangedTiles changes(591, 498);
-    canvas.TrackDrawing(&changes.drawn());
-    FlightState flight;
-    SetFlightDefaults(flight);
-    flight.ParticleCount = kMaxParticles;
-    FlightRandom random;
-    ActivateFlight(test_support::SolvedFlightFlow(false), flight, random);
+    FlightOnWindowImage w(false, true);
     for (int i = 0; i < 200; ++i)
-        TickParticles(flight, random, 50, canvas);
-    changes.Shown(canvas.image());
+        TickParticles(w.flight, w.random, 50, w.canvas);
+    w.changes.Shown(w.canvas.image());
     std::size_t rectangles = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (int tick = 0; tick < 3; ++tick) {
-            TickParticles(flight, random, 50, canvas);
+            TickParticles(w.flight, w.random, 50, w.canvas);
             FlightCheckBoxes boxes{true, true, true};
-            TickFlightScene(flight, boxes, canvas);
+            TickFlightScene(w.flight, boxes, w.canvas);
         }
-        const QImage& image = canvas.image();
+        const QImage& image = w.canvas.image();
         state.ResumeTiming();
-        rectangles += changes.Take(image).size();
+        rectangles += w.changes.Take(image).size();
     }
     state.counters["rectangles"] = benchmark::Counter(static_cast<double>(rectangles),
                                                       benchmark::Counter::kAvgIterations);

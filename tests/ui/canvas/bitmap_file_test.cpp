@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace lambrika {
@@ -133,6 +134,33 @@ TEST(BitmapFile, ReadOnlyFolderKeepsTheEarlierFile)
     EXPECT_EQ(ReadAll(name), earlier);
 }
 
+// What a save reports when the file size limit (which binds every user)
+// stops its write at `bytes`; empty when it reports nothing.
+std::string ErrorUnderFileSizeLimit(rlim_t bytes, const std::function<void()>& save)
+{
+    rlimit saved{};
+    if (getrlimit(RLIMIT_FSIZE, &saved) != 0) {
+        ADD_FAILURE() << "getrlimit";
+        return {};
+    }
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = bytes;
+    std::string message;
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) {
+        ADD_FAILURE() << "setrlimit";
+    } else {
+        try {
+            save();
+        } catch (const UserError& e) {
+            message = e.what();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+    }
+    std::signal(SIGXFSZ, oldHandler);
+    return message;
+}
+
 // A write that fails half-way (here: the file size limit, which binds every
 // user) must leave the earlier file as it was and no temporary file behind.
 TEST(BitmapFile, FailedWriteKeepsTheEarlierFile)
@@ -143,22 +171,7 @@ TEST(BitmapFile, FailedWriteKeepsTheEarlierFile)
     const QByteArray earlier("the earlier picture");
     WriteBytes(name, earlier);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string message;
-    try {
-        SaveBitmapFile(Diagram(), name);
-    } catch (const UserError& e) {
-        message = e.what();
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_EQ(message, CannotCreate(name));
+    EXPECT_EQ(ErrorUnderFileSizeLimit(4096, [&] { SaveBitmapFile(Diagram(), name); }), CannotCreate(name));
     EXPECT_EQ(ReadAll(name), earlier);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.bmp")});
 }
@@ -179,21 +192,7 @@ TEST(BitmapFile, PngKeepsEveryPixelAndAFailedSaveKeepsTheEarlierFile)
 
     const QByteArray earlier("the earlier picture");
     WriteBytes(name, earlier);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string message;
-    try {
-        SavePngFile(picture, name);
-    } catch (const UserError& e) {
-        message = e.what();
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(message, CannotCreate(name));
+    EXPECT_EQ(ErrorUnderFileSizeLimit(1024, [&] { SavePngFile(picture, name); }), CannotCreate(name));
     EXPECT_EQ(ReadAll(name), earlier);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("рисунок.png")});
 

@@ -37,20 +37,31 @@ double ThreadSeconds()
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-// The application, timing the events of the flight window's two timers: the
-// ticks themselves, within the run.
+// The application, timing the events of the flight window's two timers (the
+// ticks themselves, within the run) and the window's update requests (the
+// repaints of what changed, with the flush to the display), apart: the
+// scene tick's handler shows the changes itself.
 class TimingApplication : public QApplication {
 public:
     using QApplication::QApplication;
     const QObject* timers[2] = {};
+    const QObject* window = nullptr;
     double tickSeconds = 0;
+    double showSeconds = 0;
     bool notify(QObject* receiver, QEvent* event) override
     {
-        if (event->type() != QEvent::Timer || (receiver != timers[0] && receiver != timers[1]))
+        const bool tick = event->type() == QEvent::Timer && (receiver == timers[0] || receiver == timers[1]);
+        const bool show = event->type() == QEvent::UpdateRequest && receiver != nullptr && receiver == window;
+        if (!tick && !show)
             return QApplication::notify(receiver, event);
         const double start = ThreadSeconds();
+        const double shownBefore = showSeconds;
         const bool handled = QApplication::notify(receiver, event);
-        tickSeconds += ThreadSeconds() - start;
+        const double spent = ThreadSeconds() - start;
+        if (show)
+            showSeconds += spent;
+        else
+            tickSeconds += spent - (showSeconds - shownBefore);
         return handled;
     }
 };
@@ -103,6 +114,7 @@ int main(int argc, char** argv)
     app.Form3().installEventFilter(&counter);
     qapp.timers[0] = &app.Form3().Timer1();
     qapp.timers[1] = &app.Form3().Timer2();
+    qapp.window = &app.Form3();
     const double before = ProcessorSeconds();
     QElapsedTimer window;
     window.start();
@@ -114,6 +126,7 @@ int main(int argc, char** argv)
               << " scene ticks and " << counter.paints / seconds << " repaints a second, each of "
               << 100.0 * counter.area / counter.paints / (app.Form3().width() * app.Form3().height())
               << " % of the window on average\n"
-              << "the ticks themselves in this run: " << 100.0 * qapp.tickSeconds / seconds << " % of one core\n";
+              << "the ticks themselves in this run: " << 100.0 * qapp.tickSeconds / seconds
+              << " % of one core; repainting what changed: " << 100.0 * qapp.showSeconds / seconds << " %\n";
     return 0;
 }

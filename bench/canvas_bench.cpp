@@ -3,8 +3,8 @@
 // drawn as 1.7 million mostly sub-pixel segments, the scene's wide lines and
 // rays whose far end lies near the 64-bit limit, the flight window's two
 // 5 ms timer ticks drawn on the window's image as the window draws them,
-// marking the tiles they draw into (goal: each under 0.25 ms), and finding
-// the tiles a frame of ticks changed.
+// marking the tiles in which they change pixels (goal: each under 0.25 ms),
+// and taking the tiles a frame of ticks changed.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/canvas/changed_tiles.h"
 #include "ui/canvas/raster_canvas.h"
 #include "ui/flight/flight_random.h"
 #include "ui/flight/flight_scene.h"
@@ -135,13 +134,13 @@ void EnsureGuiApplication()
 // particles.
 struct FlightOnWindowImage {
     RasterCanvas canvas{591, 498};
-    ChangedTiles changes{591, 498};
+    TileMarks changes{591, 498};
     FlightState flight;
     FlightRandom random;
 
     FlightOnWindowImage(bool detached, bool allParticles)
     {
-        canvas.TrackDrawing(&changes.drawn());
+        canvas.TrackDrawing(&changes);
         SetFlightDefaults(flight);
         if (allParticles)
             flight.ParticleCount = kMaxParticles;
@@ -181,9 +180,9 @@ void BM_ParticleTickRaster(benchmark::State& state)
 }
 BENCHMARK(BM_ParticleTickRaster)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Finding what one frame of the window changed: the tiles that the ticks
+// Taking what one frame of the window changed: the tiles in which the ticks
 // between two repaints (about three of each timer at 200 ticks a second and
-// 60 repaints) drew into, compared with what was shown. The ticks themselves
+// 60 repaints) gave pixels a new colour, as rectangles. The ticks themselves
 // are not timed.
 void BM_FrameChanges(benchmark::State& state)
 {
@@ -191,7 +190,7 @@ void BM_FrameChanges(benchmark::State& state)
     FlightOnWindowImage w(false, true);
     for (int i = 0; i < 200; ++i)
         TickParticles(w.flight, w.random, 50, w.canvas);
-    w.changes.Shown(w.canvas.image());
+    w.changes.Take();
     std::size_t rectangles = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -200,9 +199,8 @@ void BM_FrameChanges(benchmark::State& state)
             FlightCheckBoxes boxes{true, true, true};
             TickFlightScene(w.flight, boxes, w.canvas);
         }
-        const QImage& image = w.canvas.image();
         state.ResumeTiming();
-        rectangles += w.changes.Take(image).size();
+        rectangles += w.changes.Take().size();
     }
     state.counters["rectangles"] = benchmark::Counter(static_cast<double>(rectangles),
                                                       benchmark::Counter::kAvgIterations);

@@ -626,6 +626,24 @@ TEST_F(FlightHandOffTest, TicksRepaintOnlyWhatChanged)
     ASSERT_FALSE(recorder.painted.empty());
     EXPECT_LT(area(recorder.painted.back()), std::int64_t{window.width()} * window.height())
         << "not the whole window";
+
+    // The scene tick shows what changed once per frame of the screen, not
+    // after every tick: 120 ticks of 5 ms are 600 ms, 36 frames at 60 a
+    // second (one more or less, as the first falls), 3 or 4 ticks apart.
+    const qreal frameRate = form3.screen()->refreshRate();
+    ASSERT_EQ(frameRate, 60.0);
+    std::vector<int> frameTicks;
+    for (int tick = 1; tick <= 120; ++tick) {
+        recorder.painted.clear();
+        form3.Timer1Timer();
+        form3.Timer2Timer();
+        if (!recorder.painted.empty())
+            frameTicks.push_back(tick);
+    }
+    ASSERT_GE(frameTicks.size(), 35u);
+    ASSERT_LE(frameTicks.size(), 37u);
+    for (std::size_t i = 1; i < frameTicks.size(); ++i)
+        EXPECT_TRUE(frameTicks[i] - frameTicks[i - 1] == 3 || frameTicks[i] - frameTicks[i - 1] == 4) << i;
 }
 
 }  // namespace

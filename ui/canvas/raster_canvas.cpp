@@ -144,10 +144,7 @@ void RasterCanvas::ThinLine(std::int64_t x, std::int64_t y)
             QRgb* bits = Pixels();
             const std::ptrdiff_t stride = m_stride;
             if (m_marks)
-                line.ForEach([&](int px, int py) {
-                    bits[py * stride + px] = colour;
-                    m_marks->Mark(px, py);
-                });
+                line.ForEach([&](int px, int py) { Put(bits[py * stride + px], colour, px, py); });
             else
                 line.ForEach([&](int px, int py) { bits[py * stride + px] = colour; });
         }
@@ -161,8 +158,7 @@ void RasterCanvas::ThinLine(std::int64_t x, std::int64_t y)
             (m_phase + line.firstIndex % pattern.period) % pattern.period);
         if (m_marks) {
             line.ForEach([&](int px, int py) {
-                bits[py * stride + px] = pos < pattern.on ? colour : kWhite;
-                m_marks->Mark(px, py);
+                Put(bits[py * stride + px], pos < pattern.on ? colour : kWhite, px, py);
                 pos = pos + 1 == pattern.period ? 0 : pos + 1;
             });
         } else {
@@ -225,15 +221,25 @@ void RasterCanvas::StampDot(std::int64_t left, std::int64_t top)
     QRgb* bits = Pixels();
     const std::ptrdiff_t stride = m_stride;
     const bool inside = x0 >= 0 && y0 >= 0 && x0 + 3 < w && y0 + 3 < h;
-    if (m_marks)
-        m_marks->MarkArea(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0 + 3),
-                          static_cast<int>(y0 + 3));
+    // A dot nearly always changes its pixels (it is erased where it was just
+    // drawn), so its tiles are marked without reading them: the image lies
+    // mostly outside the processor's caches between two ticks, and waiting
+    // for a thousand pixels to be read costs more than the marks save.
     if (inside) {
-        // Wholly on the image, as nearly every particle is: no checks.
+        // Wholly on the image, as nearly every particle is: no checks. The
+        // tiles of the box's corners are the tiles it meets.
         QRgb* p = bits + y0 * stride + x0;
         for (const auto& [from, to] : kRows) {
             std::fill(p + from, p + to + 1, colour);
             p += stride;
+        }
+        if (m_marks) {
+            const int x = static_cast<int>(x0);
+            const int y = static_cast<int>(y0);
+            m_marks->Mark(x, y);
+            m_marks->Mark(x + 3, y);
+            m_marks->Mark(x, y + 3);
+            m_marks->Mark(x + 3, y + 3);
         }
         return;
     }
@@ -247,6 +253,8 @@ void RasterCanvas::StampDot(std::int64_t left, std::int64_t top)
             const std::int64_t px = x0 + c;
             if (px >= 0 && px < w) {
                 row[px] = colour;
+                if (m_marks)
+                    m_marks->Mark(static_cast<int>(px), static_cast<int>(py));
             }
         }
     }
@@ -299,15 +307,27 @@ void RasterCanvas::Blit(const QImage& box, std::int64_t x, std::int64_t y)
     const int right = static_cast<int>(std::min<std::int64_t>(x + box.width(), w));
     const int bottom = static_cast<int>(std::min<std::int64_t>(y + box.height(), h));
     const int fromX = static_cast<int>(left - x);
-    if (m_marks)
-        m_marks->MarkArea(left, top, right - 1, bottom - 1);
     const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
     QRgb* bits = Pixels();
     for (int row = top; row < bottom; ++row) {
         const auto* source =
             reinterpret_cast<const QRgb*>(box.constScanLine(static_cast<int>(row - y))) + fromX;
         QRgb* target = bits + row * m_stride + left;
-        std::memcpy(target, source, bytes);
+        if (!m_marks) {
+            std::memcpy(target, source, bytes);
+            continue;
+        }
+        // Piece by piece within the tiles, so a text drawn over itself marks
+        // nothing and a dot that crossed it marks only its own tiles.
+        for (int from = left; from < right;) {
+            const int to = std::min(right, (from / TileMarks::kTile + 1) * TileMarks::kTile);
+            const std::size_t n = static_cast<std::size_t>(to - from) * sizeof(QRgb);
+            if (std::memcmp(target + (from - left), source + (from - left), n) != 0) {
+                std::memcpy(target + (from - left), source + (from - left), n);
+                m_marks->Mark(from, row);
+            }
+            from = to;
+        }
     }
 }
 
@@ -316,9 +336,11 @@ void RasterCanvas::SetPixel(std::int64_t x, std::int64_t y, Colour c)
     if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height()) {
         return;
     }
-    Pixels()[y * m_stride + x] = ToQRgb(c);
+    QRgb& pixel = Pixels()[y * m_stride + x];
     if (m_marks)
-        m_marks->Mark(static_cast<int>(x), static_cast<int>(y));
+        Put(pixel, ToQRgb(c), static_cast<int>(x), static_cast<int>(y));
+    else
+        pixel = ToQRgb(c);
 }
 
 void RasterCanvas::FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mode)

@@ -67,10 +67,12 @@ public:
     // The picture as drawn so far. Ends painting so every call is in it; the
     // next drawing call reopens the painter, so take copies through this call.
     const QImage& image();
-    // From now on every drawing call marks in `marks` the tiles it draws
-    // into, without reading any pixel (most of what is drawn leaves pixels
-    // as they were; ChangedTiles finds which really changed); null stops
-    // that. The marks must have the image's size and outlive the tracking.
+    // From now on every drawing call marks in `marks` the tiles in which it
+    // gives a pixel a new colour (most of what is drawn leaves pixels as
+    // they were: the scene drawn over itself, a text over itself); Fill,
+    // FillRect, FloodFill, the particle dot and other ellipses mark all they
+    // cover. Null stops that. The marks must have the image's size and
+    // outlive the tracking.
     void TrackDrawing(TileMarks* marks) { m_marks = marks; }
 
     // Makes the whole image one colour; the pen position and pattern stay.
@@ -93,6 +95,14 @@ private:
     void ThinLine(std::int64_t x, std::int64_t y);
     void WideLine(std::int64_t x, std::int64_t y);
     void StampDot(std::int64_t left, std::int64_t top);
+    // Writes one pixel of a tracked drawing, marking its tile if it changes.
+    void Put(QRgb& pixel, QRgb colour, int x, int y)
+    {
+        if (pixel != colour) {
+            pixel = colour;
+            m_marks->Mark(x, y);
+        }
+    }
     QImage RenderText(std::string_view text);
     void Blit(const QImage& box, std::int64_t x, std::int64_t y);
 

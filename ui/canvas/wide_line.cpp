@@ -198,9 +198,16 @@ void DrawWideLine(const PixelTarget& target, std::int64_t x0, std::int64_t y0, s
         const int right = span.hi >= rightmost ? target.width - 1 : FloorWithin(span.hi);
         if (left <= right) {
             std::uint32_t* line = target.bits + y * target.stride;
-            std::fill(line + left, line + right + 1, colour);
-            if (target.marks)
-                target.marks->MarkArea(left, y, right, y);
+            if (!target.marks) {
+                std::fill(line + left, line + right + 1, colour);
+                continue;
+            }
+            for (int x = left; x <= right; ++x) {
+                if (line[x] != colour) {
+                    line[x] = colour;
+                    target.marks->Mark(x, y);
+                }
+            }
         }
     }
 }

@@ -12,7 +12,8 @@ namespace lambrika {
 class TileMarks;
 
 // A width x height block of 32-bit pixels, `stride` pixels from one row to
-// the next; when `marks` is set, the tiles drawn into are marked there.
+// the next; when `marks` is set, the tiles in which a pixel gets a new colour
+// are marked there.
 struct PixelTarget {
     std::uint32_t* bits = nullptr;
     std::ptrdiff_t stride = 0;

@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -43,7 +44,7 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
       m_canvas(kClientWidth, kClientHeight),
       m_changes(kClientWidth, kClientHeight)
 {
-    m_canvas.TrackDrawing(&m_changes.drawn());
+    m_canvas.TrackDrawing(&m_changes);
     setObjectName(QStringLiteral("Form3"));
     MakeCloseOnlyWindow(*this);
     setWindowTitle(QStringLiteral("Полёт индивидуальных частиц"));
@@ -161,11 +162,13 @@ void TForm3::Timer2Timer()
     m_checkBox2->setChecked(boxes.StreamlinesChecked);
     m_checkBox2->setEnabled(boxes.StreamlinesEnabled);
     // The scene is the last drawing of a step. The window shows what the
-    // ticks drew as often as the screen shows frames, on a step: right after
-    // the ticks, in the same wake-up, while what they drew is at hand.
-    if (++m_ticksDrawn >= m_ticksPerFrame) {
-        m_ticksDrawn = 0;
-        QMetaObject::invokeMethod(this, &TForm3::ShowChanges, Qt::QueuedConnection);
+    // ticks drew once per frame of the screen (a frame every 3 or 4 steps
+    // at 60 frames a second), on a step: right after the ticks, in the same
+    // wake-up, while what they drew is at hand.
+    m_sinceShown += kTickMilliseconds * 1000;
+    if (m_sinceShown >= m_frameMicroseconds) {
+        m_sinceShown = std::min(m_sinceShown - m_frameMicroseconds, m_frameMicroseconds);
+        ShowChanges();
     }
 }
 
@@ -206,7 +209,7 @@ void TForm3::SystemRepaint(const QRegion& area)
 
 void TForm3::ShowChanges()
 {
-    const std::vector<TileMarks::Rect> tiles = m_changes.Take(m_canvas.image());
+    const std::vector<TileMarks::Rect> tiles = m_changes.Take();
     if (tiles.empty())
         return;
     std::vector<QRect> rects;
@@ -253,7 +256,7 @@ void TForm3::paintEvent(QPaintEvent* event)
 void TForm3::showEvent(QShowEvent* event)
 {
     m_canvas.Fill(colours::White);
-    m_changes.Shown(m_canvas.image());  // the window is painted whole when shown
+    m_changes.Take();  // the window is painted whole when shown
     QWidget::showEvent(event);
     // The window system's own repaints (uncovered parts) reach the native
     // window, not this widget: the widget would show them from its backing
@@ -263,7 +266,8 @@ void TForm3::showEvent(QShowEvent* event)
         m_watchingWindow = true;
     }
     const qreal frameRate = screen() ? screen()->refreshRate() : 60.0;
-    m_ticksPerFrame = std::max(1, static_cast<int>(1000.0 / kTickMilliseconds / std::max<qreal>(frameRate, 1.0)));
+    m_frameMicroseconds = static_cast<int>(std::lround(1e6 / std::clamp<qreal>(frameRate, 1.0, 1000.0)));
+    m_sinceShown = 0;
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event)

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/records.h"
-#include "ui/canvas/changed_tiles.h"
+#include "ui/canvas/tile_marks.h"
 #include "ui/canvas/raster_canvas.h"
 #include "ui/flight/flight_random.h"
 
@@ -76,11 +76,13 @@ private:
     MainWindowLink& m_main;
     ErrorReporter& m_errors;
     RasterCanvas m_canvas;
-    ChangedTiles m_changes;  // what the ticks changed since the window showed the image
+    TileMarks m_changes;  // what the ticks changed since the window showed the image
     QTimer m_timer1;
     QTimer m_timer2;
-    int m_ticksPerFrame = 3;  // scene ticks between two showings of the changes
-    int m_ticksDrawn = 0;
+    // The screen's frame and the ticks' time since the changes were last
+    // shown, in microseconds.
+    int m_frameMicroseconds = 16667;
+    int m_sinceShown = 0;
     bool m_watchingWindow = false;
     QCheckBox* m_checkBox1 = nullptr;
     QCheckBox* m_checkBox2 = nullptr;

@@ -1,8 +1,6 @@
-// Finding the tiles whose pixels changed: the marks themselves, the raster
-// canvas marking every tile it draws into, and the comparison that keeps of
-// those exactly the tiles that differ from what the window showed, so that
-// the flight window repaints what changed and no more.
-#include "ui/canvas/changed_tiles.h"
+// Finding the tiles whose pixels changed: the marks themselves and the
+// raster canvas marking the tiles in which it gives pixels a new colour, so
+// that the flight window repaints what changed and little more.
 #include "ui/canvas/raster_canvas.h"
 #include "ui/canvas/tile_marks.h"
 
@@ -10,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -60,19 +59,15 @@ TEST(TileMarks, RunsOfMarkedTilesBecomeOneRectanglePerRowAndAreCleared)
     EXPECT_TRUE(marks.Take().empty()) << "wholly outside";
 }
 
-bool Covers(const Tiles& marked, const Tiles& changed)
-{
-    return std::includes(marked.begin(), marked.end(), changed.begin(), changed.end());
-}
-
-// Random drawing calls of every kind the windows use: the canvas marks every
-// tile a call changes, and the comparison keeps exactly the changed ones.
-TEST(ChangedTiles, ExactlyTheTilesWhosePixelsChanged)
+// Random drawing calls of every kind the windows use. A line, a text or a
+// pixel marks exactly the tiles whose pixels it changed; fills and dots mark
+// all they cover. Over a frame of calls the marks cover every
+// tile that differs from what was shown.
+TEST(TileMarks, TheCanvasMarksTheTilesWhosePixelsItChanges)
 {
     RasterCanvas canvas(kW, kH);
-    ChangedTiles changes(kW, kH);
-    canvas.TrackDrawing(&changes.drawn());
-    changes.Shown(canvas.image());
+    TileMarks marks(kW, kH);
+    canvas.TrackDrawing(&marks);
     std::mt19937 random(11);
     auto coordinate = [&](int limit) { return static_cast<std::int64_t>(random() % (limit + 200)) - 100; };
     const Colour colours[] = {colours::Black, colours::White, colours::Red, colours::Blue};
@@ -84,20 +79,29 @@ TEST(ChangedTiles, ExactlyTheTilesWhosePixelsChanged)
     };
     const struct {
         const char* what;
+        bool exact;
         std::function<void()> draw;
     } calls[] = {
-        {"thin line", [&] { line(1, PenStyle::Solid); }},
-        {"dotted line", [&] { line(1, PenStyle::Dot); }},
-        {"wide line", [&] { line(2 + static_cast<int>(random() % 2), PenStyle::Solid); }},
-        {"dot", [&] {
+        {"thin line", true, [&] { line(1, PenStyle::Solid); }},
+        {"dotted line", true, [&] { line(1, PenStyle::Dot); }},
+        {"wide line", true, [&] { line(2 + static_cast<int>(random() % 2), PenStyle::Solid); }},
+        {"dot", false, [&] {
              canvas.SetPenWidth(3);
              const auto x = coordinate(kW), y = coordinate(kH);
              canvas.Ellipse(x, y, x + 2, y + 2);
          }},
-        {"text", [&] { canvas.TextOut(coordinate(kW), coordinate(kH), random() % 2 ? "20 град" : "fi= 53 град"); }},
-        {"pixel", [&] { canvas.SetPixel(coordinate(kW), coordinate(kH), canvas.pen().color); }},
-        {"fill", [&] { canvas.FillRect(static_cast<int>(coordinate(kW)), static_cast<int>(coordinate(kH)), 40, 30,
-                                       canvas.pen().color); }},
+        {"text", true, [&] { canvas.TextOut(coordinate(kW), coordinate(kH), random() % 2 ? "20 град" : "fi= 53 град"); }},
+        {"pixel", true, [&] { canvas.SetPixel(coordinate(kW), coordinate(kH), canvas.pen().color); }},
+        {"fill", false, [&] { canvas.FillRect(static_cast<int>(coordinate(kW)), static_cast<int>(coordinate(kH)), 40, 30,
+                                              canvas.pen().color); }},
+    };
+    auto markedTiles = [&] {
+        Tiles marked;
+        for (int y = 0; y < kH; y += TileMarks::kTile)
+            for (int x = 0; x < kW; x += TileMarks::kTile)
+                if (marks.Marked(x, y))
+                    marked.emplace(x / TileMarks::kTile, y / TileMarks::kTile);
+        return marked;
     };
     QImage shown = canvas.image().copy();
     for (int step = 0; step < 200; ++step) {
@@ -108,37 +112,54 @@ TEST(ChangedTiles, ExactlyTheTilesWhosePixelsChanged)
             const auto& call = calls[random() % std::size(calls)];
             canvas.SetPenColor(colours[random() % std::size(colours)]);
             const QImage before = canvas.image().copy();
+            const Tiles earlier = markedTiles();
             call.draw();
-            Tiles marked;
-            for (int y = 0; y < kH; y += TileMarks::kTile)
-                for (int x = 0; x < kW; x += TileMarks::kTile)
-                    if (changes.drawn().Marked(x, y))
-                        marked.emplace(x / TileMarks::kTile, y / TileMarks::kTile);
-            EXPECT_TRUE(Covers(marked, Changed(before, canvas.image()))) << call.what;
+            Tiles byThisCall;
+            const Tiles now = markedTiles();
+            std::set_difference(now.begin(), now.end(), earlier.begin(), earlier.end(),
+                                std::inserter(byThisCall, byThisCall.end()));
+            const Tiles changed = Changed(before, canvas.image());
+            Tiles newlyChanged;
+            std::set_difference(changed.begin(), changed.end(), earlier.begin(), earlier.end(),
+                                std::inserter(newlyChanged, newlyChanged.end()));
+            if (call.exact)
+                EXPECT_EQ(byThisCall, newlyChanged) << call.what;
+            else
+                EXPECT_TRUE(std::includes(now.begin(), now.end(), changed.begin(), changed.end())) << call.what;
             what += std::string(call.what) + "; ";
         }
-        EXPECT_EQ(TilesOf(changes.Take(canvas.image())), Changed(shown, canvas.image())) << what;
+        const Tiles marked = markedTiles();
+        const Tiles changed = Changed(shown, canvas.image());
+        EXPECT_TRUE(std::includes(marked.begin(), marked.end(), changed.begin(), changed.end())) << what;
+        EXPECT_EQ(TilesOf(marks.Take()), marked) << "the rectangles hold the marked tiles";
         shown = canvas.image().copy();
     }
 
-    // A scene drawn over itself, its dotted ray crossing its wide line
-    // (pixels change and change back on the way), changes nothing.
-    auto scene = [&] {
+    // A scene drawn over itself changes nothing: its wide line, dotted ray
+    // and caption mark no tile, apart from where the ray crosses the wide
+    // line (those pixels change and change back on the way).
+    auto scene = [&](bool withRay) {
         canvas.SetPenColor(colours::Black);
         canvas.SetPenWidth(3);
         canvas.MoveTo(200, 250);
         canvas.LineTo(600, 104);
         canvas.SetPenWidth(1);
-        canvas.SetPenStyle(PenStyle::Dot);
-        canvas.MoveTo(200, 250);
-        canvas.LineTo(600, 50);
-        canvas.SetPenStyle(PenStyle::Solid);
+        if (withRay) {
+            canvas.SetPenStyle(PenStyle::Dot);
+            canvas.MoveTo(200, 250);
+            canvas.LineTo(600, 50);
+            canvas.SetPenStyle(PenStyle::Solid);
+        }
         canvas.TextOut(405, 194, "20 град");
     };
-    scene();
-    changes.Take(canvas.image());
-    scene();
-    EXPECT_EQ(TilesOf(changes.Take(canvas.image())), Tiles{});
+    scene(false);
+    marks.Take();
+    scene(false);
+    EXPECT_EQ(TilesOf(marks.Take()), Tiles{});
+    scene(true);
+    marks.Take();
+    scene(true);
+    EXPECT_EQ(TilesOf(marks.Take()), (Tiles{{12, 15}, {13, 15}})) << "only where the ray leaves the apex";
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 #include "ui/widgets/int_spin_edit.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QToolTip>
 #include <QWindow>
+#include <QtGui/qpa/qplatformbackingstore.h>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -644,6 +646,57 @@ TEST_F(FlightHandOffTest, TicksRepaintOnlyWhatChanged)
     ASSERT_LE(frameTicks.size(), 37u);
     for (std::size_t i = 1; i < frameTicks.size(); ++i)
         EXPECT_TRUE(frameTicks[i] - frameTicks[i - 1] == 3 || frameTicks[i] - frameTicks[i - 1] == 4) << i;
+}
+
+// What the window shows, its backing store as handed to the window system,
+// is its image after every frame, everywhere but under the controls: the
+// marks leave no changed pixel unshown, whatever the ticks drew (500 dots
+// at full speed, the grey ray moving and held still, captions crossed).
+TEST_F(FlightHandOffTest, AfterEveryFrameTheWindowShowsItsImage)
+{
+    app.Opt().SpinEdit1()->setText(QStringLiteral("500"));
+    main.N3Click();
+    form3.Timer1().stop();  // the test drives the ticks
+    form3.Timer2().stop();
+    form3.ScrollBar1()->setValue(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form3));
+    QTest::qWait(50);  // the first whole paint
+    QRegion controls;
+    for (const QWidget* control : form3.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        controls += control->geometry();
+    auto unshown = [&] {
+        const QImage shown = form3.backingStore()->handle()->toImage();
+        const QImage& image = form3.image();
+        int differ = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!controls.contains(QPoint(x, y)) && (shown.pixel(x, y) & 0xFFFFFF) != (image.pixel(x, y) & 0xFFFFFF))
+                    ++differ;
+        return differ;
+    };
+    ASSERT_EQ(unshown(), 0) << "the first paint";
+    struct Painted : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } painted;
+    form3.installEventFilter(&painted);
+    int frames = 0;
+    for (int tick = 1; tick <= 150; ++tick) {
+        if (tick % 40 < 20)  // the ray moves for a while, then holds still
+            form3.FormMouseMove(300 + tick % 40 * 10, 100 + tick % 7 * 40);
+        painted.seen = false;
+        form3.Timer1Timer();
+        form3.Timer2Timer();
+        if (!painted.seen)
+            continue;
+        ++frames;
+        ASSERT_EQ(unshown(), 0) << "frame " << frames << ", after tick " << tick;
+    }
+    EXPECT_GE(frames, 40);
 }
 
 }  // namespace

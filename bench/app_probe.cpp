@@ -51,7 +51,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override
     {
         const bool tick = event->type() == QEvent::Timer && (receiver == timers[0] || receiver == timers[1]);
-        const bool show = event->type() == QEvent::UpdateRequest && receiver != nullptr && receiver == window;
+        const bool show = event->type() == QEvent::UpdateRequest && receiver == window;
         if (!tick && !show)
             return QApplication::notify(receiver, event);
         const double start = ThreadSeconds();

@@ -144,7 +144,7 @@ void RasterCanvas::ThinLine(std::int64_t x, std::int64_t y)
             QRgb* bits = Pixels();
             const std::ptrdiff_t stride = m_stride;
             if (m_marks)
-                line.ForEach([&](int px, int py) { Put(bits[py * stride + px], colour, px, py); });
+                line.ForEach([&](int px, int py) { m_marks->Paint(bits[py * stride + px], colour, px, py); });
             else
                 line.ForEach([&](int px, int py) { bits[py * stride + px] = colour; });
         }
@@ -158,7 +158,7 @@ void RasterCanvas::ThinLine(std::int64_t x, std::int64_t y)
             (m_phase + line.firstIndex % pattern.period) % pattern.period);
         if (m_marks) {
             line.ForEach([&](int px, int py) {
-                Put(bits[py * stride + px], pos < pattern.on ? colour : kWhite, px, py);
+                m_marks->Paint(bits[py * stride + px], pos < pattern.on ? colour : kWhite, px, py);
                 pos = pos + 1 == pattern.period ? 0 : pos + 1;
             });
         } else {
@@ -338,7 +338,7 @@ void RasterCanvas::SetPixel(std::int64_t x, std::int64_t y, Colour c)
     }
     QRgb& pixel = Pixels()[y * m_stride + x];
     if (m_marks)
-        Put(pixel, ToQRgb(c), static_cast<int>(x), static_cast<int>(y));
+        m_marks->Paint(pixel, ToQRgb(c), static_cast<int>(x), static_cast<int>(y));
     else
         pixel = ToQRgb(c);
 }

@@ -95,14 +95,6 @@ private:
     void ThinLine(std::int64_t x, std::int64_t y);
     void WideLine(std::int64_t x, std::int64_t y);
     void StampDot(std::int64_t left, std::int64_t top);
-    // Writes one pixel of a tracked drawing, marking its tile if it changes.
-    void Put(QRgb& pixel, QRgb colour, int x, int y)
-    {
-        if (pixel != colour) {
-            pixel = colour;
-            m_marks->Mark(x, y);
-        }
-    }
     QImage RenderText(std::string_view text);
     void Blit(const QImage& box, std::int64_t x, std::int64_t y);
 

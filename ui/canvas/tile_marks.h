@@ -22,6 +22,15 @@ public:
 
     // The tile holding pixel (x, y), which lies on the picture.
     void Mark(int x, int y) { m_marks[static_cast<std::size_t>((y >> kShift) * m_columns + (x >> kShift))] = 1; }
+    // Gives `pixel`, pixel (x, y) of the picture, `colour`, marking its tile
+    // when that changes it.
+    void Paint(std::uint32_t& pixel, std::uint32_t colour, int x, int y)
+    {
+        if (pixel != colour) {
+            pixel = colour;
+            Mark(x, y);
+        }
+    }
     // Every tile meeting the pixels [left, right] x [top, bottom], clipped to
     // the picture.
     void MarkArea(int left, int top, int right, int bottom);

@@ -202,12 +202,8 @@ void DrawWideLine(const PixelTarget& target, std::int64_t x0, std::int64_t y0, s
                 std::fill(line + left, line + right + 1, colour);
                 continue;
             }
-            for (int x = left; x <= right; ++x) {
-                if (line[x] != colour) {
-                    line[x] = colour;
-                    target.marks->Mark(x, y);
-                }
-            }
+            for (int x = left; x <= right; ++x)
+                target.marks->Paint(line[x], colour, x, y);
         }
     }
 }

@@ -2,9 +2,17 @@
 // takes to appear with the default solution, and how much processor time
 // the flight window's animation of 500 particles costs over 10 seconds in
 // the program's own event loop, with the number of ticks and repaints.
+// Then, in the same run, what the same ticks cost on an image of their own
+// with nothing else around them: back to back, as the benchmarks run them,
+// and each pair after a pause of one timer interval, as the window runs
+// them but without the event loop and the repaints.
 // Run it under a display, e.g.: xvfb-run -a ./build/bench/app_probe
 #include "app/application.h"
+#include "ui/canvas/raster_canvas.h"
+#include "ui/canvas/tile_marks.h"
 #include "ui/dialogs/settings_window.h"
+#include "ui/flight/flight_scene.h"
+#include "ui/flight/flight_simulation.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/widgets/int_spin_edit.h"
@@ -14,11 +22,15 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <ctime>
+#include <functional>
 #include <iostream>
+#include <thread>
 #include <sys/resource.h>
 
 namespace {
@@ -88,6 +100,50 @@ struct PaintCounter : QObject {
     }
 };
 
+// Processor time, in % of one core at 200 a second, of `step` run `times`
+// times, each after a pause of `pause` (none: back to back). The time
+// spent asleep is not processor time; going to sleep and waking up is.
+template <typename Step>
+double StepLoad(int times, std::chrono::microseconds pause, Step step)
+{
+    const double start = ThreadSeconds();
+    for (int i = 0; i < times; ++i) {
+        if (pause.count() > 0)
+            std::this_thread::sleep_for(pause);
+        step();
+    }
+    return 100.0 * (ThreadSeconds() - start) / times * 200;
+}
+
+// A particle tick (slider at `slider`) and a scene tick (check boxes as the
+// window starts) on a 591 x 498 image tracked as the window's is, on a cloud
+// of `particles` already in view.
+class TickPair {
+public:
+    TickPair(const lambrika::FlowSolution& flow, int particles, int slider) : m_slider(slider)
+    {
+        m_canvas.TrackDrawing(&m_changes);
+        lambrika::SetFlightDefaults(m_flight);
+        m_flight.ParticleCount = particles;
+        lambrika::ActivateFlight(flow, m_flight, m_random);
+        for (int i = 0; i < 200; ++i)
+            (*this)();
+    }
+    void operator()()
+    {
+        lambrika::TickParticles(m_flight, m_random, m_slider, m_canvas);
+        lambrika::FlightCheckBoxes boxes;
+        lambrika::TickFlightScene(m_flight, boxes, m_canvas);
+    }
+
+private:
+    int m_slider;
+    lambrika::RasterCanvas m_canvas{591, 498};
+    lambrika::TileMarks m_changes{591, 498};
+    lambrika::FlightState m_flight;
+    lambrika::FlightRandom m_random;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -128,5 +184,16 @@ int main(int argc, char** argv)
               << " % of the window on average\n"
               << "the ticks themselves in this run: " << 100.0 * qapp.tickSeconds / seconds
               << " % of one core; repainting what changed: " << 100.0 * qapp.showSeconds / seconds << " %\n";
+
+    app.Form3().close();
+    const int slider = app.Form3().ScrollBar1()->value();
+    using std::chrono::microseconds;
+    TickPair ticks(app.flow(), 500, slider);
+    const double backToBack = StepLoad(2000, microseconds(0), std::ref(ticks));
+    const double afterPauses = StepLoad(400, microseconds(5000), std::ref(ticks));
+    const double pausesAlone = StepLoad(400, microseconds(5000), [] {});
+    std::cout << "the same ticks alone, 200 of each a second: back to back " << backToBack
+              << " % of one core; each pair after a 5 ms pause " << afterPauses << " %, of it the pauses "
+              << pausesAlone << " %\nload / back to back: " << 100.0 * used / seconds / backToBack << "\n";
     return 0;
 }

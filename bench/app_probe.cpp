@@ -8,11 +8,9 @@
 // them but without the event loop and the repaints.
 // Run it under a display, e.g.: xvfb-run -a ./build/bench/app_probe
 #include "app/application.h"
-#include "ui/canvas/raster_canvas.h"
-#include "ui/canvas/tile_marks.h"
+#include "bench/flight_on_window_image.h"
 #include "ui/dialogs/settings_window.h"
 #include "ui/flight/flight_scene.h"
-#include "ui/flight/flight_simulation.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/widgets/int_spin_edit.h"
@@ -116,32 +114,24 @@ double StepLoad(int times, std::chrono::microseconds pause, Step step)
 }
 
 // A particle tick (slider at `slider`) and a scene tick (check boxes as the
-// window starts) on a 591 x 498 image tracked as the window's is, on a cloud
-// of `particles` already in view.
+// window starts) on the window's image, on a cloud already in view.
 class TickPair {
 public:
-    TickPair(const lambrika::FlowSolution& flow, int particles, int slider) : m_slider(slider)
+    TickPair(const lambrika::FlowSolution& flow, int particles, int slider) : m_window(flow, particles), m_slider(slider)
     {
-        m_canvas.TrackDrawing(&m_changes);
-        lambrika::SetFlightDefaults(m_flight);
-        m_flight.ParticleCount = particles;
-        lambrika::ActivateFlight(flow, m_flight, m_random);
         for (int i = 0; i < 200; ++i)
             (*this)();
     }
     void operator()()
     {
-        lambrika::TickParticles(m_flight, m_random, m_slider, m_canvas);
+        lambrika::TickParticles(m_window.flight, m_window.random, m_slider, m_window.canvas);
         lambrika::FlightCheckBoxes boxes;
-        lambrika::TickFlightScene(m_flight, boxes, m_canvas);
+        lambrika::TickFlightScene(m_window.flight, boxes, m_window.canvas);
     }
 
 private:
+    lambrika::FlightOnWindowImage m_window;
     int m_slider;
-    lambrika::RasterCanvas m_canvas{591, 498};
-    lambrika::TileMarks m_changes{591, 498};
-    lambrika::FlightState m_flight;
-    lambrika::FlightRandom m_random;
 };
 
 }  // namespace

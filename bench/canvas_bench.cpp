@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/flight_on_window_image.h"
 #include "ui/canvas/raster_canvas.h"
 #include "ui/flight/flight_random.h"
 #include "ui/flight/flight_scene.h"
@@ -129,24 +130,12 @@ void EnsureGuiApplication()
     (void)app;
 }
 
-// The flight window's 591 x 498 image with the window's tracking of what
-// is drawn, and a flight activated on it: the default cloud, or all 500
-// particles.
-struct FlightOnWindowImage {
-    RasterCanvas canvas{591, 498};
-    TileMarks changes{591, 498};
-    FlightState flight;
-    FlightRandom random;
-
-    FlightOnWindowImage(bool detached, bool allParticles)
-    {
-        canvas.TrackDrawing(&changes);
-        SetFlightDefaults(flight);
-        if (allParticles)
-            flight.ParticleCount = kMaxParticles;
-        ActivateFlight(test_support::SolvedFlightFlow(detached), flight, random);
-    }
-};
+// The flight window's image with a flight activated on it: no particles,
+// or all 500.
+FlightOnWindowImage Flight(bool detached, bool allParticles)
+{
+    return FlightOnWindowImage(test_support::SolvedFlightFlow(detached), allParticles ? kMaxParticles : 0);
+}
 
 // One tick of the scene timer on the flight window's 591 x 498 image, both
 // check boxes on and the pointer in the field: dotted rays, wide wedge faces
@@ -154,7 +143,7 @@ struct FlightOnWindowImage {
 void BM_SceneTickRaster(benchmark::State& state)
 {
     EnsureGuiApplication();
-    FlightOnWindowImage w(state.range(0) != 0, false);
+    FlightOnWindowImage w = Flight(state.range(0) != 0, false);
     w.flight.PointerAngle = 0.4;
     w.flight.PointerInField = true;
     for (auto _ : state) {
@@ -169,7 +158,7 @@ BENCHMARK(BM_SceneTickRaster)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // each visible particle's two dots erased and drawn again.
 void BM_ParticleTickRaster(benchmark::State& state)
 {
-    FlightOnWindowImage w(state.range(0) != 0, true);
+    FlightOnWindowImage w = Flight(state.range(0) != 0, true);
     // Let the cloud come into view so that most dots are drawn.
     for (int i = 0; i < 200; ++i)
         TickParticles(w.flight, w.random, 100, w.canvas);
@@ -187,7 +176,7 @@ BENCHMARK(BM_ParticleTickRaster)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_FrameChanges(benchmark::State& state)
 {
     EnsureGuiApplication();
-    FlightOnWindowImage w(false, true);
+    FlightOnWindowImage w = Flight(false, true);
     for (int i = 0; i < 200; ++i)
         TickParticles(w.flight, w.random, 50, w.canvas);
     w.changes.Take();

@@ -26,7 +26,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <functional>
 #include <iostream>
 #include <thread>
 #include <sys/resource.h>
@@ -102,7 +101,7 @@ struct PaintCounter : QObject {
 // times, each after a pause of `pause` (none: back to back). The time
 // spent asleep is not processor time; going to sleep and waking up is.
 template <typename Step>
-double StepLoad(int times, std::chrono::microseconds pause, Step step)
+double StepLoad(int times, std::chrono::microseconds pause, Step&& step)
 {
     const double start = ThreadSeconds();
     for (int i = 0; i < times; ++i) {
@@ -179,8 +178,8 @@ int main(int argc, char** argv)
     const int slider = app.Form3().ScrollBar1()->value();
     using std::chrono::microseconds;
     TickPair ticks(app.flow(), 500, slider);
-    const double backToBack = StepLoad(2000, microseconds(0), std::ref(ticks));
-    const double afterPauses = StepLoad(400, microseconds(5000), std::ref(ticks));
+    const double backToBack = StepLoad(2000, microseconds(0), ticks);
+    const double afterPauses = StepLoad(400, microseconds(5000), ticks);
     const double pausesAlone = StepLoad(400, microseconds(5000), [] {});
     std::cout << "the same ticks alone, 200 of each a second: back to back " << backToBack
               << " % of one core; each pair after a 5 ms pause " << afterPauses << " %, of it the pauses "

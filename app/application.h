@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/records.h"
-#include "ui/flight/flight_random.h"
+#include "flight/flight_random.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_activation.h"
 
@@ -14,28 +14,27 @@
 
 namespace lambrika {
 
-class TForm3;
-class TForm4;
-class TForm5;
-class TMain;
-class TOpt;
-class TTheory;
-class MainWindowCaptions;
+class FlightWindow;
+class SpareWindow;
+class PictureWindow;
+class MainWindow;
+class SettingsWindow;
+class TheoryWindow;
 
 class Application {
 public:
-    // Creates Main (which shows itself with the default solution), then
-    // Opt, Form3, Form4, Form5 and Theory, hidden. decimalSeparator is the
-    // locale's.
+    // Creates the main window (which shows itself with the default
+    // solution), then the settings, flight, spare, picture and theory
+    // windows, hidden. decimalSeparator is the locale's.
     Application(std::string decimalSeparator, ErrorReporter& errors);
     ~Application();
 
-    TMain& Main() { return *m_main; }
-    TOpt& Opt() { return *m_opt; }
-    TForm3& Form3() { return *m_form3; }
-    TForm4& Form4() { return *m_form4; }
-    TForm5& Form5() { return *m_form5; }
-    TTheory& Theory() { return *m_theory; }
+    MainWindow& mainWindow() { return *m_main; }
+    SettingsWindow& settingsWindow() { return *m_settings; }
+    FlightWindow& flightWindow() { return *m_flightWindow; }
+    SpareWindow& spareWindow() { return *m_spare; }
+    PictureWindow& pictureWindow() { return *m_picture; }
+    TheoryWindow& theoryWindow() { return *m_theory; }
     FlowSolution& flow() { return m_flow; }
     FlightState& flight() { return m_flight; }
     WindowActivation& activation() { return m_activation; }
@@ -45,13 +44,12 @@ private:
     FlightState m_flight;
     FlightRandom m_random;
     WindowActivation m_activation;
-    std::unique_ptr<TMain> m_main;
-    std::unique_ptr<TOpt> m_opt;
-    std::unique_ptr<TForm3> m_form3;
-    std::unique_ptr<TForm4> m_form4;
-    std::unique_ptr<TForm5> m_form5;
-    std::unique_ptr<MainWindowCaptions> m_captions;
-    std::unique_ptr<TTheory> m_theory;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<SettingsWindow> m_settings;
+    std::unique_ptr<FlightWindow> m_flightWindow;
+    std::unique_ptr<SpareWindow> m_spare;
+    std::unique_ptr<PictureWindow> m_picture;
+    std::unique_ptr<TheoryWindow> m_theory;
 };
 
 }  // namespace lambrika

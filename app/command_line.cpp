@@ -36,7 +36,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     return line;
 }
 
-void OpenFromCommandLine(const QStringList& arguments, TMain& main, ErrorReporter& errors,
+void OpenFromCommandLine(const QStringList& arguments, MainWindow& main, ErrorReporter& errors,
                          std::ostream& diagnostics)
 {
     const CommandLine line = ParseCommandLine(arguments);
@@ -49,7 +49,7 @@ void OpenFromCommandLine(const QStringList& arguments, TMain& main, ErrorReporte
         return;
     const QString path = *line.ParameterFile;
     QTimer::singleShot(0, &main, [&main, &errors, path] {
-        RunGuarded(errors, [&main, &path] { main.OpenParameterFile(path); });
+        RunGuarded(errors, [&main, &path] { main.openParameterFile(path); });
     });
 }
 

@@ -12,7 +12,7 @@
 namespace lambrika {
 
 class ErrorReporter;
-class TMain;
+class MainWindow;
 
 // Written to stderr for a command line the program does not understand.
 inline constexpr const char* kUsageLine = "Использование: lambrika [ФАЙЛ.lmb]";
@@ -32,7 +32,7 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // the file its dialog returns, but from the event loop once it runs, so the
 // start-up is complete and a failure shows in the ordinary error box; a
 // missing file is such a failure here.
-void OpenFromCommandLine(const QStringList& arguments, TMain& main, ErrorReporter& errors,
+void OpenFromCommandLine(const QStringList& arguments, MainWindow& main, ErrorReporter& errors,
                          std::ostream& diagnostics);
 
 }  // namespace lambrika

@@ -13,6 +13,6 @@ int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
     lambrika::Program program;
-    lambrika::OpenFromCommandLine(QApplication::arguments(), program.app().Main(), program.errors(), std::cerr);
+    lambrika::OpenFromCommandLine(QApplication::arguments(), program.app().mainWindow(), program.errors(), std::cerr);
     return QApplication::exec();
 }

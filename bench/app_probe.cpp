@@ -10,7 +10,7 @@
 #include "app/application.h"
 #include "bench/flight_on_window_image.h"
 #include "ui/dialogs/settings_window.h"
-#include "ui/flight/flight_scene.h"
+#include "flight/flight_scene.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/widgets/int_spin_edit.h"
@@ -142,24 +142,24 @@ int main(int argc, char** argv)
     TimingApplication qapp(argc, argv);
     lambrika::ErrorReporter errors;
     lambrika::Application app(",", errors);
-    if (!QTest::qWaitForWindowExposed(&app.Main(), 5000)) {
+    if (!QTest::qWaitForWindowExposed(&app.mainWindow(), 5000)) {
         std::cerr << "the main window was not shown\n";
         return 1;
     }
     std::cout << "main window shown after " << sinceStart.elapsed() << " ms\n";
 
-    app.Opt().SpinEdit1()->setValue(500);
-    app.Main().N3Click();
+    app.settingsWindow().particleCountField()->setValue(500);
+    app.mainWindow().showFlightWindow();
     RunFor(1000);  // the cloud comes into view
     int particleTicks = 0;
     int sceneTicks = 0;
-    QObject::connect(&app.Form3().Timer1(), &QTimer::timeout, [&] { ++particleTicks; });
-    QObject::connect(&app.Form3().Timer2(), &QTimer::timeout, [&] { ++sceneTicks; });
+    QObject::connect(&app.flightWindow().particleTimer(), &QTimer::timeout, [&] { ++particleTicks; });
+    QObject::connect(&app.flightWindow().sceneTimer(), &QTimer::timeout, [&] { ++sceneTicks; });
     PaintCounter counter;
-    app.Form3().installEventFilter(&counter);
-    qapp.timers[0] = &app.Form3().Timer1();
-    qapp.timers[1] = &app.Form3().Timer2();
-    qapp.window = &app.Form3();
+    app.flightWindow().installEventFilter(&counter);
+    qapp.timers[0] = &app.flightWindow().particleTimer();
+    qapp.timers[1] = &app.flightWindow().sceneTimer();
+    qapp.window = &app.flightWindow();
     const double before = ProcessorSeconds();
     QElapsedTimer window;
     window.start();
@@ -169,13 +169,13 @@ int main(int argc, char** argv)
     std::cout << "animation of 500 particles: " << 100.0 * used / seconds << " % of one core over " << seconds
               << " s; " << particleTicks / seconds << " particle ticks, " << sceneTicks / seconds
               << " scene ticks and " << counter.paints / seconds << " repaints a second, each of "
-              << 100.0 * counter.area / counter.paints / (app.Form3().width() * app.Form3().height())
+              << 100.0 * counter.area / counter.paints / (app.flightWindow().width() * app.flightWindow().height())
               << " % of the window on average\n"
               << "the ticks themselves in this run: " << 100.0 * qapp.tickSeconds / seconds
               << " % of one core; repainting what changed: " << 100.0 * qapp.showSeconds / seconds << " %\n";
 
-    app.Form3().close();
-    const int slider = app.Form3().ScrollBar1()->value();
+    app.flightWindow().close();
+    const int slider = app.flightWindow().speedSlider()->value();
     using std::chrono::microseconds;
     TickPair ticks(app.flow(), 500, slider);
     const double backToBack = StepLoad(2000, microseconds(0), ticks);

@@ -5,9 +5,9 @@
 // canvas that draws nothing show what the computations alone cost.
 #include <benchmark/benchmark.h>
 
-#include "ui/canvas/null_canvas.h"
-#include "ui/canvas/raster_canvas.h"
-#include "ui/main/hodograph.h"
+#include "diagram/null_canvas.h"
+#include "canvas/raster_canvas.h"
+#include "diagram/hodograph.h"
 
 #include <QGuiApplication>
 
@@ -22,14 +22,15 @@ void RunApply(benchmark::State& state, Canvas& canvas)
 {
     const auto v1 = static_cast<std::int32_t>(state.range(0));
     const auto chi = static_cast<std::int32_t>(state.range(1));
-    DiscardingView view;
     for (auto _ : state) {
         FlowSolution flow;
         flow.SoundSpeed = 340.0;
         flow.Gamma = 1.4;
         SolveTrace trace;
-        RunApplySequence(flow, ApplyInputs{chi, v1, ","}, canvas, view, trace);
+        ApplyResult result;
+        RunApplySequence(flow, ApplyInputs{chi, v1}, canvas, result, trace);
         benchmark::DoNotOptimize(flow);
+        benchmark::DoNotOptimize(result);
     }
 }
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "bench/flight_on_window_image.h"
-#include "ui/canvas/raster_canvas.h"
-#include "ui/flight/flight_random.h"
-#include "ui/flight/flight_scene.h"
-#include "ui/flight/flight_simulation.h"
+#include "canvas/raster_canvas.h"
+#include "flight/flight_random.h"
+#include "flight/flight_scene.h"
+#include "flight/flight_simulation.h"
 #include "tests/support/solved_flows.h"
 
 namespace lambrika {

@@ -3,10 +3,10 @@
 // nothing, so what is measured is the simulation and scene code itself.
 #include <benchmark/benchmark.h>
 
-#include "ui/canvas/null_canvas.h"
-#include "ui/flight/flight_random.h"
-#include "ui/flight/flight_scene.h"
-#include "ui/flight/flight_simulation.h"
+#include "diagram/null_canvas.h"
+#include "flight/flight_random.h"
+#include "flight/flight_scene.h"
+#include "flight/flight_simulation.h"
 #include "tests/support/solved_flows.h"
 
 namespace lambrika {

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/records.h"
-#include "ui/canvas/raster_canvas.h"
-#include "ui/canvas/tile_marks.h"
-#include "ui/flight/flight_random.h"
-#include "ui/flight/flight_simulation.h"
+#include "canvas/raster_canvas.h"
+#include "diagram/tile_marks.h"
+#include "flight/flight_random.h"
+#include "flight/flight_simulation.h"
 
 namespace lambrika {
 

@@ -1,5 +1,5 @@
 // What the theory window adds to Apply. While it is closed, the end of each
-// Apply only reads the main window's captions into a copy of the run
+// Apply only describes the run from its result
 // (HandOverClosed); while it is open, the run is also solved exactly and the
 // table and the chart are refreshed (HandOverOpen). The Apply of the default
 // problem itself takes about 0.3 ms (apply_bench); the closed window must
@@ -11,7 +11,6 @@
 #include "ui/main/main_window.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_activation.h"
-#include "ui/theory/main_window_captions.h"
 #include "ui/theory/theory_window.h"
 
 #include <QApplication>
@@ -24,9 +23,8 @@ struct Fixture {
     FlightState flight;
     ErrorReporter errors;
     WindowActivation activation;
-    TMain main{flow, flight, errors, activation, ","};
-    MainWindowCaptions captions{main};
-    TTheory theory{errors, ","};
+    MainWindow main{flow, flight, errors, activation, ","};
+    TheoryWindow theory{errors, ","};
 };
 
 // The runs alternate between two wedge angles, so each open refresh has
@@ -41,7 +39,7 @@ void HandOver(benchmark::State& state, bool open, bool paint)
     int chi = 20;
     for (auto _ : state) {
         chi = chi == 20 ? 10 : 20;
-        f.theory.ApplyEnded(DescribeApply(f.flow, chi, 680, std::nullopt, f.captions, ","));
+        f.theory.applyEnded(DescribeApply(f.flow, ApplyInputs{chi, 680}, f.main.lastResult()));
         if (paint)
             QApplication::processEvents();
     }

@@ -17,7 +17,7 @@ if [ -z "$deb" ]; then
 fi
 [ -f "$deb" ] || { echo "no package: run scripts/package.sh first or name the .deb" >&2; exit 1; }
 deb=$(realpath "$deb")
-built=$(dirname "$deb")/app/lambrika-solve  # the same program before packaging
+built=$(dirname "$deb")/cli/lambrika-solve  # the same program before packaging
 
 missing=()
 for p in debootstrap jq; do

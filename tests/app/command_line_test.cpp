@@ -48,7 +48,7 @@ auto Fields(const FlowSolution& f)
 // and labels, the settings fields, the diagram and the errors reported.
 struct ProgramState {
     decltype(Fields(FlowSolution{})) flow;
-    int wedge = 0, speed = 0, cc1 = 0, cG1 = 0;
+    int wedge = 0, speed = 0, soundSpeed = 0, gammaTimesTen = 0;
     std::map<QString, std::pair<QString, bool>> labels;
     QImage diagram;
     std::vector<std::string> errors;
@@ -58,14 +58,14 @@ ProgramState StateOf(Application& app, const RecordingErrors& errors)
 {
     ProgramState s;
     s.flow = Fields(app.flow());
-    s.wedge = app.Main().wedgeInput()->value();
-    s.speed = app.Main().speedInput()->value();
-    s.cc1 = app.Opt().cc1()->value();
-    s.cG1 = app.Opt().cG1()->value();
-    for (const QLabel* label : app.Main().findChildren<QLabel*>())
+    s.wedge = app.mainWindow().wedgeAngleField()->value();
+    s.speed = app.mainWindow().speedField()->value();
+    s.soundSpeed = app.settingsWindow().soundSpeedField()->value();
+    s.gammaTimesTen = app.settingsWindow().gammaField()->value();
+    for (const QLabel* label : app.mainWindow().findChildren<QLabel*>())
         if (!label->objectName().isEmpty())
             s.labels[label->objectName()] = {label->text(), !label->isHidden()};
-    s.diagram = app.Main().diagram().copy();
+    s.diagram = app.mainWindow().diagram().copy();
     s.errors = errors.messages;
     return s;
 }
@@ -75,8 +75,8 @@ void ExpectSameState(const ProgramState& actual, const ProgramState& expected)
     EXPECT_EQ(actual.flow, expected.flow);
     EXPECT_EQ(actual.wedge, expected.wedge);
     EXPECT_EQ(actual.speed, expected.speed);
-    EXPECT_EQ(actual.cc1, expected.cc1);
-    EXPECT_EQ(actual.cG1, expected.cG1);
+    EXPECT_EQ(actual.soundSpeed, expected.soundSpeed);
+    EXPECT_EQ(actual.gammaTimesTen, expected.gammaTimesTen);
     EXPECT_TRUE(actual.labels == expected.labels) << "a label's caption or visibility differs";
     EXPECT_TRUE(actual.diagram == expected.diagram) << "the diagrams differ";
     EXPECT_EQ(actual.errors, expected.errors);
@@ -127,17 +127,17 @@ TEST_F(CommandLineTest, FileOpensExactlyAsTheOpenCommandOpensIt)
 
         RecordingErrors menuErrors;
         Application byMenu(",", menuErrors);
-        TMain::FileDialogs dialogs;
+        MainWindow::FileDialogs dialogs;
         dialogs.ParameterOpen = [path](QWidget*) { return std::optional<QString>(path); };
-        byMenu.Main().SetFileDialogs(dialogs);
-        RunGuarded(menuErrors, [&] { byMenu.Main().N6Click(); });
+        byMenu.mainWindow().setFileDialogs(dialogs);
+        RunGuarded(menuErrors, [&] { byMenu.mainWindow().openParameters(); });
         const ProgramState expected = StateOf(byMenu, menuErrors);
 
         RecordingErrors errors;
         Application app(",", errors);
         const ProgramState started = StateOf(app, errors);
         std::ostringstream diagnostics;
-        OpenFromCommandLine({"lambrika", path}, app.Main(), errors, diagnostics);
+        OpenFromCommandLine({"lambrika", path}, app.mainWindow(), errors, diagnostics);
         ExpectSameState(StateOf(app, errors), started);  // nothing before the loop runs
         RunQueuedEvents();
 
@@ -154,15 +154,15 @@ TEST_F(CommandLineTest, OpenedFileReachesTheInputsAndTheSettingsWindow)
     RecordingErrors errors;
     Application app(",", errors);
     std::ostringstream diagnostics;
-    OpenFromCommandLine({"lambrika", path}, app.Main(), errors, diagnostics);
+    OpenFromCommandLine({"lambrika", path}, app.mainWindow(), errors, diagnostics);
     RunQueuedEvents();
     EXPECT_EQ(app.flow().SoundSpeed, 300.0);
     EXPECT_DOUBLE_EQ(app.flow().Gamma, 1.67);
     EXPECT_EQ(app.flow().FreeStreamSpeed, 1000);
-    EXPECT_EQ(app.Main().wedgeInput()->value(), 35);
-    EXPECT_EQ(app.Opt().cc1()->value(), 300);
-    EXPECT_EQ(app.Opt().cG1()->value(), 17);
-    EXPECT_EQ(app.Main().findChild<QLabel*>("Label12")->text(), "300") << "Apply ran on the opened values";
+    EXPECT_EQ(app.mainWindow().wedgeAngleField()->value(), 35);
+    EXPECT_EQ(app.settingsWindow().soundSpeedField()->value(), 300);
+    EXPECT_EQ(app.settingsWindow().gammaField()->value(), 17);
+    EXPECT_EQ(app.mainWindow().findChild<QLabel*>("soundSpeedLabel")->text(), "300") << "Apply ran on the opened values";
     EXPECT_TRUE(errors.messages.empty());
 }
 
@@ -187,13 +187,13 @@ TEST_F(CommandLineTest, FileThatCannotBeReadIsReportedAndTheDefaultsStay)
         RecordingErrors errors;
         Application app(",", errors);
         std::ostringstream diagnostics;
-        OpenFromCommandLine({"lambrika", c.path}, app.Main(), errors, diagnostics);
+        OpenFromCommandLine({"lambrika", c.path}, app.mainWindow(), errors, diagnostics);
         RunQueuedEvents();
         ASSERT_EQ(errors.messages.size(), 1u);
         EXPECT_EQ(ErrorBoxText(errors.messages[0]), c.message);
         errors.messages.clear();
         ExpectSameState(StateOf(app, errors), defaults);
-        EXPECT_TRUE(app.Main().isVisible());
+        EXPECT_TRUE(app.mainWindow().isVisible());
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(CommandLineTest, MissingFileShowsTheStandardErrorBox)
     ErrorReporter errors;
     Application app(",", errors);
     std::ostringstream diagnostics;
-    OpenFromCommandLine({"lambrika", dir.filePath("missing.lmb")}, app.Main(), errors, diagnostics);
+    OpenFromCommandLine({"lambrika", dir.filePath("missing.lmb")}, app.mainWindow(), errors, diagnostics);
 
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -228,8 +228,8 @@ TEST_F(CommandLineTest, MissingFileShowsTheStandardErrorBox)
     EXPECT_EQ(title, QStringLiteral("Вельтраск"));
     EXPECT_EQ(text, QStringLiteral("File not found."));
     EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_TRUE(app.Main().isVisible());
-    EXPECT_EQ(app.Main().wedgeInput()->value(), 20);
+    EXPECT_TRUE(app.mainWindow().isVisible());
+    EXPECT_EQ(app.mainWindow().wedgeAngleField()->value(), 20);
 }
 
 TEST_F(CommandLineTest, ArgumentsAfterQtsOwn)
@@ -282,7 +282,7 @@ TEST_F(CommandLineTest, MalformedCommandLinePrintsTheUsageLineAndStartsNormally)
         RecordingErrors errors;
         Application app(",", errors);
         std::ostringstream diagnostics;
-        OpenFromCommandLine(arguments, app.Main(), errors, diagnostics);
+        OpenFromCommandLine(arguments, app.mainWindow(), errors, diagnostics);
         RunQueuedEvents();
         EXPECT_EQ(diagnostics.str(), "Использование: lambrika [ФАЙЛ.lmb]\n");
         ExpectSameState(StateOf(app, errors), defaults);

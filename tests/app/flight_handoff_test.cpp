@@ -8,7 +8,7 @@
 #include "core/errors.h"
 #include "ui/dialogs/picture_window.h"
 #include "ui/dialogs/settings_window.h"
-#include "ui/flight/flight_scene.h"
+#include "flight/flight_scene.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/window_frames.h"
@@ -50,18 +50,18 @@ class FlightHandOffTest : public ::testing::Test {
 protected:
     RecordingErrors errors;
     Application app{",", errors};
-    TMain& main = app.Main();
-    TForm3& form3 = app.Form3();
+    MainWindow& main = app.mainWindow();
+    FlightWindow& flightWindow = app.flightWindow();
     FlowSolution& flow = app.flow();
     FlightState& flight = app.flight();
 
-    bool Running() { return form3.Timer1().isActive() && form3.Timer2().isActive(); }
-    bool Stopped() { return !form3.Timer1().isActive() && !form3.Timer2().isActive(); }
+    bool Running() { return flightWindow.particleTimer().isActive() && flightWindow.sceneTimer().isActive(); }
+    bool Stopped() { return !flightWindow.particleTimer().isActive() && !flightWindow.sceneTimer().isActive(); }
 
     void Apply(int wedge)
     {
-        main.wedgeInput()->setValue(wedge);
-        main.Button2Click();
+        main.wedgeAngleField()->setValue(wedge);
+        main.apply();
     }
 
     // A pointer event as the window system delivers it, through the
@@ -71,8 +71,8 @@ protected:
         const QPointF local(x, y);
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : pressed;
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? pressed : Qt::NoButton;
-        QMouseEvent event(type, local, form3.mapToGlobal(local), button, held, Qt::NoModifier);
-        QApplication::sendEvent(&form3, &event);
+        QMouseEvent event(type, local, flightWindow.mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&flightWindow, &event);
     }
 };
 
@@ -84,24 +84,24 @@ TEST_F(FlightHandOffTest, ParticleCountComesFromTheSettingsField)
     } cases[] = {{"900", 500}, {"3", 10}, {"250", 250}, {"", 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        app.Opt().SpinEdit1()->setText(QString::fromLatin1(c.typed));
-        main.N3Click();
+        app.settingsWindow().particleCountField()->setText(QString::fromLatin1(c.typed));
+        main.showFlightWindow();
         EXPECT_EQ(flight.ParticleCount, c.count);
     }
 }
 
 TEST_F(FlightHandOffTest, OpeningBeforeTheSettingsWereOpenedUsesTheirDesignCount)
 {
-    main.N3Click();
+    main.showFlightWindow();
     EXPECT_EQ(flight.ParticleCount, 100);
-    EXPECT_TRUE(form3.isVisible());
+    EXPECT_TRUE(flightWindow.isVisible());
     EXPECT_TRUE(Running());
     EXPECT_FALSE(BlockedByModal(main)) << "the flight window is shown beside the main window";
 }
 
 TEST_F(FlightHandOffTest, OpeningTakesTheSnapshotAndSeedsTheCloud)
 {
-    main.N3Click();
+    main.showFlightWindow();
     EXPECT_EQ(flight.FlightCx, flow.PointCx);
     EXPECT_EQ(flight.FlightCy, flow.PointCy);
     EXPECT_EQ(flight.FlightV1, 680.0);
@@ -121,12 +121,12 @@ TEST_F(FlightHandOffTest, OpeningTakesTheSnapshotAndSeedsTheCloud)
 // and a new cloud.
 TEST_F(FlightHandOffTest, ReopeningWhileOpenReseedsWithANewSnapshot)
 {
-    main.N3Click();
+    main.showFlightWindow();
     const auto first = flight.Particles;
     Apply(10);
     EXPECT_NE(flight.FlightWedgeAngle, flow.WedgeAngle) << "Apply alone does not reach the cloud";
-    main.N3Click();
-    EXPECT_TRUE(form3.isVisible());
+    main.showFlightWindow();
+    EXPECT_TRUE(flightWindow.isVisible());
     EXPECT_TRUE(Running());
     EXPECT_EQ(flight.FlightWedgeAngle, 10 * kDegree);
     int moved = 0;
@@ -140,17 +140,17 @@ TEST_F(FlightHandOffTest, ReopeningWhileOpenReseedsWithANewSnapshot)
 // cloud. The slider at 0 keeps the timer ticks from moving the particles.
 TEST_F(FlightHandOffTest, WindowSystemActivationDoesNotReseedAgain)
 {
-    form3.ScrollBar1()->setValue(0);
+    flightWindow.speedSlider()->setValue(0);
     QTest::qWait(0);  // the start-up's own events, handled before any command can be chosen
     for (const char* step : {"Графически", "release"}) {
         SCOPED_TRACE(step);
         if (std::string(step) == "release") {
-            form3.FormMouseMove(300, 150);
-            form3.FormMouseUp(300, 150);
+            flightWindow.pointerMoved(300, 150);
+            flightWindow.pointerReleased(300, 150);
         } else {
-            main.N3Click();
+            main.showFlightWindow();
         }
-        ASSERT_TRUE(form3.isVisible());
+        ASSERT_TRUE(flightWindow.isVisible());
         const auto seeded = flight.Particles;
         QTest::qWait(30);
         EXPECT_TRUE(Running());
@@ -162,7 +162,7 @@ TEST_F(FlightHandOffTest, WindowSystemActivationDoesNotReseedAgain)
 
 TEST_F(FlightHandOffTest, PointerRightOfTheApexShowsTheCrossHairAndItsAngle)
 {
-    main.N3Click();
+    main.showFlightWindow();
     const struct {
         int x, y;
         const char* panel;
@@ -178,10 +178,10 @@ TEST_F(FlightHandOffTest, PointerRightOfTheApexShowsTheCrossHairAndItsAngle)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
-        form3.FormMouseMove(c.x, c.y);
-        EXPECT_TRUE(form3.crossCursor());
-        EXPECT_EQ(form3.cursor().shape(), Qt::CrossCursor);
-        EXPECT_EQ(form3.Panel1Caption()->text(), c.panel);
+        flightWindow.pointerMoved(c.x, c.y);
+        EXPECT_TRUE(flightWindow.crossCursor());
+        EXPECT_EQ(flightWindow.cursor().shape(), Qt::CrossCursor);
+        EXPECT_EQ(flightWindow.angleCaption()->text(), c.panel);
         EXPECT_EQ(flight.PointerInField, c.inField);
         EXPECT_DOUBLE_EQ(flight.PointerAngle, c.angle);
     }
@@ -189,22 +189,22 @@ TEST_F(FlightHandOffTest, PointerRightOfTheApexShowsTheCrossHairAndItsAngle)
 
 TEST_F(FlightHandOffTest, PointerLeftOfTheApexRestoresTheArrowAndDisarmsTheRelease)
 {
-    main.N3Click();
-    form3.FormMouseMove(300, 150);
+    main.showFlightWindow();
+    flightWindow.pointerMoved(300, 150);
     const double angle = flight.PointerAngle;
     for (int x : {200, 150}) {
         SCOPED_TRACE(x);
-        form3.FormMouseMove(x, 150);
-        EXPECT_FALSE(form3.crossCursor());
-        EXPECT_EQ(form3.cursor().shape(), Qt::ArrowCursor);
+        flightWindow.pointerMoved(x, 150);
+        EXPECT_FALSE(flightWindow.crossCursor());
+        EXPECT_EQ(flightWindow.cursor().shape(), Qt::ArrowCursor);
         EXPECT_FALSE(flight.PointerInField);
         EXPECT_EQ(flight.PointerAngle, angle) << "the angle keeps its last value";
-        EXPECT_EQ(form3.Panel1Caption()->text(), "45");
+        EXPECT_EQ(flightWindow.angleCaption()->text(), "45");
 
-        form3.FormMouseUp(x, 150);
-        EXPECT_EQ(main.wedgeInput()->value(), 20);
+        flightWindow.pointerReleased(x, 150);
+        EXPECT_EQ(main.wedgeAngleField()->value(), 20);
         EXPECT_EQ(flow.WedgeAngle, 20 * kDegree);
-        EXPECT_TRUE(form3.isVisible());
+        EXPECT_TRUE(flightWindow.isVisible());
         EXPECT_TRUE(Running());
     }
 }
@@ -214,21 +214,21 @@ TEST_F(FlightHandOffTest, PointerLeftOfTheApexRestoresTheArrowAndDisarmsTheRelea
 // the window's own handlers.
 TEST_F(FlightHandOffTest, PointerOverTheControlsDoesNotReachTheWindow)
 {
-    main.N3Click();
-    const char* controls[] = {"CheckBox1", "CheckBox2", "ScrollBar1", "Panel1", "Panel1Caption", "Image9"};
+    main.showFlightWindow();
+    const char* controls[] = {"shockCheckBox", "streamlinesCheckBox", "speedSlider", "anglePanel", "angleCaption", "wedgeAnglePicture"};
     for (const char* name : controls) {
         SCOPED_TRACE(name);
         SendMouse(QEvent::MouseMove, 300, 150);
-        ASSERT_TRUE(form3.crossCursor());
-        auto* control = form3.findChild<QWidget*>(name);
+        ASSERT_TRUE(flightWindow.crossCursor());
+        auto* control = flightWindow.findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr);
         const QPoint inside = control->rect().center();
         const QPointF global = control->mapToGlobal(QPointF(inside));
         QMouseEvent move(QEvent::MouseMove, QPointF(inside), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(control, &move);
-        EXPECT_EQ(form3.Panel1Caption()->text(), "45");
+        EXPECT_EQ(flightWindow.angleCaption()->text(), "45");
         EXPECT_TRUE(flight.PointerInField);
-        EXPECT_TRUE(form3.crossCursor());
+        EXPECT_TRUE(flightWindow.crossCursor());
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(inside), global, button, button, Qt::NoModifier);
             QApplication::sendEvent(control, &press);
@@ -236,9 +236,9 @@ TEST_F(FlightHandOffTest, PointerOverTheControlsDoesNotReachTheWindow)
                                 Qt::NoModifier);
             QApplication::sendEvent(control, &release);
         }
-        EXPECT_EQ(main.wedgeInput()->value(), 20);
+        EXPECT_EQ(main.wedgeAngleField()->value(), 20);
         EXPECT_DOUBLE_EQ(flow.WedgeAngle, 20 * kDegree);
-        EXPECT_TRUE(form3.isVisible());
+        EXPECT_TRUE(flightWindow.isVisible());
     }
     EXPECT_TRUE(errors.messages.empty());
 }
@@ -247,13 +247,13 @@ TEST_F(FlightHandOffTest, PointerOverTheControlsDoesNotReachTheWindow)
 // and, when the new solution has a shock, reopened on it.
 TEST_F(FlightHandOffTest, ReleaseAtTheTopLimitsTheWedgeTo88AndReopens)
 {
-    main.N3Click();
-    form3.FormMouseMove(201, 0);
-    form3.FormMouseUp(201, 0);
-    EXPECT_EQ(main.wedgeInput()->value(), 88);
+    main.showFlightWindow();
+    flightWindow.pointerMoved(201, 0);
+    flightWindow.pointerReleased(201, 0);
+    EXPECT_EQ(main.wedgeAngleField()->value(), 88);
     EXPECT_DOUBLE_EQ(flow.WedgeAngle, 88 * kDegree);
     EXPECT_GT(flow.ShockAngle, 0.0);
-    EXPECT_TRUE(form3.isVisible());
+    EXPECT_TRUE(flightWindow.isVisible());
     EXPECT_TRUE(Running());
     EXPECT_EQ(flight.FlightWedgeAngle, flow.WedgeAngle) << "the reopened window took the new snapshot";
     EXPECT_TRUE(flight.FlightDetached);
@@ -262,13 +262,13 @@ TEST_F(FlightHandOffTest, ReleaseAtTheTopLimitsTheWedgeTo88AndReopens)
 
 TEST_F(FlightHandOffTest, ReleaseOnTheAxisLeavesTheWindowClosed)
 {
-    main.N3Click();
-    form3.FormMouseMove(300, 250);
-    form3.FormMouseUp(300, 250);
-    EXPECT_EQ(main.wedgeInput()->value(), 0);
+    main.showFlightWindow();
+    flightWindow.pointerMoved(300, 250);
+    flightWindow.pointerReleased(300, 250);
+    EXPECT_EQ(main.wedgeAngleField()->value(), 0);
     EXPECT_EQ(flow.WedgeAngle, 0.0);
     EXPECT_EQ(flow.ShockAngle, 0.0);
-    EXPECT_FALSE(form3.isVisible());
+    EXPECT_FALSE(flightWindow.isVisible());
     EXPECT_TRUE(Stopped());
     EXPECT_TRUE(errors.messages.empty());
 }
@@ -285,10 +285,10 @@ TEST_F(FlightHandOffTest, ReleaseBelowTheAxisGivesTheMirrorsAngle)
         int i = 0;
         for (int y : {c.yAbove, c.yBelow}) {
             Apply(20);
-            main.N3Click();
-            form3.FormMouseMove(c.x, y);
-            form3.FormMouseUp(c.x, y);
-            chosen[i] = main.wedgeInput()->value();
+            main.showFlightWindow();
+            flightWindow.pointerMoved(c.x, y);
+            flightWindow.pointerReleased(c.x, y);
+            chosen[i] = main.wedgeAngleField()->value();
             flightWedge[i++] = flight.FlightWedgeAngle;
         }
         EXPECT_EQ(chosen[0], c.wedge);
@@ -302,15 +302,15 @@ TEST_F(FlightHandOffTest, ReleaseBelowTheAxisGivesTheMirrorsAngle)
 // once, and the window is neither closed nor reopened.
 TEST_F(FlightHandOffTest, FailingApplyDuringReleaseKeepsTheWindowOpen)
 {
-    main.N3Click();
+    main.showFlightWindow();
     flow.SoundSpeed = 0.0;
     SendMouse(QEvent::MouseMove, 300, 150);
     SendMouse(QEvent::MouseButtonPress, 300, 150);
     SendMouse(QEvent::MouseButtonRelease, 300, 150);
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Floating point division by zero.");
-    EXPECT_EQ(main.wedgeInput()->value(), 45) << "the input keeps the new value";
-    EXPECT_TRUE(form3.isVisible());
+    EXPECT_EQ(main.wedgeAngleField()->value(), 45) << "the input keeps the new value";
+    EXPECT_TRUE(flightWindow.isVisible());
     EXPECT_TRUE(Running());
 }
 
@@ -324,13 +324,13 @@ TEST_F(FlightHandOffTest, ReleaseOfAnyButtonThroughTheWindowEvents)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         Apply(20);
-        main.N3Click();
+        main.showFlightWindow();
         SendMouse(QEvent::MouseMove, 300, c.y);
         SendMouse(QEvent::MouseButtonPress, 300, c.y, c.button);
         SendMouse(QEvent::MouseButtonRelease, 300, c.y, c.button);
-        EXPECT_EQ(main.wedgeInput()->value(), c.wedge);
+        EXPECT_EQ(main.wedgeAngleField()->value(), c.wedge);
         EXPECT_DOUBLE_EQ(flow.WedgeAngle, c.wedge * kDegree);
-        EXPECT_TRUE(form3.isVisible());
+        EXPECT_TRUE(flightWindow.isVisible());
     }
     EXPECT_TRUE(errors.messages.empty());
 }
@@ -339,24 +339,24 @@ TEST_F(FlightHandOffTest, ReleaseOfAnyButtonThroughTheWindowEvents)
 // takes the pointer; the main window takes no input until it closes.
 TEST_F(FlightHandOffTest, FlightWindowStaysUsableWhileTheSettingsAreOpen)
 {
-    main.N3Click();
-    main.N2Click();
-    EXPECT_TRUE(form3.isEnabled());
+    main.showFlightWindow();
+    main.showSettingsWindow();
+    EXPECT_TRUE(flightWindow.isEnabled());
     EXPECT_TRUE(Running());
-    form3.FormMouseMove(300, 150);
-    form3.FormMouseUp(300, 150);
-    EXPECT_EQ(main.wedgeInput()->value(), 45);
+    flightWindow.pointerMoved(300, 150);
+    flightWindow.pointerReleased(300, 150);
+    EXPECT_EQ(main.wedgeAngleField()->value(), 45);
     EXPECT_DOUBLE_EQ(flow.WedgeAngle, 45 * kDegree);
-    EXPECT_TRUE(form3.isVisible());
+    EXPECT_TRUE(flightWindow.isVisible());
     EXPECT_TRUE(BlockedByModal(main)) << "still blocked by the settings window";
-    EXPECT_TRUE(app.Opt().isVisible());
+    EXPECT_TRUE(app.settingsWindow().isVisible());
 
-    auto* apply = main.findChild<QPushButton*>("Button2");
-    main.wedgeInput()->setValue(10);
+    auto* apply = main.findChild<QPushButton*>("applyButton");
+    main.wedgeAngleField()->setValue(10);
     QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, apply->mapTo(&main, apply->rect().center()));
     EXPECT_DOUBLE_EQ(flow.WedgeAngle, 45 * kDegree) << "the click does not reach the blocked main window";
 
-    app.Opt().BitBtn1Click();
+    app.settingsWindow().okClicked();
     EXPECT_FALSE(BlockedByModal(main));
     EXPECT_DOUBLE_EQ(flow.WedgeAngle, 10 * kDegree) << "the settings' Apply takes the input as it stands";
     EXPECT_TRUE(Running());
@@ -371,52 +371,52 @@ TEST_F(FlightHandOffTest, SliderSetsTheSpeedFactor)
     } cases[] = {{0, 0.0}, {100, 10.0}, {37, 3.7}, {50, 5.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
-        form3.ScrollBar1()->setValue(c.position);
+        flightWindow.speedSlider()->setValue(c.position);
         EXPECT_DOUBLE_EQ(flight.FlightSpeedFactor, c.factor);
     }
 }
 
 TEST_F(FlightHandOffTest, ClosingStopsBothTimersAndKeepsTheSlider)
 {
-    main.N3Click();
-    form3.ScrollBar1()->setValue(80);
-    form3.close();
-    EXPECT_FALSE(form3.isVisible());
+    main.showFlightWindow();
+    flightWindow.speedSlider()->setValue(80);
+    flightWindow.close();
+    EXPECT_FALSE(flightWindow.isVisible());
     EXPECT_TRUE(Stopped());
-    main.N3Click();
+    main.showFlightWindow();
     EXPECT_TRUE(Running());
-    EXPECT_EQ(form3.ScrollBar1()->value(), 80);
+    EXPECT_EQ(flightWindow.speedSlider()->value(), 80);
     EXPECT_DOUBLE_EQ(flight.FlightSpeedFactor, 8.0);
 }
 
 TEST_F(FlightHandOffTest, DetachedShockClearsAndDisablesTheStreamlineBox)
 {
-    main.N3Click();
-    form3.CheckBox2()->setChecked(true);
-    form3.Timer2Timer();
-    EXPECT_TRUE(form3.CheckBox2()->isEnabled());
-    EXPECT_TRUE(form3.CheckBox2()->isChecked()) << "an attached shock leaves the box as the user set it";
+    main.showFlightWindow();
+    flightWindow.streamlinesCheckBox()->setChecked(true);
+    flightWindow.sceneTick();
+    EXPECT_TRUE(flightWindow.streamlinesCheckBox()->isEnabled());
+    EXPECT_TRUE(flightWindow.streamlinesCheckBox()->isChecked()) << "an attached shock leaves the box as the user set it";
 
     Apply(30);
     ASSERT_TRUE(flow.ShockDetached);
-    main.N3Click();
-    form3.Timer2Timer();
-    EXPECT_FALSE(form3.CheckBox2()->isChecked());
-    EXPECT_FALSE(form3.CheckBox2()->isEnabled());
+    main.showFlightWindow();
+    flightWindow.sceneTick();
+    EXPECT_FALSE(flightWindow.streamlinesCheckBox()->isChecked());
+    EXPECT_FALSE(flightWindow.streamlinesCheckBox()->isEnabled());
 
     Apply(20);
-    main.N3Click();
-    form3.Timer2Timer();
-    EXPECT_TRUE(form3.CheckBox2()->isEnabled());
-    EXPECT_FALSE(form3.CheckBox2()->isChecked());
+    main.showFlightWindow();
+    flightWindow.sceneTick();
+    EXPECT_TRUE(flightWindow.streamlinesCheckBox()->isEnabled());
+    EXPECT_FALSE(flightWindow.streamlinesCheckBox()->isChecked());
 }
 
 // The cloud starts left of the window; the particle ticks bring it into
 // view as black dot pairs mirrored about the axis.
 TEST_F(FlightHandOffTest, ParticleTicksDrawDotsOnceParticlesReachTheWindow)
 {
-    main.N3Click();
-    const QImage& image = form3.image();
+    main.showFlightWindow();
+    const QImage& image = flightWindow.image();
     auto blackPixels = [&] {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -425,7 +425,7 @@ TEST_F(FlightHandOffTest, ParticleTicksDrawDotsOnceParticlesReachTheWindow)
         return n;
     };
     EXPECT_EQ(blackPixels(), 0) << "a window just shown is white";
-    form3.ScrollBar1()->setValue(100);
+    flightWindow.speedSlider()->setValue(100);
     int ticks = 0;
     auto inView = [&] {
         for (int i = 0; i < flight.ParticleCount; ++i)
@@ -435,7 +435,7 @@ TEST_F(FlightHandOffTest, ParticleTicksDrawDotsOnceParticlesReachTheWindow)
     };
     while (inView() < 0 && ticks < 100) {
         EXPECT_EQ(blackPixels(), 0) << "tick " << ticks;
-        form3.Timer1Timer();
+        flightWindow.particleTick();
         ++ticks;
     }
     const int i = inView();
@@ -478,32 +478,32 @@ TEST_F(FlightHandOffTest, ComingBackFromAnotherWindowTakesANewSnapshotOnAWhiteWi
         std::function<void()> open;
         std::function<void()> close;
     } cases[] = {
-        {"picture", [&] { main.RisClick(); }, [&] { app.Form5().close(); }},
-        {"settings", [&] { main.N2Click(); }, [&] { app.Opt().BitBtn1Click(); }},
+        {"picture", [&] { main.showPictureWindow(); }, [&] { app.pictureWindow().close(); }},
+        {"settings", [&] { main.showSettingsWindow(); }, [&] { app.settingsWindow().okClicked(); }},
         {"main", [&] { ReportActivation(main); }, [] {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
         Apply(20);
-        main.N3Click();
-        form3.ScrollBar1()->setValue(0);  // the cloud stays out of view
-        form3.Timer2Timer();
-        ASSERT_EQ(form3.image().pixel(500, 141), qRgb(0, 0, 0)) << "the 20-degree wedge face";
+        main.showFlightWindow();
+        flightWindow.speedSlider()->setValue(0);  // the cloud stays out of view
+        flightWindow.sceneTick();
+        ASSERT_EQ(flightWindow.image().pixel(500, 141), qRgb(0, 0, 0)) << "the 20-degree wedge face";
 
         Apply(10);  // in the main window: not yet in the flight window
         c.open();
         QTest::qWait(120);  // the window system's own reports of the opening
-        ReportActivation(form3);
+        ReportActivation(flightWindow);
         EXPECT_DOUBLE_EQ(flight.FlightWedgeAngle, 10 * kDegree) << "a new snapshot";
 
         FlightState state = flight;
-        form3.Timer2Timer();
-        RasterCanvas fresh(form3.image().width(), form3.image().height());
+        flightWindow.sceneTick();
+        RasterCanvas fresh(flightWindow.image().width(), flightWindow.image().height());
         FlightCheckBoxes boxes;
         TickFlightScene(state, boxes, fresh);
-        EXPECT_EQ(form3.image(), fresh.image()) << "one scene only, on white";
+        EXPECT_EQ(flightWindow.image(), fresh.image()) << "one scene only, on white";
         c.close();
-        form3.close();
+        flightWindow.close();
     }
     EXPECT_TRUE(errors.messages.empty());
 }
@@ -512,27 +512,27 @@ TEST_F(FlightHandOffTest, ComingBackFromAnotherWindowTakesANewSnapshotOnAWhiteWi
 // white there; the dots and the scene come back at their next ticks.
 TEST_F(FlightHandOffTest, ExposedPartTurnsWhite)
 {
-    main.N3Click();
-    form3.ScrollBar1()->setValue(0);
-    form3.Timer2Timer();
-    ASSERT_EQ(form3.image().pixel(500, 141), qRgb(0, 0, 0));
+    main.showFlightWindow();
+    flightWindow.speedSlider()->setValue(0);
+    flightWindow.sceneTick();
+    ASSERT_EQ(flightWindow.image().pixel(500, 141), qRgb(0, 0, 0));
     QPaintEvent exposed(QRegion(450, 100, 100, 100));
-    QApplication::sendEvent(form3.windowHandle(), &exposed);
-    EXPECT_TRUE(AllWhite(form3.image(), QRect(450, 100, 100, 100)));
-    EXPECT_EQ(form3.image().pixel(300, 214), qRgb(0, 0, 0)) << "the wedge outside the exposed part stays";
-    form3.Timer2Timer();
-    EXPECT_EQ(form3.image().pixel(500, 141), qRgb(0, 0, 0)) << "drawn again at the next tick";
+    QApplication::sendEvent(flightWindow.windowHandle(), &exposed);
+    EXPECT_TRUE(AllWhite(flightWindow.image(), QRect(450, 100, 100, 100)));
+    EXPECT_EQ(flightWindow.image().pixel(300, 214), qRgb(0, 0, 0)) << "the wedge outside the exposed part stays";
+    flightWindow.sceneTick();
+    EXPECT_EQ(flightWindow.image().pixel(500, 141), qRgb(0, 0, 0)) << "drawn again at the next tick";
 }
 
 // Leaving the window fast, straight from the field to outside it, reports
 // no move outside: the leave alone hides the ray; the angle stays.
 TEST_F(FlightHandOffTest, LeavingTheWindowHidesThePointerRay)
 {
-    main.N3Click();
-    form3.ScrollBar1()->setValue(0);
+    main.showFlightWindow();
+    flightWindow.speedSlider()->setValue(0);
     const QRgb grey = qRgb(0xA0, 0xA0, 0xA4);
     auto greyPixels = [&] {
-        const QImage& image = form3.image();
+        const QImage& image = flightWindow.image();
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -540,13 +540,13 @@ TEST_F(FlightHandOffTest, LeavingTheWindowHidesThePointerRay)
         return n;
     };
     SendMouse(QEvent::MouseMove, 400, 150);
-    form3.Timer2Timer();
+    flightWindow.sceneTick();
     ASSERT_GT(greyPixels(), 100) << "the ray is drawn";
     const double angle = flight.PointerAngle;
 
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&form3, &leave);
-    form3.Timer2Timer();
+    QApplication::sendEvent(&flightWindow, &leave);
+    flightWindow.sceneTick();
     EXPECT_EQ(greyPixels(), 0);
     EXPECT_FALSE(flight.PointerInField);
     EXPECT_EQ(flight.PointerAngle, angle);
@@ -554,8 +554,8 @@ TEST_F(FlightHandOffTest, LeavingTheWindowHidesThePointerRay)
 
 TEST_F(FlightHandOffTest, TheSliderShowsNoHint)
 {
-    main.N3Click();
-    QScrollBar* slider = form3.ScrollBar1();
+    main.showFlightWindow();
+    QScrollBar* slider = flightWindow.speedSlider();
     const QPoint inside = slider->rect().center();
     QHelpEvent help(QEvent::ToolTip, inside, slider->mapToGlobal(inside));
     QApplication::sendEvent(slider, &help);
@@ -565,12 +565,12 @@ TEST_F(FlightHandOffTest, TheSliderShowsNoHint)
 
 TEST_F(FlightHandOffTest, GraphicallyBringsBackAMinimisedWindow)
 {
-    main.N3Click();
-    form3.showMinimized();
-    ASSERT_TRUE(form3.windowState() & Qt::WindowMinimized);
-    main.N3Click();
-    EXPECT_FALSE(form3.windowState() & Qt::WindowMinimized);
-    EXPECT_TRUE(form3.isVisible());
+    main.showFlightWindow();
+    flightWindow.showMinimized();
+    ASSERT_TRUE(flightWindow.windowState() & Qt::WindowMinimized);
+    main.showFlightWindow();
+    EXPECT_FALSE(flightWindow.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(flightWindow.isVisible());
     EXPECT_TRUE(Running());
 }
 
@@ -587,43 +587,43 @@ TEST_F(FlightHandOffTest, TicksRepaintOnlyWhatChanged)
             return false;
         }
     } recorder;
-    main.N3Click();
-    form3.ScrollBar1()->setValue(0);
-    form3.Timer1().stop();  // the test drives the ticks
-    form3.Timer2().stop();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form3));
-    form3.Timer2Timer();
-    form3.ShowChanges();
+    main.showFlightWindow();
+    flightWindow.speedSlider()->setValue(0);
+    flightWindow.particleTimer().stop();  // the test drives the ticks
+    flightWindow.sceneTimer().stop();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&flightWindow));
+    flightWindow.sceneTick();
+    flightWindow.ShowChanges();
     QTest::qWait(100);  // the first whole paint, and the scene shown
-    const QRect window = form3.rect();
+    const QRect window = flightWindow.rect();
     auto area = [](const QRegion& region) {
         std::int64_t pixels = 0;
         for (const QRect& r : region)
             pixels += std::int64_t{r.width()} * r.height();
         return pixels;
     };
-    form3.installEventFilter(&recorder);
-    form3.Timer2Timer();
-    form3.ShowChanges();
+    flightWindow.installEventFilter(&recorder);
+    flightWindow.sceneTick();
+    flightWindow.ShowChanges();
     QTest::qWait(50);
     for (const QRegion& painted : recorder.painted)  // where its own elements overlap, as the erased ray
         EXPECT_LT(area(painted), window.width() * window.height() / 20) << "a scene drawn over itself";
     recorder.painted.clear();
 
-    form3.FormMouseMove(400, 150);
-    form3.Timer2Timer();
-    form3.ShowChanges();
+    flightWindow.pointerMoved(400, 150);
+    flightWindow.sceneTick();
+    flightWindow.ShowChanges();
     QTest::qWait(50);
     ASSERT_FALSE(recorder.painted.empty()) << "the new ray";
     EXPECT_LT(recorder.painted.back().boundingRect().height(), window.height() / 2);
 
-    form3.ScrollBar1()->setValue(100);
+    flightWindow.speedSlider()->setValue(100);
     for (int i = 0; i < 120; ++i)  // the cloud comes into view
-        form3.Timer1Timer();
-    form3.ShowChanges();
+        flightWindow.particleTick();
+    flightWindow.ShowChanges();
     recorder.painted.clear();
-    form3.Timer1Timer();
-    form3.ShowChanges();
+    flightWindow.particleTick();
+    flightWindow.ShowChanges();
     QTest::qWait(50);
     ASSERT_FALSE(recorder.painted.empty());
     EXPECT_LT(area(recorder.painted.back()), std::int64_t{window.width()} * window.height())
@@ -632,13 +632,13 @@ TEST_F(FlightHandOffTest, TicksRepaintOnlyWhatChanged)
     // The scene tick shows what changed once per frame of the screen, not
     // after every tick: 120 ticks of 5 ms are 600 ms, 36 frames at 60 a
     // second (one more or less, as the first falls), 3 or 4 ticks apart.
-    const qreal frameRate = form3.screen()->refreshRate();
+    const qreal frameRate = flightWindow.screen()->refreshRate();
     ASSERT_EQ(frameRate, 60.0);
     std::vector<int> frameTicks;
     for (int tick = 1; tick <= 120; ++tick) {
         recorder.painted.clear();
-        form3.Timer1Timer();
-        form3.Timer2Timer();
+        flightWindow.particleTick();
+        flightWindow.sceneTick();
         if (!recorder.painted.empty())
             frameTicks.push_back(tick);
     }
@@ -654,19 +654,19 @@ TEST_F(FlightHandOffTest, TicksRepaintOnlyWhatChanged)
 // at full speed, the grey ray moving and held still, captions crossed).
 TEST_F(FlightHandOffTest, AfterEveryFrameTheWindowShowsItsImage)
 {
-    app.Opt().SpinEdit1()->setText(QStringLiteral("500"));
-    main.N3Click();
-    form3.Timer1().stop();  // the test drives the ticks
-    form3.Timer2().stop();
-    form3.ScrollBar1()->setValue(100);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form3));
+    app.settingsWindow().particleCountField()->setText(QStringLiteral("500"));
+    main.showFlightWindow();
+    flightWindow.particleTimer().stop();  // the test drives the ticks
+    flightWindow.sceneTimer().stop();
+    flightWindow.speedSlider()->setValue(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&flightWindow));
     QTest::qWait(50);  // the first whole paint
     QRegion controls;
-    for (const QWidget* control : form3.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (const QWidget* control : flightWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         controls += control->geometry();
     auto unshown = [&] {
-        const QImage shown = form3.backingStore()->handle()->toImage();
-        const QImage& image = form3.image();
+        const QImage shown = flightWindow.backingStore()->handle()->toImage();
+        const QImage& image = flightWindow.image();
         int differ = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -683,14 +683,14 @@ TEST_F(FlightHandOffTest, AfterEveryFrameTheWindowShowsItsImage)
             return false;
         }
     } painted;
-    form3.installEventFilter(&painted);
+    flightWindow.installEventFilter(&painted);
     int frames = 0;
     for (int tick = 1; tick <= 150; ++tick) {
         if (tick % 40 < 20)  // the ray moves for a while, then holds still
-            form3.FormMouseMove(300 + tick % 40 * 10, 100 + tick % 7 * 40);
+            flightWindow.pointerMoved(300 + tick % 40 * 10, 100 + tick % 7 * 40);
         painted.seen = false;
-        form3.Timer1Timer();
-        form3.Timer2Timer();
+        flightWindow.particleTick();
+        flightWindow.sceneTick();
         if (!painted.seen)
             continue;
         ++frames;

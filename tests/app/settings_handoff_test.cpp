@@ -35,19 +35,19 @@ class SettingsHandOffTest : public ::testing::Test {
 protected:
     RecordingErrors errors;
     Application app{",", errors};
-    TOpt& opt = app.Opt();
-    TMain& main = app.Main();
+    SettingsWindow& settingsWindow = app.settingsWindow();
+    MainWindow& main = app.mainWindow();
 
-    QPushButton* Ok() const { return opt.findChild<QPushButton*>("BitBtn1"); }
+    QPushButton* Ok() const { return settingsWindow.findChild<QPushButton*>("okButton"); }
     QString Caption(const char* label) const { return main.findChild<QLabel*>(label)->text(); }
 
     // Opens the settings window and gives it the keyboard, as the window
     // system does for a window just shown.
     void OpenSettings()
     {
-        main.N2Click();
-        QApplication::setActiveWindow(&opt);
-        ASSERT_TRUE(opt.isActiveWindow());
+        main.showSettingsWindow();
+        QApplication::setActiveWindow(&settingsWindow);
+        ASSERT_TRUE(settingsWindow.isActiveWindow());
     }
 
     // Types into a field that has the keyboard focus, as the user would.
@@ -63,9 +63,9 @@ protected:
 
 // Input reaches the main window as the window system delivers it: through
 // its native window, where a modal window holds it back.
-void ClickApply(TMain& main)
+void ClickApply(MainWindow& main)
 {
-    auto* apply = main.findChild<QPushButton*>("Button2");
+    auto* apply = main.findChild<QPushButton*>("applyButton");
     QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
                       apply->mapTo(&main, apply->rect().center()));
 }
@@ -73,18 +73,18 @@ void ClickApply(TMain& main)
 TEST_F(SettingsHandOffTest, OpeningBlocksTheMainWindowWithoutGreyingIt)
 {
     const QImage before = main.centralWidget()->grab().toImage();
-    main.N2Click();
-    EXPECT_TRUE(opt.isVisible());
-    EXPECT_TRUE(opt.isEnabled());
-    EXPECT_EQ(opt.parentWidget(), &main) << "owned by the main window: kept above it";
-    EXPECT_EQ(opt.windowModality(), Qt::WindowModal);
-    EXPECT_EQ(opt.cc1()->value(), 340);
-    EXPECT_EQ(opt.cG1()->value(), 14);
-    EXPECT_EQ(opt.SpinEdit1()->value(), 100);
+    main.showSettingsWindow();
+    EXPECT_TRUE(settingsWindow.isVisible());
+    EXPECT_TRUE(settingsWindow.isEnabled());
+    EXPECT_EQ(settingsWindow.parentWidget(), &main) << "owned by the main window: kept above it";
+    EXPECT_EQ(settingsWindow.windowModality(), Qt::WindowModal);
+    EXPECT_EQ(settingsWindow.soundSpeedField()->value(), 340);
+    EXPECT_EQ(settingsWindow.gammaField()->value(), 14);
+    EXPECT_EQ(settingsWindow.particleCountField()->value(), 100);
 
     EXPECT_TRUE(BlockedByModal(main));
     EXPECT_EQ(main.centralWidget()->grab().toImage(), before) << "the labels and pictures keep their look";
-    main.wedgeInput()->setValue(10);
+    main.wedgeAngleField()->setValue(10);
     ClickApply(main);
     EXPECT_DOUBLE_EQ(app.flow().WedgeAngle, 20 * M_PI / 180) << "the click does not reach the main window";
     EXPECT_FALSE(main.close()) << "nor does its close box";
@@ -96,11 +96,11 @@ TEST_F(SettingsHandOffTest, OpeningBlocksTheMainWindowWithoutGreyingIt)
     QEvent activated(QEvent::WindowActivate);
     QApplication::sendEvent(&main, &activated);
     QTest::qWait(50);
-    EXPECT_EQ(QApplication::activeWindow(), &opt);
+    EXPECT_EQ(QApplication::activeWindow(), &settingsWindow);
 
-    opt.BitBtn1Click();
+    settingsWindow.okClicked();
     EXPECT_FALSE(BlockedByModal(main));
-    main.wedgeInput()->setValue(30);
+    main.wedgeAngleField()->setValue(30);
     ClickApply(main);
     EXPECT_DOUBLE_EQ(app.flow().WedgeAngle, 30 * M_PI / 180) << "input reaches it again";
 }
@@ -111,27 +111,27 @@ TEST_F(SettingsHandOffTest, EnterPressesTheFocusedOkButton)
 {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         OpenSettings();
-        opt.show();
+        settingsWindow.show();
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), Ok()) << "first in the tab order";
         QTest::keyClick(Ok(), key);
         QApplication::processEvents();
-        EXPECT_TRUE(opt.isHidden()) << "key " << key;
+        EXPECT_TRUE(settingsWindow.isHidden()) << "key " << key;
         EXPECT_FALSE(BlockedByModal(main));
     }
 }
 
 TEST_F(SettingsHandOffTest, ClosingUnchangedRunsApplyAndRaisesTheSpeedBound)
 {
-    main.N2Click();
-    main.speedInput()->setValue(1020);  // typed while the settings were open: Apply takes it
-    opt.BitBtn1Click();
+    main.showSettingsWindow();
+    main.speedField()->setValue(1020);  // typed while the settings were open: Apply takes it
+    settingsWindow.okClicked();
     EXPECT_FALSE(BlockedByModal(main));
-    EXPECT_TRUE(opt.isHidden());
-    EXPECT_TRUE(opt.isEnabled()) << "hidden again, enabled";
+    EXPECT_TRUE(settingsWindow.isHidden());
+    EXPECT_TRUE(settingsWindow.isEnabled()) << "hidden again, enabled";
     EXPECT_EQ(app.flow().FreeStreamSpeed, 1020) << "Apply ran";
-    EXPECT_EQ(Caption("Label6"), "3");
-    EXPECT_EQ(main.speedInput()->minValue(), 355);
+    EXPECT_EQ(Caption("machLabel"), "3");
+    EXPECT_EQ(main.speedField()->minValue(), 355);
     EXPECT_EQ(app.flow().SoundSpeed, 340.0);
     EXPECT_EQ(app.flow().Gamma, 1.4);
     EXPECT_TRUE(errors.messages.empty());
@@ -142,40 +142,40 @@ TEST_F(SettingsHandOffTest, ClosingUnchangedRunsApplyAndRaisesTheSpeedBound)
 // wedge Apply finds no shock and succeeds with V1 below the speed of sound.
 TEST_F(SettingsHandOffTest, NewSpeedOfSoundRaisesTheBoundButNotTheShownSpeed)
 {
-    main.wedgeInput()->setValue(0);
-    main.N2Click();
-    opt.cc1()->setValue(700);
-    opt.BitBtn1Click();
+    main.wedgeAngleField()->setValue(0);
+    main.showSettingsWindow();
+    settingsWindow.soundSpeedField()->setValue(700);
+    settingsWindow.okClicked();
     ASSERT_TRUE(errors.messages.empty()) << errors.messages.front();
     EXPECT_EQ(app.flow().SoundSpeed, 700.0);
     EXPECT_EQ(app.flow().FreeStreamSpeed, 680) << "Apply ran with the V1 shown";
-    EXPECT_EQ(main.speedInput()->minValue(), 715);
-    EXPECT_EQ(main.speedInput()->value(), 680);
-    EXPECT_EQ(main.speedInput()->increment(), 700) << "the main window was activated anew";
+    EXPECT_EQ(main.speedField()->minValue(), 715);
+    EXPECT_EQ(main.speedField()->value(), 680);
+    EXPECT_EQ(main.speedField()->increment(), 700) << "the main window was activated anew";
 
-    main.speedInput()->stepUp();
-    EXPECT_EQ(main.speedInput()->value(), 1380);
-    main.speedInput()->stepDown();
-    main.speedInput()->stepDown();
-    EXPECT_EQ(main.speedInput()->value(), 715);
-    main.speedInput()->setValue(600);
-    EXPECT_EQ(main.speedInput()->value(), 715);
+    main.speedField()->stepUp();
+    EXPECT_EQ(main.speedField()->value(), 1380);
+    main.speedField()->stepDown();
+    main.speedField()->stepDown();
+    EXPECT_EQ(main.speedField()->value(), 715);
+    main.speedField()->setValue(600);
+    EXPECT_EQ(main.speedField()->value(), 715);
 }
 
 // With the wedge of 20 degrees a V1 at or below the new speed of sound has
 // no shock solution: the Apply of the close fails and the bound stays.
 TEST_F(SettingsHandOffTest, SpeedOfSoundAboveTheShownSpeedFailsTheApplyWithAWedge)
 {
-    main.N2Click();
-    opt.cc1()->setValue(700);
-    opt.BitBtn1Click();
+    main.showSettingsWindow();
+    settingsWindow.soundSpeedField()->setValue(700);
+    settingsWindow.okClicked();
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Floating point division by zero.");
     EXPECT_EQ(app.flow().SoundSpeed, 700.0);
     EXPECT_FALSE(BlockedByModal(main));
-    EXPECT_TRUE(opt.isHidden());
-    EXPECT_EQ(main.speedInput()->minValue(), 365);
-    EXPECT_EQ(main.speedInput()->value(), 680);
+    EXPECT_TRUE(settingsWindow.isHidden());
+    EXPECT_EQ(main.speedField()->minValue(), 365);
+    EXPECT_EQ(main.speedField()->value(), 680);
 }
 
 TEST_F(SettingsHandOffTest, GammaIsTheFieldOverTen)
@@ -187,9 +187,9 @@ TEST_F(SettingsHandOffTest, GammaIsTheFieldOverTen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
         errors.messages.clear();
-        main.N2Click();
-        opt.cG1()->setValue(c.field);
-        opt.BitBtn1Click();
+        main.showSettingsWindow();
+        settingsWindow.gammaField()->setValue(c.field);
+        settingsWindow.okClicked();
         EXPECT_EQ(app.flow().Gamma, c.gamma);
         EXPECT_FALSE(BlockedByModal(main));
     }
@@ -201,16 +201,16 @@ TEST_F(SettingsHandOffTest, GammaIsTheFieldOverTen)
 TEST_F(SettingsHandOffTest, TypedGammaIsClampedOnlyWhenLeftForTheButton)
 {
     OpenSettings();
-    TypeInto(opt.cG1(), "150");
+    TypeInto(settingsWindow.gammaField(), "150");
     QTest::mouseClick(Ok(), Qt::LeftButton);
-    EXPECT_TRUE(opt.isHidden());
-    EXPECT_EQ(opt.cG1()->value(), 100);
+    EXPECT_TRUE(settingsWindow.isHidden());
+    EXPECT_EQ(settingsWindow.gammaField()->value(), 100);
     EXPECT_EQ(app.flow().Gamma, 10.0);
 
     OpenSettings();
-    TypeInto(opt.cG1(), "150");
-    opt.close();
-    EXPECT_TRUE(opt.isHidden());
+    TypeInto(settingsWindow.gammaField(), "150");
+    settingsWindow.close();
+    EXPECT_TRUE(settingsWindow.isHidden());
     EXPECT_EQ(app.flow().Gamma, 15.0);
     EXPECT_FALSE(BlockedByModal(main));
 }
@@ -218,9 +218,9 @@ TEST_F(SettingsHandOffTest, TypedGammaIsClampedOnlyWhenLeftForTheButton)
 TEST_F(SettingsHandOffTest, FocusMovedToTheButtonThenOkClicked)
 {
     OpenSettings();
-    TypeInto(opt.cG1(), "150");
+    TypeInto(settingsWindow.gammaField(), "150");
     Ok()->setFocus(Qt::MouseFocusReason);
-    opt.BitBtn1Click();
+    settingsWindow.okClicked();
     EXPECT_EQ(app.flow().Gamma, 10.0);
 }
 
@@ -229,32 +229,32 @@ TEST_F(SettingsHandOffTest, FocusMovedToTheButtonThenOkClicked)
 // bound stays.
 TEST_F(SettingsHandOffTest, FailingApplyIsReportedOnceAndKeepsTheSpeedBound)
 {
-    main.N2Click();
-    opt.BitBtn1Click();
-    ASSERT_EQ(main.speedInput()->minValue(), 355);
+    main.showSettingsWindow();
+    settingsWindow.okClicked();
+    ASSERT_EQ(main.speedField()->minValue(), 355);
 
-    main.N2Click();
-    opt.cc1()->setValue(0);
-    opt.cG1()->setValue(17);
+    main.showSettingsWindow();
+    settingsWindow.soundSpeedField()->setValue(0);
+    settingsWindow.gammaField()->setValue(17);
     QTest::mouseClick(Ok(), Qt::LeftButton);
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Floating point division by zero.");
     EXPECT_EQ(app.flow().SoundSpeed, 0.0);
     EXPECT_EQ(app.flow().Gamma, 1.7);
     EXPECT_FALSE(BlockedByModal(main));
-    EXPECT_TRUE(opt.isHidden());
-    EXPECT_EQ(main.speedInput()->minValue(), 355);
+    EXPECT_TRUE(settingsWindow.isHidden());
+    EXPECT_EQ(main.speedField()->minValue(), 355);
 }
 
 TEST_F(SettingsHandOffTest, FieldsKeepTheirContentsBetweenShowings)
 {
-    main.N2Click();
-    opt.SpinEdit1()->setValue(250);
-    opt.cc1()->setValue(330);
-    opt.BitBtn1Click();
-    main.N2Click();
-    EXPECT_EQ(opt.cc1()->value(), 330);
-    EXPECT_EQ(opt.SpinEdit1()->value(), 250);
+    main.showSettingsWindow();
+    settingsWindow.particleCountField()->setValue(250);
+    settingsWindow.soundSpeedField()->setValue(330);
+    settingsWindow.okClicked();
+    main.showSettingsWindow();
+    EXPECT_EQ(settingsWindow.soundSpeedField()->value(), 330);
+    EXPECT_EQ(settingsWindow.particleCountField()->value(), 250);
     EXPECT_EQ(app.flight().ParticleCount, 0) << "the particle count is read by \"Графически\" only";
 }
 
@@ -270,18 +270,18 @@ TEST_F(SettingsHandOffTest, OpenedParameterFileFillsTheSettingsFields)
     file.write("300\r\n150\r\n700\r\n25\r\n");
     file.close();
     auto ask = [name](QWidget*) -> std::optional<QString> { return name; };
-    main.SetFileDialogs({ask, ask, ask, ask, ask});
-    main.N6Click();
+    main.setFileDialogs({ask, ask, ask, ask, ask});
+    main.openParameters();
     ASSERT_TRUE(errors.messages.empty()) << errors.messages.front();
 
-    main.N2Click();
-    EXPECT_EQ(opt.cc1()->value(), 300);
-    EXPECT_EQ(opt.cG1()->value(), 15);
-    EXPECT_EQ(opt.SpinEdit1()->value(), 100);
-    opt.BitBtn1Click();
+    main.showSettingsWindow();
+    EXPECT_EQ(settingsWindow.soundSpeedField()->value(), 300);
+    EXPECT_EQ(settingsWindow.gammaField()->value(), 15);
+    EXPECT_EQ(settingsWindow.particleCountField()->value(), 100);
+    settingsWindow.okClicked();
     EXPECT_EQ(app.flow().SoundSpeed, 300.0);
     EXPECT_EQ(app.flow().Gamma, 1.5);
-    EXPECT_EQ(main.speedInput()->minValue(), 315);
+    EXPECT_EQ(main.speedField()->minValue(), 315);
     EXPECT_TRUE(errors.messages.empty());
 }
 

@@ -31,30 +31,30 @@ protected:
     RecordingErrors errors;
     Application app{",", errors};
 
-    QString Cell(int row, int column) { return app.Theory().table()->item(row, column)->text(); }
-    QString Summary() { return app.Theory().summary()->text(); }
+    QString Cell(int row, int column) { return app.theoryWindow().table()->item(row, column)->text(); }
+    QString Summary() { return app.theoryWindow().summary()->text(); }
     void Apply(int chi)
     {
-        app.Main().wedgeInput()->setValue(chi);
-        RunGuarded(errors, [this] { app.Main().Button2Click(); });
+        app.mainWindow().wedgeAngleField()->setValue(chi);
+        RunGuarded(errors, [this] { app.mainWindow().apply(); });
     }
 };
 
 TEST_F(TheoryHandoffTest, MenuItemStandsBetweenSettingsAndExit)
 {
     QStringList bar;
-    for (QAction* a : app.Main().menuBar()->actions())
+    for (QAction* a : app.mainWindow().menuBar()->actions())
         bar << a->text();
     EXPECT_EQ(bar, (QStringList{"Файл", "Графически", "Настройки", "Теория", "Выход"}));
-    QAction* theory = app.Main().findChild<QAction*>("N8");
+    QAction* theory = app.mainWindow().findChild<QAction*>("theoryAction");
     ASSERT_TRUE(theory);
     EXPECT_EQ(theory->text(), "Теория");
 
-    EXPECT_TRUE(app.Theory().isHidden()) << "created hidden";
+    EXPECT_TRUE(app.theoryWindow().isHidden()) << "created hidden";
     theory->trigger();
-    EXPECT_TRUE(app.Theory().isVisible());
-    EXPECT_TRUE(app.Main().isEnabled()) << "the theory window does not block the main window";
-    EXPECT_FALSE(app.Theory().isModal());
+    EXPECT_TRUE(app.theoryWindow().isVisible());
+    EXPECT_TRUE(app.mainWindow().isEnabled()) << "the theory window does not block the main window";
+    EXPECT_FALSE(app.theoryWindow().isModal());
     EXPECT_EQ(Cell(Beta, Graphical), "52,728") << "the start-up solution";
     EXPECT_EQ(Cell(Beta, Weak), "53,423");
     EXPECT_TRUE(errors.messages.empty());
@@ -62,7 +62,7 @@ TEST_F(TheoryHandoffTest, MenuItemStandsBetweenSettingsAndExit)
 
 TEST_F(TheoryHandoffTest, FollowsEachApply)
 {
-    app.Main().N8Click();
+    app.mainWindow().showTheoryWindow();
     Apply(10);
     EXPECT_EQ(Cell(Beta, Graphical), "38,636");
     EXPECT_EQ(Cell(Beta, Weak), "39,314");
@@ -94,12 +94,12 @@ TEST_F(TheoryHandoffTest, FollowsEachApply)
 
 TEST_F(TheoryHandoffTest, ClosedWindowCatchesUpWhenOpened)
 {
-    app.Main().N8Click();
-    app.Theory().close();
-    EXPECT_TRUE(app.Theory().isHidden()) << "closing only hides it";
+    app.mainWindow().showTheoryWindow();
+    app.theoryWindow().close();
+    EXPECT_TRUE(app.theoryWindow().isHidden()) << "closing only hides it";
     Apply(10);
     EXPECT_EQ(Cell(Beta, Graphical), "52,728") << "not recomputed while closed";
-    app.Main().N8Click();
+    app.mainWindow().showTheoryWindow();
     EXPECT_EQ(Cell(Beta, Graphical), "38,636");
 }
 
@@ -108,10 +108,10 @@ TEST_F(TheoryHandoffTest, ClosedWindowCatchesUpWhenOpened)
 TEST_F(TheoryHandoffTest, GraphicalValuesAreTheLabelsAfterTheRun)
 {
     Apply(20);
-    app.Main().speedInput()->setValue(1020);
-    app.Main().SpinEdit2Click();
-    EXPECT_EQ(app.Main().findChild<QLabel*>("Label6")->text(), "3");
-    app.Main().N8Click();
+    app.mainWindow().speedField()->setValue(1020);
+    app.mainWindow().speedFieldClicked();
+    EXPECT_EQ(app.mainWindow().findChild<QLabel*>("machLabel")->text(), "3");
+    app.mainWindow().showTheoryWindow();
     EXPECT_EQ(Cell(0, Graphical), "2");
     EXPECT_EQ(Cell(0, Weak), "2");
 }

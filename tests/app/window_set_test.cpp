@@ -39,24 +39,24 @@ protected:
 
 TEST_F(WindowSetTest, OnlyTheMainWindowIsShownAfterStartUp)
 {
-    EXPECT_TRUE(app.Main().isVisible());
-    EXPECT_TRUE(app.Main().isEnabled());
-    EXPECT_TRUE(app.Opt().isHidden());
-    EXPECT_FALSE(app.Opt().isEnabled()) << "the settings window is created disabled";
-    EXPECT_TRUE(app.Form3().isHidden());
-    EXPECT_TRUE(app.Form4().isHidden());
-    EXPECT_TRUE(app.Form5().isHidden());
+    EXPECT_TRUE(app.mainWindow().isVisible());
+    EXPECT_TRUE(app.mainWindow().isEnabled());
+    EXPECT_TRUE(app.settingsWindow().isHidden());
+    EXPECT_FALSE(app.settingsWindow().isEnabled()) << "the settings window is created disabled";
+    EXPECT_TRUE(app.flightWindow().isHidden());
+    EXPECT_TRUE(app.spareWindow().isHidden());
+    EXPECT_TRUE(app.pictureWindow().isHidden());
     EXPECT_TRUE(errors.messages.empty());
 }
 
 TEST_F(WindowSetTest, SecondaryWindowsStartFromTheMainWindowsDefaults)
 {
-    EXPECT_EQ(app.Opt().cc1()->value(), 340);
-    EXPECT_EQ(app.Opt().cG1()->value(), 14);
-    EXPECT_EQ(app.Opt().SpinEdit1()->value(), 100);
+    EXPECT_EQ(app.settingsWindow().soundSpeedField()->value(), 340);
+    EXPECT_EQ(app.settingsWindow().gammaField()->value(), 14);
+    EXPECT_EQ(app.settingsWindow().particleCountField()->value(), 100);
 
-    EXPECT_FALSE(app.Form3().Timer1().isActive());
-    EXPECT_FALSE(app.Form3().Timer2().isActive());
+    EXPECT_FALSE(app.flightWindow().particleTimer().isActive());
+    EXPECT_FALSE(app.flightWindow().sceneTimer().isActive());
     EXPECT_EQ(app.flight().FlightSpeedFactor, 5.0);
     EXPECT_EQ(app.flight().ParticleCount, 0) << "no cloud before the flight window is opened";
 
@@ -67,13 +67,13 @@ TEST_F(WindowSetTest, SecondaryWindowsStartFromTheMainWindowsDefaults)
 
 TEST_F(WindowSetTest, MainWindowInputsAreActivatedAtStartUp)
 {
-    IntSpinEdit* v1 = app.Main().speedInput();
+    IntSpinEdit* v1 = app.mainWindow().speedField();
     EXPECT_EQ(v1->increment(), 340);
     EXPECT_EQ(v1->minValue(), 365) << "the V1 bound is the form's until the settings are closed";
     v1->stepUp();
     EXPECT_EQ(v1->value(), 1020);
 
-    IntSpinEdit* chi = app.Main().wedgeInput();
+    IntSpinEdit* chi = app.mainWindow().wedgeAngleField();
     chi->setValue(0);
     EXPECT_EQ(chi->value(), 0) << "the wedge input accepts 0 once the main window was activated";
 }
@@ -85,9 +85,9 @@ TEST_F(WindowSetTest, CaptionsAndClientSizes)
         QString caption;
         QSize client;
     } cases[] = {
-        {&app.Opt(), QStringLiteral("Настройки"), QSize(359, 266)},
-        {&app.Form3(), QStringLiteral("Полёт индивидуальных частиц"), QSize(591, 498)},
-        {&app.Form5(), QString(), QSize(427, 331)},
+        {&app.settingsWindow(), QStringLiteral("Настройки"), QSize(359, 266)},
+        {&app.flightWindow(), QStringLiteral("Полёт индивидуальных частиц"), QSize(591, 498)},
+        {&app.pictureWindow(), QString(), QSize(427, 331)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window->objectName().toStdString());
@@ -99,40 +99,40 @@ TEST_F(WindowSetTest, CaptionsAndClientSizes)
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << "close box only";
     }
-    EXPECT_EQ(app.Main().windowTitle(), QStringLiteral("Ламбрика"));
-    EXPECT_EQ(app.Main().centralWidget()->size(), QSize(862, 511));
-    EXPECT_EQ(app.Main().minimumSize(), app.Main().maximumSize()) << "fixed size, so it cannot be maximised";
-    EXPECT_TRUE(app.Main().windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(app.Main().windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(app.Form4().windowTitle(), QStringLiteral("Form4"));
+    EXPECT_EQ(app.mainWindow().windowTitle(), QStringLiteral("Ламбрика"));
+    EXPECT_EQ(app.mainWindow().centralWidget()->size(), QSize(862, 511));
+    EXPECT_EQ(app.mainWindow().minimumSize(), app.mainWindow().maximumSize()) << "fixed size, so it cannot be maximised";
+    EXPECT_TRUE(app.mainWindow().windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(app.mainWindow().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(app.spareWindow().windowTitle(), QStringLiteral("Form4"));
 }
 
 // Where the windows come up: the dialogs at their fixed screen points, the
 // flight window centred on the screen.
 TEST_F(WindowSetTest, WindowsComeUpAtTheirPlaces)
 {
-    app.Main().N2Click();
-    app.Opt().BitBtn1Click();
-    app.Main().RisClick();
-    app.Main().N3Click();
-    EXPECT_EQ(app.Main().pos(), QPoint(122, 143));
-    EXPECT_EQ(app.Opt().pos(), QPoint(292, 118));
-    EXPECT_EQ(app.Form5().pos(), QPoint(292, 147));
-    const QRect screen = app.Form3().screen()->geometry();
-    const QPoint offCentre = app.Form3().frameGeometry().center() - screen.center();
-    EXPECT_LE(std::abs(offCentre.x()), 2) << "at " << app.Form3().x() << ", " << app.Form3().y();
-    EXPECT_LE(std::abs(offCentre.y()), 2) << "at " << app.Form3().x() << ", " << app.Form3().y();
+    app.mainWindow().showSettingsWindow();
+    app.settingsWindow().okClicked();
+    app.mainWindow().showPictureWindow();
+    app.mainWindow().showFlightWindow();
+    EXPECT_EQ(app.mainWindow().pos(), QPoint(122, 143));
+    EXPECT_EQ(app.settingsWindow().pos(), QPoint(292, 118));
+    EXPECT_EQ(app.pictureWindow().pos(), QPoint(292, 147));
+    const QRect screen = app.flightWindow().screen()->geometry();
+    const QPoint offCentre = app.flightWindow().frameGeometry().center() - screen.center();
+    EXPECT_LE(std::abs(offCentre.x()), 2) << "at " << app.flightWindow().x() << ", " << app.flightWindow().y();
+    EXPECT_LE(std::abs(offCentre.y()), 2) << "at " << app.flightWindow().x() << ", " << app.flightWindow().y();
 }
 
 TEST_F(WindowSetTest, PictureWindowShowsItsFigureOnADiagramClick)
 {
-    app.Main().RisClick();
-    EXPECT_TRUE(app.Form5().isVisible());
-    auto* figure = app.Form5().findChild<QLabel*>("Image11");
+    app.mainWindow().showPictureWindow();
+    EXPECT_TRUE(app.pictureWindow().isVisible());
+    auto* figure = app.pictureWindow().findChild<QLabel*>("polarFigure");
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->geometry(), QRect(15, 8, 402, 320));
     EXPECT_EQ(figure->pixmap().size(), QSize(402, 320));
-    EXPECT_EQ(app.Form5().windowModality(), Qt::NonModal) << "the picture window is not modal";
+    EXPECT_EQ(app.pictureWindow().windowModality(), Qt::NonModal) << "the picture window is not modal";
     EXPECT_TRUE(errors.messages.empty());
 }
 
@@ -140,45 +140,45 @@ TEST_F(WindowSetTest, PictureWindowShowsItsFigureOnADiagramClick)
 // the diagram shows the same figure at the same place again.
 TEST_F(WindowSetTest, AnyClickOnThePictureWindowHidesIt)
 {
-    TForm5& form5 = app.Form5();
-    auto* figure = form5.findChild<QLabel*>("Image11");
+    PictureWindow& pictureWindow = app.pictureWindow();
+    auto* figure = pictureWindow.findChild<QLabel*>("polarFigure");
     ASSERT_NE(figure, nullptr);
     const struct {
         const char* how;
         std::function<void()> click;
     } cases[] = {
-        {"FormClick", [&] { form5.FormClick(); }},
-        {"Image11Click", [&] { form5.Image11Click(); }},
-        {"left click on the margin", [&] { QTest::mouseClick(&form5, Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"windowClicked", [&] { pictureWindow.windowClicked(); }},
+        {"pictureClicked", [&] { pictureWindow.pictureClicked(); }},
+        {"left click on the margin", [&] { QTest::mouseClick(&pictureWindow, Qt::LeftButton, {}, QPoint(5, 5)); }},
         {"left click on the figure", [&] { QTest::mouseClick(figure, Qt::LeftButton, {}, QPoint(200, 160)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        app.Main().RisClick();
-        ASSERT_TRUE(form5.isVisible());
+        app.mainWindow().showPictureWindow();
+        ASSERT_TRUE(pictureWindow.isVisible());
         c.click();
-        EXPECT_FALSE(form5.isVisible());
+        EXPECT_FALSE(pictureWindow.isVisible());
         EXPECT_EQ(figure->geometry(), QRect(15, 8, 402, 320));
     }
-    app.Main().RisClick();
-    app.Main().RisClick();
-    EXPECT_TRUE(form5.isVisible()) << "a second click on the diagram keeps it shown";
+    app.mainWindow().showPictureWindow();
+    app.mainWindow().showPictureWindow();
+    EXPECT_TRUE(pictureWindow.isVisible()) << "a second click on the diagram keeps it shown";
 }
 
 TEST_F(WindowSetTest, SpareWindowIsNeverShown)
 {
-    TMain& main = app.Main();
-    main.RisClick();
-    app.Form5().FormClick();
-    main.N2Click();
-    app.Opt().BitBtn1Click();
-    main.N3Click();
-    app.Form3().FormMouseMove(300, 150);
-    app.Form3().FormMouseUp(300, 150);
-    app.Form3().close();
-    main.RisClick();
-    app.Form5().Image11Click();
-    EXPECT_FALSE(app.Form4().isVisible());
+    MainWindow& main = app.mainWindow();
+    main.showPictureWindow();
+    app.pictureWindow().windowClicked();
+    main.showSettingsWindow();
+    app.settingsWindow().okClicked();
+    main.showFlightWindow();
+    app.flightWindow().pointerMoved(300, 150);
+    app.flightWindow().pointerReleased(300, 150);
+    app.flightWindow().close();
+    main.showPictureWindow();
+    app.pictureWindow().pictureClicked();
+    EXPECT_FALSE(app.spareWindow().isVisible());
     EXPECT_TRUE(errors.messages.empty());
 }
 
@@ -189,18 +189,18 @@ TEST_F(WindowSetTest, EitherExitEndsTheProgramWithOtherWindowsOpen)
 {
     const struct {
         const char* item;
-        void (TMain::*handler)();
-    } cases[] = {{"N7", &TMain::N7Click}, {"N5", &TMain::N5Click}};
+        void (MainWindow::*handler)();
+    } cases[] = {{"exitAction", &MainWindow::exitProgram}, {"fileExitAction", &MainWindow::exitProgram}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         RecordingErrors localErrors;
         Application fresh(",", localErrors);
-        fresh.Main().N3Click();
-        fresh.Main().RisClick();
-        ASSERT_TRUE(fresh.Form3().isVisible());
-        ASSERT_TRUE(fresh.Form5().isVisible());
+        fresh.mainWindow().showFlightWindow();
+        fresh.mainWindow().showPictureWindow();
+        ASSERT_TRUE(fresh.flightWindow().isVisible());
+        ASSERT_TRUE(fresh.pictureWindow().isVisible());
 
-        QTimer::singleShot(0, &fresh.Main(), [&] { (fresh.Main().*c.handler)(); });
+        QTimer::singleShot(0, &fresh.mainWindow(), [&] { (fresh.mainWindow().*c.handler)(); });
         // Guard against a loop that does not end: its exit code tells.
         QTimer guard;
         guard.setSingleShot(true);
@@ -208,7 +208,7 @@ TEST_F(WindowSetTest, EitherExitEndsTheProgramWithOtherWindowsOpen)
         guard.start(5000);
         const int code = QApplication::exec();
         EXPECT_EQ(code, 0) << "the event loop ended through the main window's close";
-        EXPECT_FALSE(fresh.Main().isVisible());
+        EXPECT_FALSE(fresh.mainWindow().isVisible());
         EXPECT_TRUE(localErrors.messages.empty());
     }
 }

@@ -10,9 +10,8 @@
 #include "core/fp_check.h"
 #include "core/numbers.h"
 #include "core/polar_scan.h"
-#include "core/result_labels.h"
+#include "core/apply_result.h"
 #include "tests/support/apply_problem.h"
-#include "tests/support/recorded_view.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +27,6 @@ namespace lambrika {
 namespace {
 
 using test_support::Problem;
-using test_support::RecordedView;
 
 // ---- The plain implementation: every sample, in order, each hit overwrites.
 
@@ -101,7 +99,7 @@ void ConstructDetachedShock(FlowSolution& flow, const PolarWork& w, SolveTrace& 
 struct Outcome {
     FlowSolution flow;
     SolveTrace trace;
-    RecordedView view;
+    ApplyResult result;
     std::string error;
 };
 
@@ -123,7 +121,7 @@ Outcome Solve(const Problem& pr, bool plainScans)
     o.flow.SoundSpeed = pr.a;
     o.flow.Gamma = pr.gamma;
     try {
-        o.view.SetCaption("Label6", MachNumberCaption(pr.v1, pr.a, ","));
+        RecordMachNumber(pr.v1, pr.a, o.result);
         const PolarWork work = SetUpAttachedShock(o.flow, pr.chi, pr.v1, o.trace);
         const std::int32_t end = ComputePolarEndX(o.flow, work, o.trace);
         if (plainScans)
@@ -131,13 +129,13 @@ Outcome Solve(const Problem& pr, bool plainScans)
         else
             ScanForPointC(o.flow, work, end);
         SolveShockAngle(o.flow);
-        ShowResults(o.flow, o.view, ",");
+        RecordResults(o.flow, o.result);
         if (NeedsDetachedShock(o.flow)) {
             if (plainScans)
                 plain::ConstructDetachedShock(o.flow, work, o.trace);
             else
                 ConstructDetachedShock(o.flow, work, o.trace);
-            HideResultsForDetachedShock(o.view);
+            o.result.Detached = true;
         }
     } catch (const FloatError& e) {
         o.error = e.what();
@@ -148,7 +146,7 @@ Outcome Solve(const Problem& pr, bool plainScans)
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 // Every field bit for bit, point A, the polar's end, the scan count, every
-// caption and visibility, and the error.
+// rounded result, what shows, and the error.
 void ExpectSameOutcome(const Problem& pr)
 {
     SCOPED_TRACE(testing::Message() << pr);
@@ -173,8 +171,18 @@ void ExpectSameOutcome(const Problem& pr)
     EXPECT_EQ(fast.trace.PointAx, ref.trace.PointAx);
     EXPECT_EQ(fast.trace.PolarEndX, ref.trace.PolarEndX);
     EXPECT_EQ(fast.trace.DetachedScans, ref.trace.DetachedScans);
-    EXPECT_EQ(fast.view.captions, ref.view.captions);
-    EXPECT_EQ(fast.view.visible, ref.view.visible);
+    const RoundedResults& fr = fast.result.Rounded;
+    const RoundedResults& rr = ref.result.Rounded;
+    EXPECT_EQ(fr.Mach, rr.Mach);
+    EXPECT_EQ(fr.Speed, rr.Speed);
+    EXPECT_EQ(fr.InverseDensity, rr.InverseDensity);
+    EXPECT_EQ(fr.Pressure, rr.Pressure);
+    EXPECT_EQ(fr.Temperature, rr.Temperature);
+    EXPECT_EQ(fr.SoundSpeed, rr.SoundSpeed);
+    EXPECT_EQ(fr.Gamma, rr.Gamma);
+    EXPECT_EQ(fr.MaxWedgeAngleDegrees, rr.MaxWedgeAngleDegrees);
+    EXPECT_EQ(fast.result.Attached, ref.result.Attached);
+    EXPECT_EQ(fast.result.Detached, ref.result.Detached);
 }
 
 // The largest p(i) / i over the real part of the polar: the tangent of the

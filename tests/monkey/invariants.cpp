@@ -123,24 +123,24 @@ std::string Invariants::Check(bool leaving)
     if (leaving)
         return {};
 
-    TMain& main = m_app.Main();
+    MainWindow& main = m_app.mainWindow();
     if (!main.isVisible())
         return "the main window is hidden, and \"Выход\" was not chosen";
     // The settings window blocks the main window as a modal dialog does; the
     // main window keeps its look, so it is never disabled.
     if (!main.isEnabled())
         return "the main window is disabled";
-    if (m_app.Opt().isVisible() && !BlockedByModal(main))
+    if (m_app.settingsWindow().isVisible() && !BlockedByModal(main))
         return "the main window takes input while the settings window is open";
-    if (m_app.Form4().isVisible())
+    if (m_app.spareWindow().isVisible())
         return "the spare window is shown";
 
-    TForm3& flight = m_app.Form3();
+    FlightWindow& flight = m_app.flightWindow();
     const bool open = flight.isVisible();
     m_flightOpened = m_flightOpened || open;
-    if (flight.Timer1().isActive() != open || flight.Timer2().isActive() != open)
+    if (flight.particleTimer().isActive() != open || flight.sceneTimer().isActive() != open)
         return std::string("the flight window is ") + (open ? "open" : "closed") + " but its timers " +
-               (flight.Timer1().isActive() ? "run" : "stand") + " and " + (flight.Timer2().isActive() ? "run" : "stand");
+               (flight.particleTimer().isActive() ? "run" : "stand") + " and " + (flight.sceneTimer().isActive() ? "run" : "stand");
     const int count = m_app.flight().ParticleCount;
     if (m_flightOpened ? (count < 10 || count > kMaxParticles) : count != 0)
         return "ParticleCount is " + Decimal(count);

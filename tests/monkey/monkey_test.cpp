@@ -56,13 +56,13 @@ TEST(MonkeyInvariants, HoldAfterStartUpAndAcrossTheWindowsHandOffs)
 {
     ProgramUnderTest p;
     EXPECT_EQ(p.invariants.Check(false), "");
-    p.app.Main().N2Click();
+    p.app.mainWindow().showSettingsWindow();
     EXPECT_EQ(p.invariants.Check(false), "") << "settings open, main window blocked";
-    p.app.Opt().BitBtn1Click();
-    p.app.Main().N3Click();
-    p.app.Main().RisClick();
+    p.app.settingsWindow().okClicked();
+    p.app.mainWindow().showFlightWindow();
+    p.app.mainWindow().showPictureWindow();
     EXPECT_EQ(p.invariants.Check(false), "");
-    p.app.Form3().close();
+    p.app.flightWindow().close();
     EXPECT_EQ(p.invariants.Check(false), "") << "a closed flight window keeps its particle count";
 }
 
@@ -71,29 +71,29 @@ TEST(MonkeyInvariants, HoldAfterStartUpAndAcrossTheWindowsHandOffs)
 TEST(MonkeyInvariants, LetTheProgramsDeliberateBehaviourPass)
 {
     ProgramUnderTest p;
-    IntSpinEdit* chi = p.app.Main().wedgeInput();
+    IntSpinEdit* chi = p.app.mainWindow().wedgeAngleField();
     chi->lineEdit()->setFocus();
     chi->lineEdit()->selectAll();
     QTest::keyClicks(chi->lineEdit(), QStringLiteral("999"));
     ASSERT_EQ(chi->value(), 999);
     EXPECT_EQ(p.invariants.Check(false), "");
 
-    p.app.Main().SetSpeedLowerBound(715);
-    ASSERT_EQ(p.app.Main().speedInput()->value(), 680);
+    p.app.mainWindow().setSpeedLowerBound(715);
+    ASSERT_EQ(p.app.mainWindow().speedField()->value(), 680);
     EXPECT_EQ(p.invariants.Check(false), "");
-    p.app.Main().SetSpeedLowerBound(1000000);
-    p.app.Main().speedInput()->setValue(5000000);
+    p.app.mainWindow().setSpeedLowerBound(1000000);
+    p.app.mainWindow().speedField()->setValue(5000000);
     EXPECT_EQ(p.invariants.Check(false), "") << "equal bounds are no bounds";
 
     // An undo brings back the text from before the typing, now below a bound
     // raised in between; it is the user's text and the modified flag is clear.
-    IntSpinEdit* speed = p.app.Main().speedInput();
-    p.app.Main().SetSpeedLowerBound(355);
+    IntSpinEdit* speed = p.app.mainWindow().speedField();
+    p.app.mainWindow().setSpeedLowerBound(355);
     speed->setValue(7192);
     speed->lineEdit()->setFocus();
     QTest::keyClick(speed->lineEdit(), Qt::Key_End);
     QTest::keyClicks(speed->lineEdit(), QStringLiteral("5"));
-    p.app.Main().SetSpeedLowerBound(7194);
+    p.app.mainWindow().setSpeedLowerBound(7194);
     QTest::keyClick(speed->lineEdit(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(speed->text(), "7192");
     ASSERT_FALSE(speed->lineEdit()->isModified());
@@ -107,50 +107,50 @@ TEST(MonkeyInvariants, CatchEachKindOfBrokenState)
         std::function<void(Application&)> breakIt;
         const char* fault;
     } cases[] = {
-        {"a non-finite caption", [](Application& a) { a.Main().findChild<QLabel*>("Label6")->setText("-nan"); },
-         "caption \"-nan\" of Main.Label6"},
+        {"a non-finite caption", [](Application& a) { a.mainWindow().findChild<QLabel*>("machLabel")->setText("-nan"); },
+         "caption \"-nan\" of mainWindow.machLabel"},
         {"an infinite caption in the flight window",
-         [](Application& a) { a.Form3().Panel1Caption()->setText("inf"); }, "Form3.Panel1Caption"},
-        {"the main window hidden", [](Application& a) { a.Main().hide(); }, "the main window is hidden"},
+         [](Application& a) { a.flightWindow().angleCaption()->setText("inf"); }, "flightWindow.angleCaption"},
+        {"the main window hidden", [](Application& a) { a.mainWindow().hide(); }, "the main window is hidden"},
         {"settings shown without blocking the main window",
          [](Application& a) {
-             a.Opt().setWindowModality(Qt::NonModal);
-             a.Opt().show();
+             a.settingsWindow().setWindowModality(Qt::NonModal);
+             a.settingsWindow().show();
          },
          "the main window takes input while the settings window is open"},
-        {"the main window disabled", [](Application& a) { a.Main().setEnabled(false); },
+        {"the main window disabled", [](Application& a) { a.mainWindow().setEnabled(false); },
          "the main window is disabled"},
-        {"the spare window shown", [](Application& a) { a.Form4().show(); }, "the spare window is shown"},
+        {"the spare window shown", [](Application& a) { a.spareWindow().show(); }, "the spare window is shown"},
         {"a flight window without its timers",
          [](Application& a) {
-             a.Main().N3Click();
-             a.Form3().Timer2().stop();
+             a.mainWindow().showFlightWindow();
+             a.flightWindow().sceneTimer().stop();
          },
          "the flight window is open but its timers run and stand"},
-        {"timers left running", [](Application& a) { a.Form3().Timer1().start(); },
+        {"timers left running", [](Application& a) { a.flightWindow().particleTimer().start(); },
          "the flight window is closed but its timers run and stand"},
         {"too many particles",
          [](Application& a) {
-             a.Main().N3Click();
+             a.mainWindow().showFlightWindow();
              a.flight().ParticleCount = 501;
          },
          "ParticleCount is 501"},
         {"particles before the flight window was opened", [](Application& a) { a.flight().ParticleCount = 100; },
          "ParticleCount is 100"},
         {"a wedge angle set past its bound by code",
-         [](Application& a) { a.Main().wedgeInput()->setText(QStringLiteral("181")); },
-         "Main.SpinEdit1 holds 181 outside its bounds 0…180"},
+         [](Application& a) { a.mainWindow().wedgeAngleField()->setText(QStringLiteral("181")); },
+         "mainWindow.wedgeAngleField holds 181 outside its bounds 0…180"},
         {"a wedge angle set past its bound by code after the user typed",
          [](Application& a) {
-             IntSpinEdit* chi = a.Main().wedgeInput();
+             IntSpinEdit* chi = a.mainWindow().wedgeAngleField();
              chi->lineEdit()->setFocus();
              QTest::keyClicks(chi->lineEdit(), QStringLiteral("5"));
              chi->setText(QStringLiteral("181"));
          },
-         "Main.SpinEdit1 holds 181 outside its bounds 0…180"},
+         "mainWindow.wedgeAngleField holds 181 outside its bounds 0…180"},
         {"a particle count set past its bound by code",
-         [](Application& a) { a.Opt().SpinEdit1()->setText(QStringLiteral("9")); },
-         "Opt.SpinEdit1 holds 9 outside its bounds 10…500"},
+         [](Application& a) { a.settingsWindow().particleCountField()->setText(QStringLiteral("9")); },
+         "settingsWindow.particleCountField holds 9 outside its bounds 10…500"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,9 +183,9 @@ TEST(MonkeyInvariants, CatchADeviceReplacedByAFile)
 TEST(MonkeyInvariants, OnlyCaptionsCountOnceTheProgramIsLeaving)
 {
     ProgramUnderTest p;
-    p.app.Main().close();
+    p.app.mainWindow().close();
     EXPECT_EQ(p.invariants.Check(true), "");
-    p.app.Main().findChild<QLabel*>("Label3")->setText("nan");
+    p.app.mainWindow().findChild<QLabel*>("maxWedgeAngleLabel")->setText("nan");
     EXPECT_NE(p.invariants.Check(true), "");
 }
 

@@ -43,17 +43,17 @@ Session::Session(Application& app, Run& run) : m_app(app), m_run(run)
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
 
-    TMain::FileDialogs dialogs;
+    MainWindow::FileDialogs dialogs;
     dialogs.PictureSave = [this](QWidget*) { return AnswerFileDialog("picture", m_run.scratch.PictureNames()); };
     dialogs.ParameterSave = [this](QWidget*) { return AnswerFileDialog("save", m_run.scratch.SaveNames()); };
     dialogs.ParameterOpen = [this](QWidget*) { return AnswerFileDialog("open", m_run.scratch.OpenNames()); };
     dialogs.PngSave = [this](QWidget*) { return AnswerFileDialog("png", m_run.scratch.PictureNames()); };
     dialogs.SvgSave = [this](QWidget*) { return AnswerFileDialog("svg", m_run.scratch.PictureNames()); };
-    m_app.Main().SetFileDialogs(std::move(dialogs));
-    TTheory::FileDialogs exports;
+    m_app.mainWindow().setFileDialogs(std::move(dialogs));
+    TheoryWindow::FileDialogs exports;
     exports.TableSave = [this](QWidget*) { return AnswerFileDialog("table", m_run.scratch.ExportNames()); };
     exports.ChartSave = [this](QWidget*) { return AnswerFileDialog("chart", m_run.scratch.ExportNames()); };
-    m_app.Theory().SetFileDialogs(std::move(exports));
+    m_app.theoryWindow().setFileDialogs(std::move(exports));
 
     // Closing the main window, by "Выход" or by its close box, ends the
     // program; the close event comes before anything is torn down. Window
@@ -84,7 +84,7 @@ bool Session::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         m_lastActivation = std::chrono::steady_clock::now();
-    else if (event->type() == QEvent::Close && watched == &m_app.Main())
+    else if (event->type() == QEvent::Close && watched == &m_app.mainWindow())
         m_leaving = true;
     return false;
 }

@@ -131,15 +131,15 @@ std::string Session::ChoosePrinter(const QAction& command)
 {
     std::string choice;
     if (m_run.dice.Chance(0.25)) {
-        m_app.Main().SetPrinter(nullptr);
+        m_app.mainWindow().setPrinter(nullptr);
         choice = "no printer";
     } else {
         const QString& file = m_run.dice.Pick(m_run.scratch.PrintNames());
         m_printer->setOutputFileName(file);
-        m_app.Main().SetPrinter(m_printer.get());
+        m_app.mainWindow().setPrinter(m_printer.get());
         choice = "PDF printer into " + Text(file);
     }
-    return command.objectName() == QStringLiteral("N4") ? " [" + choice + "]" : std::string();
+    return command.objectName() == QStringLiteral("printAction") ? " [" + choice + "]" : std::string();
 }
 
 std::optional<QString> Session::AnswerFileDialog(const char* which, const std::vector<QString>& names)
@@ -156,16 +156,16 @@ std::optional<QString> Session::AnswerFileDialog(const char* which, const std::v
 
 bool Session::ChangeSettings()
 {
-    TOpt& opt = m_app.Opt();
-    const QPointer<TOpt> settings(&opt);
-    if (!opt.isVisible()) {
+    SettingsWindow& settingsWindow = m_app.settingsWindow();
+    const QPointer<SettingsWindow> settings(&settingsWindow);
+    if (!settingsWindow.isVisible()) {
         std::vector<MenuPath> paths = MenuCommands();
-        std::erase_if(paths, [](const MenuPath& p) { return p.actions.back()->objectName() != QStringLiteral("N2"); });
+        std::erase_if(paths, [](const MenuPath& p) { return p.actions.back()->objectName() != QStringLiteral("settingsAction"); });
         if (paths.empty())
             return false;
         PlanMenu(paths.front());
     }
-    std::vector<IntSpinEdit*> fields = {opt.cc1(), opt.cG1(), opt.SpinEdit1()};
+    std::vector<IntSpinEdit*> fields = {settingsWindow.soundSpeedField(), settingsWindow.gammaField(), settingsWindow.particleCountField()};
     for (std::size_t i = fields.size(); i > 1; --i)
         std::swap(fields[i - 1], fields[m_run.dice.Index(i)]);
     for (IntSpinEdit* field : fields) {
@@ -186,7 +186,7 @@ bool Session::ChangeSettings()
             return Outcome::Done;  // left open for the other actions
         const QPointer<QWidget> target(settings.data());
         if (how >= 6) {
-            Act("close box of Opt", [&] { m_run.windows.Close(target->windowHandle()); });
+            Act("close box of the settings window", [&] { m_run.windows.Close(target->windowHandle()); });
             return Outcome::Done;
         }
         QPushButton* ok = settings->findChild<QPushButton*>();
@@ -194,14 +194,14 @@ bool Session::ChangeSettings()
             return Outcome::Abandon;
         const QPoint p = CentreIn(ok);
         const bool activate = WouldActivate(settings);
-        Act("click Opt." + NameOf(ok) + " \"" + Text(ok->text()) + "\"", [&] {
+        Act("click settingsWindow." + NameOf(ok) + " \"" + Text(ok->text()) + "\"", [&] {
             Focus(target, activate);
             if (target)
                 m_run.windows.Click(target->windowHandle(), p, Qt::LeftButton);
         });
         return Outcome::Done;
     });
-    if (opt.isVisible()) {
+    if (settingsWindow.isVisible()) {
         PlanStep first = std::move(m_plan.front());
         m_plan.pop_front();
         if (first() != Outcome::Done)
@@ -240,9 +240,9 @@ bool Session::ActOnPopup()
 
 bool Session::PointInFlight()
 {
-    TForm3& flight = m_app.Form3();
+    FlightWindow& flight = m_app.flightWindow();
     if (!flight.isVisible())
-        return MenuCommand([](const QAction& a) { return a.objectName() == QStringLiteral("N3"); });
+        return MenuCommand([](const QAction& a) { return a.objectName() == QStringLiteral("flightAction"); });
     std::vector<QPoint> path(static_cast<std::size_t>(m_run.dice.Int(0, 3)));
     for (QPoint& p : path)
         p = PointIn(&flight);
@@ -282,7 +282,7 @@ bool Session::PointInFlight()
 
 bool Session::FlightControls()
 {
-    TForm3& flight = m_app.Form3();
+    FlightWindow& flight = m_app.flightWindow();
     if (!flight.isVisible())
         return false;
     const QPointer<QWidget> target(&flight);

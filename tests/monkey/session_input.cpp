@@ -209,11 +209,11 @@ QString Session::ValueFor(const IntSpinEdit& field)
         std::vector<int> edges;
     };
     static const std::vector<Range> ranges = {
-        {"Opt", "cc1", -1000, 10000, {-1000, -1, 0, 1, 14, 15, 340, 10000}},
-        {"Opt", "cG1", 0, 200, {0, 1, 10, 11, 14, 100, 101, 200}},
-        {"Opt", "SpinEdit1", 0, 2000, {0, 9, 10, 11, 499, 500, 501, 2000}},
-        {"Main", "SpinEdit1", -10, 200, {-1, 0, 1, 45, 89, 90, 91, 179, 180, 181}},
-        {"Main", "SpinEdit2", 0, 1200000, {0, 340, 354, 355, 365, 366, 680, 1000000, 1000001}},
+        {"settingsWindow", "soundSpeedField", -1000, 10000, {-1000, -1, 0, 1, 14, 15, 340, 10000}},
+        {"settingsWindow", "gammaField", 0, 200, {0, 1, 10, 11, 14, 100, 101, 200}},
+        {"settingsWindow", "particleCountField", 0, 2000, {0, 9, 10, 11, 499, 500, 501, 2000}},
+        {"mainWindow", "wedgeAngleField", -10, 200, {-1, 0, 1, 45, 89, 90, 91, 179, 180, 181}},
+        {"mainWindow", "speedField", 0, 1200000, {0, 340, 354, 355, 365, 366, 680, 1000000, 1000001}},
     };
     const std::string window = Text(field.window()->objectName());
     const std::string name = Text(field.objectName());
@@ -305,7 +305,7 @@ bool Session::CloseWindow()
         return false;
     QWidget* window = m_run.dice.Pick(windows);
     // Closing the main window ends the program: rarer than the others.
-    if (window == &m_app.Main() && !m_run.dice.Chance(0.05))
+    if (window == &m_app.mainWindow() && !m_run.dice.Chance(0.05))
         return false;
     const QPointer<QWindow> handle(window->windowHandle());
     Act("close box of " + WindowName(window), [&] { m_run.windows.Close(handle); });

@@ -9,9 +9,9 @@
 
 namespace lambrika {
 
-TForm5::TForm5()
+PictureWindow::PictureWindow()
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("pictureWindow"));
     MakeCloseOnlyWindow(*this);
     KeepTitleBarEmpty(*this);
     setFixedSize(427, 331);
@@ -23,42 +23,42 @@ TForm5::TForm5()
     setAutoFillBackground(true);
 
     auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image11"));
+    image->setObjectName(QStringLiteral("polarFigure"));
     const QPixmap figure = PolarConstructionFigure();
     image->setPixmap(figure);
     image->setGeometry(QRect(QPoint(15, 8), figure.size()));
     image->installEventFilter(this);
 }
 
-void TForm5::FormClick()
+void PictureWindow::windowClicked()
 {
     close();
 }
 
-void TForm5::Image11Click()
+void PictureWindow::pictureClicked()
 {
     close();
 }
 
-void TForm5::mouseReleaseEvent(QMouseEvent* event)
+void PictureWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        FormClick();
+        windowClicked();
 }
 
-bool TForm5::eventFilter(QObject* watched, QEvent* event)
+bool PictureWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Image11Click();
+        pictureClicked();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-TForm4::TForm4() : QWidget(nullptr, Qt::Window)
+SpareWindow::SpareWindow() : QWidget(nullptr, Qt::Window)
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("spareWindow"));
     setWindowTitle(QStringLiteral("Form4"));
     resize(696, 480);
     move(192, 114);

@@ -7,24 +7,24 @@
 
 namespace lambrika {
 
-class TForm5 : public QWidget {
+class PictureWindow : public QWidget {
     Q_OBJECT
 
 public:
-    TForm5();
-    void FormClick();
-    void Image11Click();
+    PictureWindow();
+    void windowClicked();
+    void pictureClicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-class TForm4 : public QWidget {
+class SpareWindow : public QWidget {
     Q_OBJECT
 
 public:
-    TForm4();
+    SpareWindow();
 };
 
 }  // namespace lambrika

@@ -41,13 +41,13 @@ QLabel* AddPicture(QWidget* parent, const char* name, const QPixmap& pixmap, int
 
 }  // namespace
 
-TOpt::TOpt(FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors)
+SettingsWindow::SettingsWindow(FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors)
     : QWidget(main.mainWidget()),
       m_flow(flow),
       m_main(main),
       m_errors(errors)
 {
-    setObjectName(QStringLiteral("Opt"));
+    setObjectName(QStringLiteral("settingsWindow"));
     // Owned by the main window and modal to it: the window manager keeps it
     // above the main window, and the main window takes no input while it is
     // shown yet keeps its normal look.
@@ -62,22 +62,22 @@ TOpt::TOpt(FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    m_bitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    m_bitBtn1->setGeometry(248, 216, 75, 25);
-    connect(m_bitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    PressOnEnter(*m_bitBtn1);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setGeometry(248, 216, 75, 25);
+    connect(m_okButton, &QPushButton::clicked, this, [this] { okClicked(); });
+    PressOnEnter(*m_okButton);
 
-    AddPicture(this, "Image1", Picture(PictureId::GammaTimesTen), 24, 24);
-    m_cG1 = AddField(this, "cG1", 104, 40, 0, 100, 14);
-    AddPicture(this, "Image2", Picture(PictureId::SoundSpeed), 32, 88);
-    m_cc1 = AddField(this, "cc1", 104, 96, 0, 0, 340);
+    AddPicture(this, "gammaPicture", Picture(PictureId::GammaTimesTen), 24, 24);
+    m_gammaField = AddField(this, "gammaField", 104, 40, 0, 100, 14);
+    AddPicture(this, "soundSpeedPicture", Picture(PictureId::SoundSpeed), 32, 88);
+    m_soundSpeedField = AddField(this, "soundSpeedField", 104, 96, 0, 0, 340);
     auto* unit = new QLabel(QStringLiteral("м/с"), this);
-    unit->setObjectName(QStringLiteral("Label1"));
+    unit->setObjectName(QStringLiteral("soundSpeedUnitLabel"));
     unit->move(168, 104);
     unit->adjustSize();
     auto* count = new QLabel(QStringLiteral("число частиц"), this);
-    count->setObjectName(QStringLiteral("Label2"));
+    count->setObjectName(QStringLiteral("pressureRatioLabel"));
     QFont countFont(QStringLiteral("DejaVu Sans"));
     countFont.setPixelSize(16);
     countFont.setBold(true);
@@ -85,42 +85,42 @@ TOpt::TOpt(FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors)
     count->setFont(countFont);
     count->move(24, 176);
     count->adjustSize();
-    m_spinEdit1 = AddField(this, "SpinEdit1", 152, 176, 10, 500, 100);
+    m_particleCountField = AddField(this, "particleCountField", 152, 176, 10, 500, 100);
 
-    setTabOrder(m_bitBtn1, m_cG1->lineEdit());
-    setTabOrder(m_cG1->lineEdit(), m_cc1->lineEdit());
-    setTabOrder(m_cc1->lineEdit(), m_spinEdit1->lineEdit());
+    setTabOrder(m_okButton, m_gammaField->lineEdit());
+    setTabOrder(m_gammaField->lineEdit(), m_soundSpeedField->lineEdit());
+    setTabOrder(m_soundSpeedField->lineEdit(), m_particleCountField->lineEdit());
 
     setEnabled(false);
-    FormCreate();
+    fillFields();
 }
 
-void TOpt::FormCreate()
+void SettingsWindow::fillFields()
 {
-    m_cc1->setValue(static_cast<int>(static_cast<std::uint32_t>(Round(m_flow.SoundSpeed))));
-    m_cG1->setValue(static_cast<int>(static_cast<std::uint32_t>(Round(m_flow.Gamma * 10.0L))));
+    m_soundSpeedField->setValue(static_cast<int>(static_cast<std::uint32_t>(Round(m_flow.SoundSpeed))));
+    m_gammaField->setValue(static_cast<int>(static_cast<std::uint32_t>(Round(m_flow.Gamma * 10.0L))));
 }
 
-void TOpt::BitBtn1Click()
+void SettingsWindow::okClicked()
 {
     close();
 }
 
-void TOpt::FormClose()
+void SettingsWindow::closed()
 {
-    m_flow.SoundSpeed = m_cc1->value();
-    m_flow.Gamma = fp::Store(static_cast<long double>(m_cG1->value()) / 10.0L);
+    m_flow.SoundSpeed = m_soundSpeedField->value();
+    m_flow.Gamma = fp::Store(static_cast<long double>(m_gammaField->value()) / 10.0L);
     hide();  // the main window takes input again
-    m_main.Button2Click();
-    // cc1 + 15 in 32-bit arithmetic, wrapping like the input's own integers.
-    const auto bound = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_cc1->value()) + 15u);
-    m_main.SetSpeedLowerBound(bound);
+    m_main.apply();
+    // a + 15 in 32-bit arithmetic, wrapping like the input's own integers.
+    const auto bound = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_soundSpeedField->value()) + 15u);
+    m_main.setSpeedLowerBound(bound);
 }
 
-void TOpt::closeEvent(QCloseEvent* event)
+void SettingsWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    RunGuarded(m_errors, [this] { FormClose(); });
+    RunGuarded(m_errors, [this] { closed(); });
 }
 
 }  // namespace lambrika

@@ -17,22 +17,23 @@ class ErrorReporter;
 class IntSpinEdit;
 class MainWindowLink;
 
-class TOpt : public QWidget {
+class SettingsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Created hidden and disabled, owned by the main window; FormCreate fills
-    // the fields from flow.
-    TOpt(FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors);
+    // Created hidden and disabled, owned by the main window, with the fields
+    // filled from flow.
+    SettingsWindow(FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors);
 
-    void FormCreate();
-    void BitBtn1Click();
-    // Runs on every close; may throw (the Apply it runs), after hiding.
-    void FormClose();
+    void fillFields();  // a and gamma * 10 from the flow record
+    void okClicked();   // closes the window
+    // Runs on every close: stores a and gamma, runs Apply, raises the lower
+    // bound of V1. May throw (the Apply it runs), after hiding.
+    void closed();
 
-    IntSpinEdit* cG1() const { return m_cG1; }
-    IntSpinEdit* cc1() const { return m_cc1; }
-    IntSpinEdit* SpinEdit1() const { return m_spinEdit1; }
+    IntSpinEdit* gammaField() const { return m_gammaField; }
+    IntSpinEdit* soundSpeedField() const { return m_soundSpeedField; }
+    IntSpinEdit* particleCountField() const { return m_particleCountField; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -41,10 +42,10 @@ private:
     FlowSolution& m_flow;
     MainWindowLink& m_main;
     ErrorReporter& m_errors;
-    IntSpinEdit* m_cG1 = nullptr;
-    IntSpinEdit* m_cc1 = nullptr;
-    IntSpinEdit* m_spinEdit1 = nullptr;
-    QPushButton* m_bitBtn1 = nullptr;
+    IntSpinEdit* m_gammaField = nullptr;
+    IntSpinEdit* m_soundSpeedField = nullptr;
+    IntSpinEdit* m_particleCountField = nullptr;
+    QPushButton* m_okButton = nullptr;
 };
 
 }  // namespace lambrika

@@ -3,8 +3,8 @@
 #include "core/constants.h"
 #include "core/numbers.h"
 #include "resources/pictures.h"
-#include "ui/flight/flight_scene.h"
-#include "ui/flight/flight_simulation.h"
+#include "flight/flight_scene.h"
+#include "flight/flight_simulation.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_activation.h"
 #include "ui/shell/window_frames.h"
@@ -34,7 +34,7 @@ constexpr int kClientHeight = 498;
 constexpr int kTickMilliseconds = 5;
 }  // namespace
 
-TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& random, MainWindowLink& main,
+FlightWindow::FlightWindow(const FlowSolution& flow, FlightState& flight, FlightRandom& random, MainWindowLink& main,
                ErrorReporter& errors, WindowActivation& activation)
     : m_flow(flow),
       m_flight(flight),
@@ -45,7 +45,7 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
       m_changes(kClientWidth, kClientHeight)
 {
     m_canvas.TrackDrawing(&m_changes);
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("flightWindow"));
     MakeCloseOnlyWindow(*this);
     setWindowTitle(QStringLiteral("Полёт индивидуальных частиц"));
     setWindowIcon(ProgramIcon());
@@ -60,59 +60,59 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
     font.setPixelSize(11);
     setFont(font);
 
-    m_checkBox1 = new QCheckBox(QStringLiteral("Ударная волна"), this);
-    m_checkBox1->setObjectName(QStringLiteral("CheckBox1"));
-    m_checkBox1->setGeometry(24, 16, 105, 17);
-    m_checkBox2 = new QCheckBox(QStringLiteral("Линии тока"), this);
-    m_checkBox2->setObjectName(QStringLiteral("CheckBox2"));
-    m_checkBox2->setGeometry(24, 40, 89, 17);
+    m_shockCheckBox = new QCheckBox(QStringLiteral("Ударная волна"), this);
+    m_shockCheckBox->setObjectName(QStringLiteral("shockCheckBox"));
+    m_shockCheckBox->setGeometry(24, 16, 105, 17);
+    m_streamlinesCheckBox = new QCheckBox(QStringLiteral("Линии тока"), this);
+    m_streamlinesCheckBox->setObjectName(QStringLiteral("streamlinesCheckBox"));
+    m_streamlinesCheckBox->setGeometry(24, 40, 89, 17);
     // The check boxes are windows of their own on the window's white: the
     // particles pass under them, not over their captions.
-    for (QCheckBox* box : {m_checkBox1, m_checkBox2}) {
+    for (QCheckBox* box : {m_shockCheckBox, m_streamlinesCheckBox}) {
         QPalette pal = box->palette();
         pal.setColor(QPalette::Window, Qt::white);
         box->setPalette(pal);
         box->setAutoFillBackground(true);
     }
 
-    m_scrollBar1 = new QScrollBar(Qt::Horizontal, this);
-    m_scrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    m_scrollBar1->setGeometry(120, 464, 193, 17);
-    m_scrollBar1->setRange(0, 100);
-    m_scrollBar1->setPageStep(1);
-    m_scrollBar1->setSingleStep(1);
-    m_scrollBar1->setValue(50);
+    m_speedSlider = new QScrollBar(Qt::Horizontal, this);
+    m_speedSlider->setObjectName(QStringLiteral("speedSlider"));
+    m_speedSlider->setGeometry(120, 464, 193, 17);
+    m_speedSlider->setRange(0, 100);
+    m_speedSlider->setPageStep(1);
+    m_speedSlider->setSingleStep(1);
+    m_speedSlider->setValue(50);
     // The slider carries its hint, but hints are not shown in this window.
-    m_scrollBar1->setToolTip(QStringLiteral("скорость"));
-    m_scrollBar1->installEventFilter(this);
-    connect(m_scrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
+    m_speedSlider->setToolTip(QStringLiteral("скорость"));
+    m_speedSlider->installEventFilter(this);
+    connect(m_speedSlider, &QScrollBar::valueChanged, this, [this] { speedSliderChanged(); });
 
     auto* panel = new QFrame(this);
     m_panel = panel;
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("anglePanel"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(473, 8, 88, 33);
     panel->setAutoFillBackground(true);
     m_panelCaption = new QLabel(panel);
-    m_panelCaption->setObjectName(QStringLiteral("Panel1Caption"));
+    m_panelCaption->setObjectName(QStringLiteral("angleCaption"));
     m_panelCaption->setAlignment(Qt::AlignCenter);
     m_panelCaption->setGeometry(0, 0, 88, 33);
     auto* chi = new QLabel(panel);
-    chi->setObjectName(QStringLiteral("Image9"));
+    chi->setObjectName(QStringLiteral("wedgeAnglePicture"));
     chi->setPixmap(Picture(PictureId::WedgeAngle, Backdrop::Clear));
     chi->setGeometry(12, 5, 20, 20);
 
     // The pointer over a control belongs to that control: what it does not
     // use itself (a move over a check box, any click on the angle panel)
     // must not reach the window and set the wedge from there.
-    for (QWidget* control : {static_cast<QWidget*>(m_checkBox1), static_cast<QWidget*>(m_checkBox2),
-                             static_cast<QWidget*>(m_scrollBar1), static_cast<QWidget*>(panel)})
+    for (QWidget* control : {static_cast<QWidget*>(m_shockCheckBox), static_cast<QWidget*>(m_streamlinesCheckBox),
+                             static_cast<QWidget*>(m_speedSlider), static_cast<QWidget*>(panel)})
         control->setAttribute(Qt::WA_NoMousePropagation);
 
-    m_timer1.setInterval(kTickMilliseconds);
-    m_timer2.setInterval(kTickMilliseconds);
-    connect(&m_timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    connect(&m_timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    m_particleTimer.setInterval(kTickMilliseconds);
+    m_sceneTimer.setInterval(kTickMilliseconds);
+    connect(&m_particleTimer, &QTimer::timeout, this, [this] { particleTick(); });
+    connect(&m_sceneTimer, &QTimer::timeout, this, [this] { sceneTick(); });
 
     // Coming back to this window from another window of the program, the
     // user sees it as the window system repaints it: white, with the dots
@@ -120,47 +120,47 @@ TForm3::TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& rand
     activation.Track(this, [this] {
         RunGuarded(m_errors, [this] {
             SystemRepaint(rect());
-            FormActivate();
+            activated();
         });
     });
-    FormCreate();
+    setDefaults();
 }
 
-TForm3::~TForm3() = default;
+FlightWindow::~FlightWindow() = default;
 
-void TForm3::FormCreate()
+void FlightWindow::setDefaults()
 {
     SetFlightDefaults(m_flight);
 }
 
-void TForm3::FormActivate()
+void FlightWindow::activated()
 {
-    m_timer1.start();
-    m_timer2.start();
+    m_particleTimer.start();
+    m_sceneTimer.start();
     ActivateFlight(m_flow, m_flight, m_random);
 }
 
-void TForm3::FormClose()
+void FlightWindow::closed()
 {
-    m_timer1.stop();
-    m_timer2.stop();
+    m_particleTimer.stop();
+    m_sceneTimer.stop();
 }
 
-void TForm3::Timer1Timer()
+void FlightWindow::particleTick()
 {
-    TickParticles(m_flight, m_random, m_scrollBar1->value(), m_canvas);
+    TickParticles(m_flight, m_random, m_speedSlider->value(), m_canvas);
 }
 
-void TForm3::Timer2Timer()
+void FlightWindow::sceneTick()
 {
     FlightCheckBoxes boxes;
-    boxes.ShockChecked = m_checkBox1->isChecked();
-    boxes.StreamlinesChecked = m_checkBox2->isChecked();
-    boxes.StreamlinesEnabled = m_checkBox2->isEnabled();
+    boxes.ShockChecked = m_shockCheckBox->isChecked();
+    boxes.StreamlinesChecked = m_streamlinesCheckBox->isChecked();
+    boxes.StreamlinesEnabled = m_streamlinesCheckBox->isEnabled();
     TickFlightScene(m_flight, boxes, m_canvas);
-    const QSignalBlocker block(m_checkBox2);
-    m_checkBox2->setChecked(boxes.StreamlinesChecked);
-    m_checkBox2->setEnabled(boxes.StreamlinesEnabled);
+    const QSignalBlocker block(m_streamlinesCheckBox);
+    m_streamlinesCheckBox->setChecked(boxes.StreamlinesChecked);
+    m_streamlinesCheckBox->setEnabled(boxes.StreamlinesEnabled);
     // The scene is the last drawing of a step. The window shows what the
     // ticks drew once per frame of the screen (a frame every 3 or 4 steps
     // at 60 frames a second), on a step: right after the ticks, in the same
@@ -172,12 +172,12 @@ void TForm3::Timer2Timer()
     }
 }
 
-void TForm3::ScrollBar1Change()
+void FlightWindow::speedSliderChanged()
 {
-    m_flight.FlightSpeedFactor = 10.0 / m_scrollBar1->maximum() * m_scrollBar1->value();
+    m_flight.FlightSpeedFactor = 10.0 / m_speedSlider->maximum() * m_speedSlider->value();
 }
 
-void TForm3::FormMouseMove(int x, int y)
+void FlightWindow::pointerMoved(int x, int y)
 {
     if (x <= 200) {
         m_crossCursor = false;
@@ -194,12 +194,12 @@ void TForm3::FormMouseMove(int x, int y)
     m_flight.PointerInField = x > 200 && x < 580 && y > 20 && y < 480;
 }
 
-void TForm3::PointerLeft()
+void FlightWindow::PointerLeft()
 {
     m_flight.PointerInField = false;
 }
 
-void TForm3::SystemRepaint(const QRegion& area)
+void FlightWindow::SystemRepaint(const QRegion& area)
 {
     const QRegion white = area.intersected(rect());
     for (const QRect& r : white)
@@ -207,7 +207,7 @@ void TForm3::SystemRepaint(const QRegion& area)
     update(white);
 }
 
-void TForm3::ShowChanges()
+void FlightWindow::ShowChanges()
 {
     const std::vector<TileMarks::Rect> tiles = m_changes.Take();
     if (tiles.empty())
@@ -219,14 +219,14 @@ void TForm3::ShowChanges()
     QRegion changed;
     changed.setRects(rects.data(), static_cast<int>(rects.size()));  // rows of tiles: already banded
     // What lies under the controls is hidden by them.
-    for (QWidget* control : {static_cast<QWidget*>(m_checkBox1), static_cast<QWidget*>(m_checkBox2),
-                             static_cast<QWidget*>(m_scrollBar1), m_panel})
+    for (QWidget* control : {static_cast<QWidget*>(m_shockCheckBox), static_cast<QWidget*>(m_streamlinesCheckBox),
+                             static_cast<QWidget*>(m_speedSlider), m_panel})
         changed -= control->geometry();
     if (!changed.isEmpty())
         repaint(changed);
 }
 
-void TForm3::FormMouseUp(int x, int y)
+void FlightWindow::pointerReleased(int x, int y)
 {
     // Without a move event first, a release can come on the apex column
     // itself, where the angle is undefined; it is ignored.
@@ -236,14 +236,14 @@ void TForm3::FormMouseUp(int x, int y)
     if (m_flight.FlightWedgeAngle * 180.0 / static_cast<double>(kPi) > 88.0)
         m_flight.FlightWedgeAngle = static_cast<double>(88.0L * kPi / 180.0L);
     const long double degrees = m_flight.FlightWedgeAngle * 180.0L / kPi;
-    m_main.SetWedgeAngleInput(static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(degrees))));
-    m_main.Button2Click();
+    m_main.setWedgeAngle(static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(degrees))));
+    m_main.apply();
     close();
     if (m_flow.ShockAngle > 0)
-        m_main.N3Click();
+        m_main.showFlightWindow();
 }
 
-void TForm3::paintEvent(QPaintEvent* event)
+void FlightWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QImage& image = m_canvas.image();
@@ -253,7 +253,7 @@ void TForm3::paintEvent(QPaintEvent* event)
 
 // A window that has just been shown is painted white before the first tick:
 // the dots of an earlier cloud do not survive hiding.
-void TForm3::showEvent(QShowEvent* event)
+void FlightWindow::showEvent(QShowEvent* event)
 {
     m_canvas.Fill(colours::White);
     m_changes.Take();  // the window is painted whole when shown
@@ -270,37 +270,37 @@ void TForm3::showEvent(QShowEvent* event)
     m_sinceShown = 0;
 }
 
-bool TForm3::eventFilter(QObject* watched, QEvent* event)
+bool FlightWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_scrollBar1 && event->type() == QEvent::ToolTip)
+    if (watched == m_speedSlider && event->type() == QEvent::ToolTip)
         return true;
     if (watched == windowHandle() && event->type() == QEvent::Paint)
         SystemRepaint(static_cast<QPaintEvent*>(event)->region());
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm3::leaveEvent(QEvent* event)
+void FlightWindow::leaveEvent(QEvent* event)
 {
     PointerLeft();
     QWidget::leaveEvent(event);
 }
 
-void TForm3::closeEvent(QCloseEvent* event)
+void FlightWindow::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    closed();
     QWidget::closeEvent(event);
 }
 
-void TForm3::mouseMoveEvent(QMouseEvent* event)
+void FlightWindow::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    FormMouseMove(p.x(), p.y());
+    pointerMoved(p.x(), p.y());
 }
 
-void TForm3::mouseReleaseEvent(QMouseEvent* event)
+void FlightWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    RunGuarded(m_errors, [this, p] { FormMouseUp(p.x(), p.y()); });
+    RunGuarded(m_errors, [this, p] { pointerReleased(p.x(), p.y()); });
 }
 
 }  // namespace lambrika

@@ -8,9 +8,9 @@
 #pragma once
 
 #include "core/records.h"
-#include "ui/canvas/tile_marks.h"
-#include "ui/canvas/raster_canvas.h"
-#include "ui/flight/flight_random.h"
+#include "diagram/tile_marks.h"
+#include "canvas/raster_canvas.h"
+#include "flight/flight_random.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -25,23 +25,23 @@ class ErrorReporter;
 class MainWindowLink;
 class WindowActivation;
 
-class TForm3 : public QWidget {
+class FlightWindow : public QWidget {
     Q_OBJECT
 
 public:
-    TForm3(const FlowSolution& flow, FlightState& flight, FlightRandom& random, MainWindowLink& main,
+    FlightWindow(const FlowSolution& flow, FlightState& flight, FlightRandom& random, MainWindowLink& main,
            ErrorReporter& errors, WindowActivation& activation);
-    ~TForm3() override;
+    ~FlightWindow() override;
 
-    void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void Timer1Timer();
-    void Timer2Timer();
-    void ScrollBar1Change();
-    void FormMouseMove(int x, int y);
+    void setDefaults();  // the flight record's start values
+    void activated();    // a new snapshot of the flow and a new cloud; the timers run
+    void closed();       // the timers stop
+    void particleTick();
+    void sceneTick();
+    void speedSliderChanged();
+    void pointerMoved(int x, int y);
     // May throw (the main window's Apply); steps after it are then not done.
-    void FormMouseUp(int x, int y);
+    void pointerReleased(int x, int y);
     // The pointer left the window: the angle stays, the ray is hidden.
     void PointerLeft();
     // What a repaint by the window system leaves of `area`: white, until the
@@ -51,12 +51,12 @@ public:
     // scene tick calls it every few ticks.
     void ShowChanges();
 
-    QCheckBox* CheckBox1() const { return m_checkBox1; }
-    QCheckBox* CheckBox2() const { return m_checkBox2; }
-    QScrollBar* ScrollBar1() const { return m_scrollBar1; }
-    QLabel* Panel1Caption() const { return m_panelCaption; }
-    QTimer& Timer1() { return m_timer1; }
-    QTimer& Timer2() { return m_timer2; }
+    QCheckBox* shockCheckBox() const { return m_shockCheckBox; }
+    QCheckBox* streamlinesCheckBox() const { return m_streamlinesCheckBox; }
+    QScrollBar* speedSlider() const { return m_speedSlider; }
+    QLabel* angleCaption() const { return m_panelCaption; }
+    QTimer& particleTimer() { return m_particleTimer; }
+    QTimer& sceneTimer() { return m_sceneTimer; }
     bool crossCursor() const { return m_crossCursor; }
     const QImage& image() { return m_canvas.image(); }
 
@@ -77,16 +77,16 @@ private:
     ErrorReporter& m_errors;
     RasterCanvas m_canvas;
     TileMarks m_changes;  // what the ticks changed since the window showed the image
-    QTimer m_timer1;
-    QTimer m_timer2;
+    QTimer m_particleTimer;
+    QTimer m_sceneTimer;
     // The screen's frame and the ticks' time since the changes were last
     // shown, in microseconds.
     int m_frameMicroseconds = 16667;
     int m_sinceShown = 0;
     bool m_watchingWindow = false;
-    QCheckBox* m_checkBox1 = nullptr;
-    QCheckBox* m_checkBox2 = nullptr;
-    QScrollBar* m_scrollBar1 = nullptr;
+    QCheckBox* m_shockCheckBox = nullptr;
+    QCheckBox* m_streamlinesCheckBox = nullptr;
+    QScrollBar* m_speedSlider = nullptr;
     QLabel* m_panelCaption = nullptr;
     QWidget* m_panel = nullptr;
     bool m_crossCursor = false;

@@ -2,12 +2,13 @@
 
 #include "core/errors.h"
 #include "core/numbers.h"
-#include "core/result_labels.h"
+#include "core/apply_result.h"
+#include "report/result_captions.h"
 #include "resources/pictures.h"
-#include "ui/canvas/bitmap_file.h"
-#include "ui/main/diagram_svg.h"
+#include "canvas/bitmap_file.h"
+#include "canvas/diagram_svg.h"
 #include "ui/main/diagram_view.h"
-#include "ui/main/hodograph.h"
+#include "diagram/hodograph.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/window_activation.h"
@@ -47,9 +48,9 @@ QFont TimesFont(int pixelSize, bool bold)
     return font;
 }
 
-TMain::FileDialogs StandardFileDialogs()
+MainWindow::FileDialogs StandardFileDialogs()
 {
-    TMain::FileDialogs d;
+    MainWindow::FileDialogs d;
     d.PictureSave = StandardFileDialog(
         QFileDialog::AcceptSave,
         QStringLiteral("Точечные рисунки (*.bmp);;Рисунки (*.bmp *.png *.jpg *.jpeg);;Все файлы (*)"), QString());
@@ -71,7 +72,7 @@ int LowBits(std::int64_t n)
 
 }  // namespace
 
-TMain::TMain(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, WindowActivation& activation,
+MainWindow::MainWindow(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, WindowActivation& activation,
              std::string decimalSeparator)
     : m_flow(flow),
       m_flight(flight),
@@ -81,7 +82,7 @@ TMain::TMain(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, Win
       m_canvas(kDiagramWidth, kDiagramHeight),
       m_dialogs(StandardFileDialogs())
 {
-    setObjectName(QStringLiteral("Main"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Ламбрика"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -100,14 +101,14 @@ TMain::TMain(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, Win
     layout()->activate();
     // The outer corner of the frame goes there.
     move(122, 143);
-    m_activation.Track(this, [this] { Guarded([this] { FormActivate(); }); });
+    m_activation.Track(this, [this] { Guarded([this] { activated(); }); });
 
-    Guarded([this] { FormCreate(); });
+    Guarded([this] { startUp(); });
 }
 
-TMain::~TMain() = default;
+MainWindow::~MainWindow() = default;
 
-QLabel* TMain::AddLabel(const char* name, const QString& text, int x, int y, const QFont& font, bool opaque)
+QLabel* MainWindow::AddLabel(const char* name, const QString& text, int x, int y, const QFont& font, bool opaque)
 {
     auto* label = new QLabel(text, centralWidget());
     label->setObjectName(QString::fromLatin1(name));
@@ -124,7 +125,7 @@ QLabel* TMain::AddLabel(const char* name, const QString& text, int x, int y, con
     return label;
 }
 
-QLabel* TMain::AddPicture(const char* name, const QPixmap& pixmap, int x, int y, int w, int h)
+QLabel* MainWindow::AddPicture(const char* name, const QPixmap& pixmap, int x, int y, int w, int h)
 {
     auto* picture = new QLabel(centralWidget());
     picture->setObjectName(QString::fromLatin1(name));
@@ -134,7 +135,7 @@ QLabel* TMain::AddPicture(const char* name, const QPixmap& pixmap, int x, int y,
     return picture;
 }
 
-void TMain::BuildControls()
+void MainWindow::BuildControls()
 {
     auto* client = new QWidget(this);
     client->setFixedSize(862, 511);
@@ -145,147 +146,189 @@ void TMain::BuildControls()
     const QFont bold16 = TimesFont(16, true);
 
     auto* bevel = new QFrame(client);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setObjectName(QStringLiteral("inputBevel"));
     bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
     bevel->setGeometry(632, 16, 213, 295);
 
-    m_ris = new DiagramView([this]() -> const QImage& { return m_canvas.image(); },
-                            QSize(kDiagramWidth, kDiagramHeight), client);
-    m_ris->setObjectName(QStringLiteral("Ris"));
-    m_ris->move(16, 16);
-    connect(m_ris, &DiagramView::clicked, this, [this] { Guarded([this] { RisClick(); }); });
+    m_diagramView = new DiagramView([this]() -> const QImage& { return m_canvas.image(); },
+                                    QSize(kDiagramWidth, kDiagramHeight), client);
+    m_diagramView->setObjectName(QStringLiteral("diagramView"));
+    m_diagramView->move(16, 16);
+    connect(m_diagramView, &DiagramView::clicked, this, [this] { Guarded([this] { showPictureWindow(); }); });
 
-    AddPicture("Image1", Picture(PictureId::ProblemSketch), 640, 32, 145, 65);
-    AddLabel("Label4", QStringLiteral("М="), 40, 40, regular13, false);
-    AddLabel("Label5", QStringLiteral("м/с"), 768, 152, bold13, true);
-    AddLabel("Label6", QStringLiteral("0"), 64, 40, bold13, true);
-    AddLabel("Label7", QStringLiteral("о"), 768, 104, bold13, true);
-    AddPicture("Image3", Picture(PictureId::PressureRatio), 40, 360, 40, 50);
-    AddLabel("Label1", QStringLiteral("0"), 120, 428, bold13, true);
-    AddLabel("Label2", QStringLiteral("0"), 80, 378, bold13, true);
-    AddPicture("Image4", Picture(PictureId::SpeedRatio), 40, 304, 40, 50);
-    AddLabel("Label8", QStringLiteral("0"), 80, 323, bold13, true);
-    AddPicture("Image5", Picture(PictureId::TemperatureRatio), 40, 256, 40, 50);
-    AddPicture("Image2", Picture(PictureId::DensityRatio), 40, 408, 75, 50);
-    AddLabel("Label11", QStringLiteral("0"), 80, 274, bold13, true);
-    AddPicture("Image6", Picture(PictureId::SoundSpeed), 696, 200, 33, 33);
-    AddLabel("Label12", QStringLiteral("000"), 736, 202, bold16, true);
-    AddPicture("Image7", Picture(PictureId::Gamma), 696, 248, 25, 25);
-    AddLabel("Label13", QStringLiteral("0"), 728, 251, bold16, true);
+    AddPicture("problemSketchPicture", Picture(PictureId::ProblemSketch), 640, 32, 145, 65);
+    AddLabel("machSymbolLabel", QStringLiteral("М="), 40, 40, regular13, false);
+    AddLabel("speedUnitLabel", QStringLiteral("м/с"), 768, 152, bold13, true);
+    m_machLabel = AddLabel("machLabel", QStringLiteral("0"), 64, 40, bold13, true);
+    AddLabel("wedgeAngleUnitLabel", QStringLiteral("о"), 768, 104, bold13, true);
+    m_pressureRatio.Picture = AddPicture("pressureRatioPicture", Picture(PictureId::PressureRatio), 40, 360, 40, 50);
+    m_densityRatio.Label = AddLabel("densityRatioLabel", QStringLiteral("0"), 120, 428, bold13, true);
+    m_pressureRatio.Label = AddLabel("pressureRatioLabel", QStringLiteral("0"), 80, 378, bold13, true);
+    m_speedRatio.Picture = AddPicture("speedRatioPicture", Picture(PictureId::SpeedRatio), 40, 304, 40, 50);
+    m_speedRatio.Label = AddLabel("speedRatioLabel", QStringLiteral("0"), 80, 323, bold13, true);
+    m_temperatureRatio.Picture =
+        AddPicture("temperatureRatioPicture", Picture(PictureId::TemperatureRatio), 40, 256, 40, 50);
+    m_densityRatio.Picture = AddPicture("densityRatioPicture", Picture(PictureId::DensityRatio), 40, 408, 75, 50);
+    m_temperatureRatio.Label = AddLabel("temperatureRatioLabel", QStringLiteral("0"), 80, 274, bold13, true);
+    AddPicture("soundSpeedPicture", Picture(PictureId::SoundSpeed), 696, 200, 33, 33);
+    m_soundSpeedLabel = AddLabel("soundSpeedLabel", QStringLiteral("000"), 736, 202, bold16, true);
+    AddPicture("gammaPicture", Picture(PictureId::Gamma), 696, 248, 25, 25);
+    m_gammaLabel = AddLabel("gammaLabel", QStringLiteral("0"), 728, 251, bold16, true);
     // The diagram shows through the white of the limiting-angle picture.
-    AddPicture("Image8", Picture(PictureId::MaxWedgeAngle, Backdrop::Clear), 40, 88, 25, 25);
-    AddLabel("Label3", QStringLiteral("00,0"), 88, 98, bold13, true);
-    AddLabel("Label14", QStringLiteral("м/с"), 776, 204, bold13, true);
-    AddLabel("Label15", QStringLiteral("о"), 112, 88, bold13, true);
-    AddPicture("Image9", Picture(PictureId::WedgeAngle), 672, 112, 20, 20);
-    AddPicture("Image10", Picture(PictureId::FreeStreamSpeed), 672, 152, 20, 20);
+    AddPicture("maxWedgeAnglePicture", Picture(PictureId::MaxWedgeAngle, Backdrop::Clear), 40, 88, 25, 25);
+    m_maxWedgeAngleLabel = AddLabel("maxWedgeAngleLabel", QStringLiteral("00,0"), 88, 98, bold13, true);
+    AddLabel("soundSpeedUnitLabel", QStringLiteral("м/с"), 776, 204, bold13, true);
+    AddLabel("maxWedgeAngleUnitLabel", QStringLiteral("о"), 112, 88, bold13, true);
+    AddPicture("wedgeAnglePicture", Picture(PictureId::WedgeAngle), 672, 112, 20, 20);
+    AddPicture("freeStreamSpeedPicture", Picture(PictureId::FreeStreamSpeed), 672, 152, 20, 20);
 
-    m_spinEdit1 = new IntSpinEdit(client);
-    m_spinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    m_spinEdit1->setFont(regular13);
-    m_spinEdit1->setGeometry(696, 112, 65, 24);
-    m_spinEdit1->setMinValue(1);
-    m_spinEdit1->setMaxValue(180);
-    m_spinEdit1->setValue(20);
+    m_wedgeAngleField = new IntSpinEdit(client);
+    m_wedgeAngleField->setObjectName(QStringLiteral("wedgeAngleField"));
+    m_wedgeAngleField->setFont(regular13);
+    m_wedgeAngleField->setGeometry(696, 112, 65, 24);
+    m_wedgeAngleField->setMinValue(1);
+    m_wedgeAngleField->setMaxValue(180);
+    m_wedgeAngleField->setValue(20);
 
-    m_spinEdit2 = new IntSpinEdit(client);
-    m_spinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
-    m_spinEdit2->setFont(regular13);
-    m_spinEdit2->setGeometry(696, 152, 65, 24);
-    m_spinEdit2->setMinValue(365);
-    m_spinEdit2->setMaxValue(1000000);
-    m_spinEdit2->setValue(365);
-    connect(m_spinEdit2, &IntSpinEdit::clicked, this, [this] { Guarded([this] { SpinEdit2Click(); }); });
+    m_speedField = new IntSpinEdit(client);
+    m_speedField->setObjectName(QStringLiteral("speedField"));
+    m_speedField->setFont(regular13);
+    m_speedField->setGeometry(696, 152, 65, 24);
+    m_speedField->setMinValue(365);
+    m_speedField->setMaxValue(1000000);
+    m_speedField->setValue(365);
+    connect(m_speedField, &IntSpinEdit::clicked, this, [this] { Guarded([this] { speedFieldClicked(); }); });
 
-    m_button2 = new QPushButton(QStringLiteral("Применить"), client);
-    m_button2->setObjectName(QStringLiteral("Button2"));
-    m_button2->setGeometry(696, 432, 89, 25);
-    connect(m_button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
-    PressOnEnter(*m_button2);
+    m_applyButton = new QPushButton(QStringLiteral("Применить"), client);
+    m_applyButton->setObjectName(QStringLiteral("applyButton"));
+    m_applyButton->setGeometry(696, 432, 89, 25);
+    connect(m_applyButton, &QPushButton::clicked, this, [this] { Guarded([this] { apply(); }); });
+    PressOnEnter(*m_applyButton);
 
     const QChar separator = m_decimalSeparator.empty() ? QChar('.') : QString::fromStdString(m_decimalSeparator).at(0);
-    for (IntSpinEdit* field : {m_spinEdit1, m_spinEdit2})
+    for (IntSpinEdit* field : {m_wedgeAngleField, m_speedField})
         field->setDecimalSeparator(separator);
-    setTabOrder(m_spinEdit1->lineEdit(), m_spinEdit2->lineEdit());
-    setTabOrder(m_spinEdit2->lineEdit(), m_button2);
+    setTabOrder(m_wedgeAngleField->lineEdit(), m_speedField->lineEdit());
+    setTabOrder(m_speedField->lineEdit(), m_applyButton);
 }
 
-void TMain::BuildMenu()
+void MainWindow::BuildMenu()
 {
     QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto action = [this](auto* owner, const char* name, const QString& text, void (TMain::*handler)()) {
+    bar->setObjectName(QStringLiteral("menuBar"));
+    auto action = [this](auto* owner, const char* name, const QString& text, void (MainWindow::*handler)()) {
         QAction* a = owner->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
         return a;
     };
     QMenu* file = bar->addMenu(QStringLiteral("Файл"));
-    file->setObjectName(QStringLiteral("N1"));
+    file->setObjectName(QStringLiteral("fileMenu"));
     QMenu* save = file->addMenu(QStringLiteral("Cохранить"));  // the first letter is a Latin C
-    save->setObjectName(QStringLiteral("C1"));
-    save->menuAction()->setObjectName(QStringLiteral("C1"));
-    action(save, "lmb1", QStringLiteral("файл lmb"), &TMain::lmb1Click);
-    action(save, "bmp1", QStringLiteral("файл bmp"), &TMain::bmp1Click);
-    action(save, "png1", QStringLiteral("файл png"), &TMain::png1Click);
-    action(save, "svg1", QStringLiteral("файл svg"), &TMain::svg1Click);
-    action(file, "N6", QStringLiteral("Открыть"), &TMain::N6Click);
-    action(file, "N4", QStringLiteral("Печать"), &TMain::N4Click);
-    action(file, "N5", QStringLiteral("Выход"), &TMain::N5Click);
-    action(bar, "N3", QStringLiteral("Графически"), &TMain::N3Click);
-    action(bar, "N2", QStringLiteral("Настройки"), &TMain::N2Click);
-    action(bar, "N8", QStringLiteral("Теория"), &TMain::N8Click);
-    action(bar, "N7", QStringLiteral("Выход"), &TMain::N7Click);
+    save->setObjectName(QStringLiteral("saveMenu"));
+    save->menuAction()->setObjectName(QStringLiteral("saveMenu"));
+    action(save, "saveParametersAction", QStringLiteral("файл lmb"), &MainWindow::saveParameters);
+    action(save, "saveBitmapAction", QStringLiteral("файл bmp"), &MainWindow::saveBitmap);
+    action(save, "savePngAction", QStringLiteral("файл png"), &MainWindow::savePng);
+    action(save, "saveSvgAction", QStringLiteral("файл svg"), &MainWindow::saveSvg);
+    action(file, "openAction", QStringLiteral("Открыть"), &MainWindow::openParameters);
+    action(file, "printAction", QStringLiteral("Печать"), &MainWindow::print);
+    action(file, "fileExitAction", QStringLiteral("Выход"), &MainWindow::exitProgram);
+    action(bar, "flightAction", QStringLiteral("Графически"), &MainWindow::showFlightWindow);
+    action(bar, "settingsAction", QStringLiteral("Настройки"), &MainWindow::showSettingsWindow);
+    action(bar, "theoryAction", QStringLiteral("Теория"), &MainWindow::showTheoryWindow);
+    action(bar, "exitAction", QStringLiteral("Выход"), &MainWindow::exitProgram);
 }
 
-void TMain::Guarded(const std::function<void()>& handler)
+void MainWindow::Guarded(const std::function<void()>& handler)
 {
     RunGuarded(m_errors, handler);
 }
 
-void TMain::FormCreate()
+void MainWindow::startUp()
 {
     m_flow.Gamma = 1.4;
     m_flow.SoundSpeed = 340.0;
-    m_spinEdit2->setValue(LowBits(Round(2.0L * m_flow.SoundSpeed)));
-    Button2Click();
+    m_speedField->setValue(LowBits(Round(2.0L * m_flow.SoundSpeed)));
+    apply();
 }
 
-void TMain::FormActivate()
+void MainWindow::activated()
 {
-    m_spinEdit2->setIncrement(LowBits(Round(m_flow.SoundSpeed)));
-    m_spinEdit1->setMinValue(0);
+    m_speedField->setIncrement(LowBits(Round(m_flow.SoundSpeed)));
+    m_wedgeAngleField->setMinValue(0);
 }
 
-void TMain::SpinEdit2Click()
+void MainWindow::speedFieldClicked()
 {
-    SetCaption("Label6", MachNumberCaption(m_spinEdit2->value(), m_flow.SoundSpeed, m_decimalSeparator));
+    ApplyResult mach;
+    RecordMachNumber(m_speedField->value(), m_flow.SoundSpeed, mach);
+    ShowResult(mach);
 }
 
-void TMain::Button2Click()
+void MainWindow::apply()
 {
-    ApplyInputs inputs;
-    inputs.WedgeDegrees = m_spinEdit1->value();
-    inputs.FreeStreamSpeed = m_spinEdit2->value();
-    inputs.DecimalSeparator = m_decimalSeparator;
+    m_lastInputs.WedgeDegrees = m_wedgeAngleField->value();
+    m_lastInputs.FreeStreamSpeed = m_speedField->value();
+    m_lastResult = ApplyResult();
     SolveTrace trace;
     try {
-        m_record.Run(m_flow, inputs, m_canvas, *this, trace);
+        m_record.Run(m_flow, m_lastInputs, m_canvas, m_lastResult, trace);
     } catch (const std::exception& e) {
-        m_ris->update();  // what was drawn before the failing step shows
+        // What was drawn and found before the failing step shows.
+        m_lastResult.Error = e.what();
+        ShowResult(m_lastResult);
+        m_diagramView->update();
         if (m_applyEnded)
-            m_applyEnded(inputs, std::string(e.what()));
+            m_applyEnded(m_lastInputs, m_lastResult);
         throw;
     }
-    m_ris->update();
+    ShowResult(m_lastResult);
+    m_diagramView->update();
     RepaintAndReactivate();
     if (m_applyEnded)
-        m_applyEnded(inputs, std::nullopt);
+        m_applyEnded(m_lastInputs, m_lastResult);
+}
+
+// The labels of the values a run found take their texts; the others keep
+// theirs. The ratio labels show only for an attached shock, and a bow shock
+// hides their pictures too.
+void MainWindow::ShowResult(const ApplyResult& result)
+{
+    const ResultCaptions captions = CaptionsOf(result.Rounded, m_decimalSeparator);
+    const auto show = [](QLabel* label, const std::optional<std::string>& text) {
+        if (!text)
+            return;
+        label->setText(QString::fromStdString(*text));
+        label->adjustSize();
+    };
+    const RatioRow* ratios[] = {&m_densityRatio, &m_pressureRatio, &m_speedRatio, &m_temperatureRatio};
+    show(m_machLabel, captions.Mach);
+    if (result.Attached) {
+        for (const RatioRow* row : ratios) {
+            row->Label->setVisible(*result.Attached);
+            if (*result.Attached)
+                row->Picture->setVisible(true);
+        }
+    }
+    show(m_speedRatio.Label, captions.SpeedRatio);
+    show(m_densityRatio.Label, captions.DensityRatio);
+    show(m_pressureRatio.Label, captions.PressureRatio);
+    show(m_temperatureRatio.Label, captions.TemperatureRatio);
+    show(m_soundSpeedLabel, captions.SoundSpeed);
+    show(m_gammaLabel, captions.Gamma);
+    show(m_maxWedgeAngleLabel, captions.MaxWedgeAngle);
+    if (result.Detached) {
+        for (const RatioRow* row : ratios) {
+            row->Label->hide();
+            row->Picture->hide();
+        }
+    }
 }
 
 // The window vanishes and is shown again, which repaints it and makes it the
 // program's active window anew, with the activation handler that brings.
-void TMain::RepaintAndReactivate()
+void MainWindow::RepaintAndReactivate()
 {
     m_activation.Deactivate(this);
     if (!isVisible())
@@ -296,57 +339,53 @@ void TMain::RepaintAndReactivate()
         m_activation.Activate(this);
 }
 
-void TMain::N3Click()
+// Brings a window of the program to the front as the program's active one.
+void MainWindow::ShowWindow(QWidget* window)
 {
-    if (!m_windows.Form3)
+    window->show();
+    window->raise();
+    window->activateWindow();
+    m_activation.Activate(window);
+}
+
+void MainWindow::showFlightWindow()
+{
+    if (!m_windows.Flight)
         return;
     const int requested = m_windows.ParticleCount ? m_windows.ParticleCount->value() : 100;
     m_flight.ParticleCount = std::clamp(requested, 10, kMaxParticles);
-    QWidget& form3 = *m_windows.Form3;
-    form3.hide();
+    QWidget& flight = *m_windows.Flight;
+    flight.hide();
     // Shown and active again even when it had been minimised.
-    form3.setWindowState(form3.windowState() & ~Qt::WindowMinimized);
-    form3.show();
-    form3.raise();
-    form3.activateWindow();
-    m_activation.Activate(&form3);
+    flight.setWindowState(flight.windowState() & ~Qt::WindowMinimized);
+    ShowWindow(&flight);
 }
 
-void TMain::N2Click()
+void MainWindow::showSettingsWindow()
 {
-    if (!m_windows.Opt)
+    if (!m_windows.Settings)
         return;
     // Modal to this window: it takes no input until the settings window
-    // closes, and keeps its look meanwhile.
-    m_windows.Opt->show();
-    m_windows.Opt->setEnabled(true);
-    m_windows.Opt->raise();
-    m_windows.Opt->activateWindow();
-    m_activation.Activate(m_windows.Opt);
+    // closes, and keeps its look meanwhile. Shown before it is enabled.
+    m_windows.Settings->show();
+    m_windows.Settings->setEnabled(true);
+    ShowWindow(m_windows.Settings);
 }
 
-void TMain::RisClick()
+void MainWindow::showPictureWindow()
 {
-    if (!m_windows.Form5)
-        return;
-    m_windows.Form5->show();
-    m_windows.Form5->raise();
-    m_windows.Form5->activateWindow();
-    m_activation.Activate(m_windows.Form5);
+    if (m_windows.Picture)
+        ShowWindow(m_windows.Picture);
 }
 
 // "Теория": the exact-theory window, brought to the front when already open.
-void TMain::N8Click()
+void MainWindow::showTheoryWindow()
 {
-    if (!m_windows.Theory)
-        return;
-    m_windows.Theory->show();
-    m_windows.Theory->raise();
-    m_windows.Theory->activateWindow();
-    m_activation.Activate(m_windows.Theory);
+    if (m_windows.Theory)
+        ShowWindow(m_windows.Theory);
 }
 
-void TMain::bmp1Click()
+void MainWindow::saveBitmap()
 {
     const std::optional<QString> name = m_dialogs.PictureSave(this);
     if (!name)
@@ -354,7 +393,7 @@ void TMain::bmp1Click()
     SaveBitmapFile(m_canvas.image(), *name + QStringLiteral(".bmp"));
 }
 
-void TMain::png1Click()
+void MainWindow::savePng()
 {
     const std::optional<QString> name = m_dialogs.PngSave(this);
     if (!name)
@@ -363,7 +402,7 @@ void TMain::png1Click()
 }
 
 // The vector picture is the last drawing made again on a vector canvas.
-void TMain::svg1Click()
+void MainWindow::saveSvg()
 {
     const std::optional<QString> name = m_dialogs.SvgSave(this);
     if (!name)
@@ -373,7 +412,7 @@ void TMain::svg1Click()
 
 // Saves the parameters of the last Apply. The file is written whole and
 // then put in place, so a failed save leaves an earlier file intact.
-void TMain::lmb1Click()
+void MainWindow::saveParameters()
 {
     const std::optional<QString> name = m_dialogs.ParameterSave(this);
     if (!name)
@@ -383,31 +422,31 @@ void TMain::lmb1Click()
 
 // Opens a parameter file: each value is stored as soon as it is read, and
 // the first failure stops the command with what came before it done.
-void TMain::N6Click()
+void MainWindow::openParameters()
 {
     const std::optional<QString> name = m_dialogs.ParameterOpen(this);
     if (!name)
         return;
     if (!FileExists(name->toStdString()))
         return;
-    OpenParameterFile(*name);
+    openParameterFile(*name);
 }
 
-void TMain::OpenParameterFile(const QString& path)
+void MainWindow::openParameterFile(const QString& path)
 {
     const double wedge = ReadParametersInto(ReadWholeFile(path.toStdString()), m_flow);
-    m_spinEdit1->setValue(LowBits(Round(wedge)));
-    m_spinEdit2->setValue(m_flow.FreeStreamSpeed);
+    m_wedgeAngleField->setValue(LowBits(Round(wedge)));
+    m_speedField->setValue(m_flow.FreeStreamSpeed);
     if (m_windows.SoundSpeedField)
         m_windows.SoundSpeedField->setValue(LowBits(Round(m_flow.SoundSpeed)));
     if (m_windows.GammaField)
         m_windows.GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
-    Button2Click();
+    apply();
 }
 
 // Prints the client area on one landscape page, scaled from screen pixels
 // (96 per inch) to the printer's resolution, without the button.
-void TMain::N4Click()
+void MainWindow::print()
 {
     QPrinter* printer = m_printer;
     if (!printer) {
@@ -419,8 +458,8 @@ void TMain::N4Click()
     }
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setDocName(QStringLiteral("Ламбрика"));
-    m_button2->hide();
-    const auto showButton = qScopeGuard([this] { m_button2->show(); });
+    m_applyButton->hide();
+    const auto showButton = qScopeGuard([this] { m_applyButton->show(); });
     const QPixmap client = centralWidget()->grab();
     QPainter painter;
     if (!painter.begin(printer))
@@ -434,7 +473,7 @@ void TMain::N4Click()
 }
 
 // Closing the main window ends the program, whatever else is open.
-void TMain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Behind the settings window the window takes no input, its close box
     // included.
@@ -446,40 +485,19 @@ void TMain::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-void TMain::N5Click()
+void MainWindow::exitProgram()
 {
     close();
 }
 
-void TMain::N7Click()
+void MainWindow::setWedgeAngle(std::int32_t degrees)
 {
-    close();
+    m_wedgeAngleField->setValue(degrees);
 }
 
-void TMain::SetWedgeAngleInput(std::int32_t degrees)
+void MainWindow::setSpeedLowerBound(std::int32_t speed)
 {
-    m_spinEdit1->setValue(degrees);
-}
-
-void TMain::SetSpeedLowerBound(std::int32_t speed)
-{
-    m_spinEdit2->setMinValue(speed);
-}
-
-void TMain::SetCaption(std::string_view control, const std::string& text)
-{
-    const QString name = QString::fromUtf8(control.data(), static_cast<int>(control.size()));
-    if (auto* label = centralWidget()->findChild<QLabel*>(name)) {
-        label->setText(QString::fromStdString(text));
-        label->adjustSize();
-    }
-}
-
-void TMain::SetVisible(std::string_view control, bool visible)
-{
-    const QString name = QString::fromUtf8(control.data(), static_cast<int>(control.size()));
-    if (auto* widget = centralWidget()->findChild<QWidget*>(name))
-        widget->setVisible(visible);
+    m_speedField->setMinValue(speed);
 }
 
 }  // namespace lambrika

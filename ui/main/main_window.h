@@ -1,14 +1,15 @@
 // The main window "Ламбрика": the two inputs of the problem, the button
 // "Применить" (Apply), the hodograph diagram and the result column, and the
 // menu. The window only assembles controls and forwards events; Apply's
-// work is RunApplySequence over the diagram's canvas.
+// work is RunApplySequence over the diagram's canvas, and the result column
+// shows the ApplyResult it records.
 #pragma once
 
 #include "core/records.h"
-#include "core/result_view.h"
-#include "ui/canvas/raster_canvas.h"
-#include "ui/main/diagram_record.h"
-#include "ui/main/hodograph.h"
+#include "core/apply_result.h"
+#include "canvas/raster_canvas.h"
+#include "diagram/diagram_record.h"
+#include "diagram/hodograph.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/window_links.h"
 
@@ -33,60 +34,63 @@ class WindowActivation;
 
 // The windows the main window shows or reads, created after it.
 struct SecondaryWindows {
-    QWidget* Opt = nullptr;                  // settings window
-    IntSpinEdit* ParticleCount = nullptr;    // its particle-count field
-    IntSpinEdit* SoundSpeedField = nullptr;  // its cc1
-    IntSpinEdit* GammaField = nullptr;       // its cG1 (gamma * 10)
-    QWidget* Form3 = nullptr;                // particle-flight window
-    QWidget* Form5 = nullptr;                // picture window
+    QWidget* Settings = nullptr;
+    IntSpinEdit* ParticleCount = nullptr;    // the settings' particle-count field
+    IntSpinEdit* SoundSpeedField = nullptr;  // the settings' a field
+    IntSpinEdit* GammaField = nullptr;       // the settings' gamma * 10 field
+    QWidget* Flight = nullptr;               // particle-flight window
+    QWidget* Picture = nullptr;              // the polar figure
     QWidget* Theory = nullptr;               // exact-theory window
 };
 
-class TMain : public QMainWindow, public MainWindowLink, private ResultView {
+class MainWindow : public QMainWindow, public MainWindowLink {
     Q_OBJECT
 
 public:
-    // Builds the controls, then runs FormCreate, which runs Apply and shows
+    // Builds the controls, then runs startUp, which runs Apply and shows
     // the window. decimalSeparator is the locale's, read once at start-up.
-    TMain(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, WindowActivation& activation,
+    MainWindow(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, WindowActivation& activation,
           std::string decimalSeparator);
-    ~TMain() override;
+    ~MainWindow() override;
 
-    void SetSecondaryWindows(const SecondaryWindows& windows) { m_windows = windows; }
+    void setSecondaryWindows(const SecondaryWindows& windows) { m_windows = windows; }
 
     // Handlers; each may throw a lambrika::UserError, reported by the
     // wrapper that Qt calls.
-    void FormCreate();
-    void FormActivate();
-    void SpinEdit2Click();
-    void Button2Click() override;
-    void N3Click() override;
-    void N2Click();
-    void RisClick();
-    void bmp1Click();
-    void png1Click();
-    void svg1Click();
-    void N5Click();
-    void N7Click();
-    void lmb1Click();
-    void N6Click();
-    void N4Click();
-    void N8Click();
+    void startUp();          // the defaults of a and gamma, V1 = 2a, Apply
+    void activated();        // the window became the program's active one
+    void speedFieldClicked();  // a click on the V1 field shows its Mach number
+    void apply() override;     // "Применить"
+    void showFlightWindow() override;  // "Графически"
+    void showSettingsWindow();         // "Настройки"
+    void showPictureWindow();          // a click on the diagram
+    void showTheoryWindow();           // "Теория"
+    void saveParameters();             // "файл lmb"
+    void saveBitmap();                 // "файл bmp"
+    void savePng();                    // "файл png"
+    void saveSvg();                    // "файл svg"
+    void openParameters();             // "Открыть"
+    void print();                      // "Печать"
+    void exitProgram();                // both menu items "Выход"
 
     // The open command after its dialog: reads the parameter file into the
     // flow record and the inputs, sets the settings fields and runs Apply.
     // A missing file throws "File not found" like any other read failure;
-    // N6Click checks for it first because its dialog accepts any name.
-    void OpenParameterFile(const QString& path);
+    // openParameters checks for it first because its dialog accepts any name.
+    void openParameterFile(const QString& path);
 
     // MainWindowLink
     QWidget* mainWidget() override { return this; }
-    void SetWedgeAngleInput(std::int32_t degrees) override;
-    void SetSpeedLowerBound(std::int32_t speed) override;
+    void setWedgeAngle(std::int32_t degrees) override;
+    void setSpeedLowerBound(std::int32_t speed) override;
 
     const QImage& diagram() { return m_canvas.image(); }
-    IntSpinEdit* wedgeInput() const { return m_spinEdit1; }
-    IntSpinEdit* speedInput() const { return m_spinEdit2; }
+    IntSpinEdit* wedgeAngleField() const { return m_wedgeAngleField; }
+    IntSpinEdit* speedField() const { return m_speedField; }
+    // The inputs and the results of the last Apply, also of one that an
+    // error stopped.
+    const ApplyInputs& lastInputs() const { return m_lastInputs; }
+    const ApplyResult& lastResult() const { return m_lastResult; }
 
     // How the file dialogs ask for a name; replaceable for tests. Each
     // returns nothing when the user cancels.
@@ -98,16 +102,16 @@ public:
         AskFileName PngSave;         // "файл png"
         AskFileName SvgSave;         // "файл svg"
     };
-    void SetFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
+    void setFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
 
-    // Told at the end of every Apply, also one that an error stopped (with
-    // its message; the error then goes on to the error box).
-    using ApplyEndedHook = std::function<void(const ApplyInputs& inputs, const std::optional<std::string>& error)>;
-    void SetApplyEnded(ApplyEndedHook hook) { m_applyEnded = std::move(hook); }
+    // Told at the end of every Apply, also one that an error stopped (its
+    // result then carries the message; the error goes on to the error box).
+    using ApplyEndedHook = std::function<void(const ApplyInputs& inputs, const ApplyResult& result)>;
+    void setApplyEnded(ApplyEndedHook hook) { m_applyEnded = std::move(hook); }
 
     // The printer "Печать" prints on; the system's default one unless a test
     // sets another (the window does not own it).
-    void SetPrinter(QPrinter* printer) { m_printer = printer; }
+    void setPrinter(QPrinter* printer) { m_printer = printer; }
 
 private:
     void BuildControls();
@@ -116,10 +120,10 @@ private:
     QLabel* AddPicture(const char* name, const QPixmap& pixmap, int x, int y, int w, int h);
     void Guarded(const std::function<void()>& handler);
     void RepaintAndReactivate();
+    void ShowResult(const ApplyResult& result);
+    void ShowWindow(QWidget* window);
 
     void closeEvent(QCloseEvent* event) override;
-    void SetCaption(std::string_view control, const std::string& text) override;
-    void SetVisible(std::string_view control, bool visible) override;
 
     FlowSolution& m_flow;
     FlightState& m_flight;
@@ -128,16 +132,30 @@ private:
     std::string m_decimalSeparator;
     RasterCanvas m_canvas;
     DiagramRecord m_record;  // what the picture on m_canvas was drawn from
+    ApplyInputs m_lastInputs;
+    ApplyResult m_lastResult;
     SecondaryWindows m_windows;
     FileDialogs m_dialogs;
     QPrinter* m_printer = nullptr;
     ApplyEndedHook m_applyEnded;
     std::unique_ptr<QPrinter> m_defaultPrinter;
 
-    DiagramView* m_ris = nullptr;
-    IntSpinEdit* m_spinEdit1 = nullptr;
-    IntSpinEdit* m_spinEdit2 = nullptr;
-    QPushButton* m_button2 = nullptr;
+    DiagramView* m_diagramView = nullptr;
+    IntSpinEdit* m_wedgeAngleField = nullptr;
+    IntSpinEdit* m_speedField = nullptr;
+    QPushButton* m_applyButton = nullptr;
+
+    // The result column.
+    QLabel* m_machLabel = nullptr;
+    QLabel* m_maxWedgeAngleLabel = nullptr;
+    QLabel* m_soundSpeedLabel = nullptr;
+    QLabel* m_gammaLabel = nullptr;
+    // Ratio labels with their pictures: p2/p1, rho1/rho2, V2/V1, T2/T1.
+    struct RatioRow {
+        QLabel* Label = nullptr;
+        QLabel* Picture = nullptr;
+    };
+    RatioRow m_pressureRatio, m_densityRatio, m_speedRatio, m_temperatureRatio;
 };
 
 }  // namespace lambrika

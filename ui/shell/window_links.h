@@ -14,13 +14,13 @@ public:
     virtual ~MainWindowLink() = default;
     virtual QWidget* mainWidget() = 0;
     // Writes the wedge-angle input (whole degrees; the input clamps it).
-    virtual void SetWedgeAngleInput(std::int32_t degrees) = 0;
+    virtual void setWedgeAngle(std::int32_t degrees) = 0;
     // Lower bound of the V1 input; the value shown is not re-clamped.
-    virtual void SetSpeedLowerBound(std::int32_t speed) = 0;
+    virtual void setSpeedLowerBound(std::int32_t speed) = 0;
     // Apply, exactly as a click on "Применить"; errors propagate.
-    virtual void Button2Click() = 0;
+    virtual void apply() = 0;
     // The menu command "Графически"; errors propagate.
-    virtual void N3Click() = 0;
+    virtual void showFlightWindow() = 0;
 };
 
 }  // namespace lambrika

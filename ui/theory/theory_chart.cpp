@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 #include "core/numbers.h"
-#include "ui/theory/chart_data.h"
+#include "report/chart_data.h"
 
 #include <QChart>
 #include <QLegend>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/exact_shock.h"
-#include "ui/theory/graphical_values.h"
+#include "report/graphical_values.h"
 
 #include <QChartView>
 

@@ -1,7 +1,7 @@
 #include "ui/theory/theory_window.h"
 
 #include "core/errors.h"
-#include "ui/canvas/whole_file.h"
+#include "canvas/whole_file.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/theory/theory_chart.h"
@@ -16,7 +16,7 @@
 
 namespace lambrika {
 
-TTheory::TTheory(ErrorReporter& errors, std::string decimalSeparator)
+TheoryWindow::TheoryWindow(ErrorReporter& errors, std::string decimalSeparator)
     : QWidget(nullptr, Qt::Window),
       m_errors(errors),
       m_separator(std::move(decimalSeparator)),
@@ -64,10 +64,10 @@ TTheory::TTheory(ErrorReporter& errors, std::string decimalSeparator)
 
     m_saveTable = new QPushButton(QStringLiteral("Сохранить таблицу"), this);
     m_saveTable->setObjectName(QStringLiteral("SaveTable"));
-    connect(m_saveTable, &QPushButton::clicked, this, [this] { RunGuarded(m_errors, [this] { SaveTableClick(); }); });
+    connect(m_saveTable, &QPushButton::clicked, this, [this] { RunGuarded(m_errors, [this] { saveTable(); }); });
     m_saveChart = new QPushButton(QStringLiteral("Сохранить график"), this);
     m_saveChart->setObjectName(QStringLiteral("SaveChart"));
-    connect(m_saveChart, &QPushButton::clicked, this, [this] { RunGuarded(m_errors, [this] { SaveChartClick(); }); });
+    connect(m_saveChart, &QPushButton::clicked, this, [this] { RunGuarded(m_errors, [this] { saveChart(); }); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pointer, 1);
@@ -82,9 +82,9 @@ TTheory::TTheory(ErrorReporter& errors, std::string decimalSeparator)
     resize(860, 800);
 }
 
-TTheory::~TTheory() = default;
+TheoryWindow::~TheoryWindow() = default;
 
-void TTheory::ApplyEnded(ApplyOutcome outcome)
+void TheoryWindow::applyEnded(ApplyOutcome outcome)
 {
     m_outcome = std::move(outcome);
     if (isVisible())
@@ -93,14 +93,14 @@ void TTheory::ApplyEnded(ApplyOutcome outcome)
         m_stale = true;
 }
 
-void TTheory::showEvent(QShowEvent* event)
+void TheoryWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_stale)
         Refresh();
 }
 
-void TTheory::Refresh()
+void TheoryWindow::Refresh()
 {
     m_stale = false;
     if (!m_outcome)
@@ -121,7 +121,7 @@ void TTheory::Refresh()
     m_chart->ShowOutcome(*m_outcome, exact);
 }
 
-void TTheory::SaveTableClick()
+void TheoryWindow::saveTable()
 {
     const std::optional<QString> name = m_dialogs.TableSave(this);
     if (!name)
@@ -133,7 +133,7 @@ void TTheory::SaveTableClick()
     });
 }
 
-void TTheory::SaveChartClick()
+void TheoryWindow::saveChart()
 {
     const std::optional<QString> name = m_dialogs.ChartSave(this);
     if (!name)

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "ui/shell/file_dialog.h"
-#include "ui/theory/graphical_values.h"
-#include "ui/theory/theory_table.h"
+#include "report/graphical_values.h"
+#include "report/theory_table.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,21 +26,21 @@ namespace lambrika {
 class ErrorReporter;
 class TheoryChart;
 
-class TTheory : public QWidget {
+class TheoryWindow : public QWidget {
     Q_OBJECT
 
 public:
     // decimalSeparator is the locale's, read once at start-up.
-    TTheory(ErrorReporter& errors, std::string decimalSeparator);
-    ~TTheory() override;
+    TheoryWindow(ErrorReporter& errors, std::string decimalSeparator);
+    ~TheoryWindow() override;
 
     // The run that has just ended.
-    void ApplyEnded(ApplyOutcome outcome);
+    void applyEnded(ApplyOutcome outcome);
 
     // "Сохранить таблицу" and "Сохранить график"; a file that cannot be
     // written throws a UserError, shown by the wrapper Qt calls.
-    void SaveTableClick();
-    void SaveChartClick();
+    void saveTable();
+    void saveChart();
 
     // How the two save dialogs ask for a name; replaceable for tests. Each
     // returns nothing when the user cancels.
@@ -49,7 +49,7 @@ public:
         AskFileName TableSave;  // CSV
         AskFileName ChartSave;  // PNG
     };
-    void SetFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
+    void setFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
 
     QTableWidget* table() const { return m_table; }
     QLabel* summary() const { return m_summary; }

@@ -42,35 +42,35 @@ protected:
     FlightState flight;
     RecordingErrors errors;
     WindowActivation activation;
-    std::unique_ptr<TMain> main = std::make_unique<TMain>(flow, flight, errors, activation, ",");
-    IntSpinEdit cc1, cG1, particles;
+    std::unique_ptr<MainWindow> main = std::make_unique<MainWindow>(flow, flight, errors, activation, ",");
+    IntSpinEdit soundSpeed, gammaTimesTen, particles;
 
     QString Caption(const char* label) const { return main->findChild<QLabel*>(label)->text(); }
     bool Shown(const char* name) const { return !main->findChild<QWidget*>(name)->isHidden(); }
 
     void Apply(int chi)
     {
-        main->wedgeInput()->setValue(chi);
-        main->Button2Click();
+        main->wedgeAngleField()->setValue(chi);
+        main->apply();
     }
 
     // Wires stand-in settings fields, as the settings window provides them.
     void WithSettingsFields()
     {
-        cc1.setValue(340);
-        cG1.setMinValue(0);
-        cG1.setMaxValue(100);
-        cG1.setValue(14);
+        soundSpeed.setValue(340);
+        gammaTimesTen.setMinValue(0);
+        gammaTimesTen.setMaxValue(100);
+        gammaTimesTen.setValue(14);
         SecondaryWindows w;
-        w.SoundSpeedField = &cc1;
-        w.GammaField = &cG1;
-        main->SetSecondaryWindows(w);
+        w.SoundSpeedField = &soundSpeed;
+        w.GammaField = &gammaTimesTen;
+        main->setSecondaryWindows(w);
     }
 
     void AnswerDialogs(std::optional<QString> name)
     {
         auto ask = [name](QWidget*) { return name; };
-        main->SetFileDialogs({ask, ask, ask, ask, ask});
+        main->setFileDialogs({ask, ask, ask, ask, ask});
     }
 };
 
@@ -79,16 +79,16 @@ TEST_F(MainWindowTest, StartsOnTheDefaultSolution)
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), "Ламбрика");
     EXPECT_EQ(main->centralWidget()->size(), QSize(862, 511));
-    EXPECT_EQ(main->speedInput()->value(), 680);
-    EXPECT_EQ(main->wedgeInput()->value(), 20);
-    EXPECT_EQ(Caption("Label6"), "2");
-    EXPECT_EQ(Caption("Label8"), "0,719");
-    EXPECT_EQ(Caption("Label1"), "0,478");
-    EXPECT_EQ(Caption("Label2"), "2,955");
-    EXPECT_EQ(Caption("Label11"), "1,413");
-    EXPECT_EQ(Caption("Label12"), "340");
-    EXPECT_EQ(Caption("Label13"), "1,4");
-    EXPECT_EQ(Caption("Label3"), "45,6");
+    EXPECT_EQ(main->speedField()->value(), 680);
+    EXPECT_EQ(main->wedgeAngleField()->value(), 20);
+    EXPECT_EQ(Caption("machLabel"), "2");
+    EXPECT_EQ(Caption("speedRatioLabel"), "0,719");
+    EXPECT_EQ(Caption("densityRatioLabel"), "0,478");
+    EXPECT_EQ(Caption("pressureRatioLabel"), "2,955");
+    EXPECT_EQ(Caption("temperatureRatioLabel"), "1,413");
+    EXPECT_EQ(Caption("soundSpeedLabel"), "340");
+    EXPECT_EQ(Caption("gammaLabel"), "1,4");
+    EXPECT_EQ(Caption("maxWedgeAngleLabel"), "45,6");
     EXPECT_EQ(flow.PointCx, 460);
     EXPECT_EQ(main->diagram().size(), QSize(609, 449));
     EXPECT_EQ(main->diagram().pixel(423, 301), qRgb(255, 0, 0)) << "the red pixel of point C";
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, StartsOnTheDefaultSolution)
 
 TEST_F(MainWindowTest, ActivationSetsTheStepsOfTheInputs)
 {
-    IntSpinEdit* v1 = main->speedInput();
+    IntSpinEdit* v1 = main->speedField();
     EXPECT_EQ(v1->increment(), 340);
     v1->stepDown();
     EXPECT_EQ(v1->value(), 365) << "clamped to the lower limit, not 340";
@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, ActivationSetsTheStepsOfTheInputs)
     v1->stepUp();
     EXPECT_EQ(v1->value(), 1360);
 
-    IntSpinEdit* chi = main->wedgeInput();
+    IntSpinEdit* chi = main->wedgeAngleField();
     chi->setValue(1);
     chi->stepDown();
     EXPECT_EQ(chi->value(), 0);
@@ -117,50 +117,50 @@ TEST_F(MainWindowTest, ActivationSetsTheStepsOfTheInputs)
 TEST_F(MainWindowTest, ClickOnTheSpeedInputShowsItsMachNumberOnly)
 {
     const QImage before = main->diagram().copy();
-    main->speedInput()->setText("1000");
-    QTest::mouseClick(main->speedInput()->lineEdit(), Qt::LeftButton);
-    EXPECT_EQ(Caption("Label6"), "2,941");
-    EXPECT_EQ(Caption("Label8"), "0,719");
+    main->speedField()->setText("1000");
+    QTest::mouseClick(main->speedField()->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(Caption("machLabel"), "2,941");
+    EXPECT_EQ(Caption("speedRatioLabel"), "0,719");
     EXPECT_EQ(flow.FreeStreamSpeed, 680);
     EXPECT_EQ(main->diagram(), before);
 
-    main->speedInput()->stepUp();
-    EXPECT_EQ(Caption("Label6"), "2,941") << "stepping does not touch the Mach number";
+    main->speedField()->stepUp();
+    EXPECT_EQ(Caption("machLabel"), "2,941") << "stepping does not touch the Mach number";
 }
 
 TEST_F(MainWindowTest, ApplyWithoutSpeedOfSoundReportsDivisionByZero)
 {
     const QImage before = main->diagram().copy();
     flow.SoundSpeed = 0.0;
-    QTest::mouseClick(main->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(main->findChild<QPushButton*>("applyButton"), Qt::LeftButton);
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Floating point division by zero.");
-    EXPECT_EQ(Caption("Label6"), "2");
+    EXPECT_EQ(Caption("machLabel"), "2");
     EXPECT_EQ(main->diagram(), before);
     EXPECT_EQ(flow.PointCx, 460);
 
-    QTest::mouseClick(main->speedInput()->lineEdit(), Qt::LeftButton);
+    QTest::mouseClick(main->speedField()->lineEdit(), Qt::LeftButton);
     EXPECT_EQ(errors.messages.size(), 2u) << "the click on the speed input divides by zero too";
-    EXPECT_EQ(Caption("Label6"), "2");
+    EXPECT_EQ(Caption("machLabel"), "2");
 }
 
 TEST_F(MainWindowTest, ResultColumnVisibility)
 {
-    const char* ratios[] = {"Label1", "Label2", "Label8", "Label11", "Image2", "Image3", "Image4", "Image5"};
+    const char* ratios[] = {"densityRatioLabel", "pressureRatioLabel", "speedRatioLabel", "temperatureRatioLabel", "densityRatioPicture", "pressureRatioPicture", "speedRatioPicture", "temperatureRatioPicture"};
     Apply(30);  // detached: labels and pictures hidden
     for (const char* name : ratios)
         EXPECT_FALSE(Shown(name)) << name;
     Apply(0);  // no solution: labels hidden, pictures keep their state
     for (const char* name : ratios)
         EXPECT_FALSE(Shown(name)) << name;
-    main->findChild<QWidget*>("Image2")->show();
+    main->findChild<QWidget*>("densityRatioPicture")->show();
     Apply(0);
-    EXPECT_TRUE(Shown("Image2"));
-    EXPECT_FALSE(Shown("Label1"));
+    EXPECT_TRUE(Shown("densityRatioPicture"));
+    EXPECT_FALSE(Shown("densityRatioLabel"));
     Apply(20);
     for (const char* name : ratios)
         EXPECT_TRUE(Shown(name)) << name;
-    for (const char* name : {"Label6", "Label3", "Label12", "Label13"})
+    for (const char* name : {"machLabel", "maxWedgeAngleLabel", "soundSpeedLabel", "gammaLabel"})
         EXPECT_TRUE(Shown(name)) << name;
 }
 
@@ -173,25 +173,25 @@ TEST_F(MainWindowTest, BitmapNameGetsBmpAppended)
     };
     for (const auto& c : cases) {
         AnswerDialogs(dir.filePath(c.typed));
-        main->bmp1Click();
+        main->saveBitmap();
         QImage written(dir.filePath(c.written));
         EXPECT_EQ(written.size(), QSize(609, 449)) << c.written.toStdString();
         EXPECT_EQ(written.pixel(423, 301), qRgb(255, 0, 0));
     }
     AnswerDialogs(std::nullopt);
     const auto before = QDir(dir.path()).entryList(QDir::Files);
-    main->bmp1Click();
+    main->saveBitmap();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
 }
 
 TEST_F(MainWindowTest, SaveMenuOffersPngAndSvgAfterTheBitmap)
 {
     QStringList names, texts;
-    for (QAction* a : main->findChild<QMenu*>("C1")->actions()) {
+    for (QAction* a : main->findChild<QMenu*>("saveMenu")->actions()) {
         names << a->objectName();
         texts << a->text();
     }
-    EXPECT_EQ(names, (QStringList{"lmb1", "bmp1", "png1", "svg1"}));
+    EXPECT_EQ(names, (QStringList{"saveParametersAction", "saveBitmapAction", "savePngAction", "saveSvgAction"}));
     EXPECT_EQ(texts, (QStringList{"файл lmb", "файл bmp", "файл png", "файл svg"}));
 }
 
@@ -202,10 +202,10 @@ TEST_F(MainWindowTest, PngAndSvgNamesGetTheirSuffixesAppended)
 {
     QTemporaryDir dir;
     const struct { const char* item; QString typed, written; } cases[] = {
-        {"png1", "diagram", "diagram.png"},
-        {"png1", "diagram.png", "diagram.png.png"},
-        {"svg1", "diagram", "diagram.svg"},
-        {"svg1", "diagram.svg", "diagram.svg.svg"},
+        {"savePngAction", "diagram", "diagram.png"},
+        {"savePngAction", "diagram.png", "diagram.png.png"},
+        {"saveSvgAction", "diagram", "diagram.svg"},
+        {"saveSvgAction", "diagram.svg", "diagram.svg.svg"},
     };
     for (const auto& c : cases) {
         AnswerDialogs(dir.filePath(c.typed));
@@ -220,7 +220,7 @@ TEST_F(MainWindowTest, PngAndSvgNamesGetTheirSuffixesAppended)
 
     AnswerDialogs(std::nullopt);
     const auto before = QDir(dir.path()).entryList(QDir::Files);
-    for (const char* item : {"png1", "svg1"})
+    for (const char* item : {"savePngAction", "saveSvgAction"})
         main->findChild<QAction*>(item)->trigger();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
     EXPECT_TRUE(errors.messages.empty());
@@ -229,7 +229,7 @@ TEST_F(MainWindowTest, PngAndSvgNamesGetTheirSuffixesAppended)
 TEST_F(MainWindowTest, UnwritablePictureFileIsReportedWithItsFullName)
 {
     AnswerDialogs(QStringLiteral("/nonexistent-folder/d"));
-    for (const char* item : {"png1", "svg1"})
+    for (const char* item : {"savePngAction", "saveSvgAction"})
         main->findChild<QAction*>(item)->trigger();
     EXPECT_EQ(errors.messages, (std::vector<std::string>{"Cannot create file /nonexistent-folder/d.png",
                                                          "Cannot create file /nonexistent-folder/d.svg"}));
@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, SvgShowsTheBitmapsPictureAfterFailedApplies)
     const QString name = dir.filePath("d");
     AnswerDialogs(name);
     const auto saved = [&] {
-        main->svg1Click();
+        main->saveSvg();
         QFile file(name + ".svg");
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, SvgShowsTheBitmapsPictureAfterFailedApplies)
     for (double a : {0.0, 1e20}) {
         SCOPED_TRACE(a);
         flow.SoundSpeed = a;
-        QTest::mouseClick(main->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        QTest::mouseClick(main->findChild<QPushButton*>("applyButton"), Qt::LeftButton);
         ASSERT_EQ(errors.messages.size(), 1u);
         errors.messages.clear();
         const QByteArray svg = saved();
@@ -273,8 +273,8 @@ TEST_F(MainWindowTest, SavedParameterFileHoldsTheLastApply)
     QTemporaryDir dir;
     const QString name = dir.filePath("start.lmb");
     AnswerDialogs(name);
-    main->speedInput()->setValue(1000);  // typed, not applied: not saved
-    main->lmb1Click();
+    main->speedField()->setValue(1000);  // typed, not applied: not saved
+    main->saveParameters();
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("340\r\n140\r\n680\r\n20\r\n"));
@@ -298,7 +298,7 @@ TEST_F(MainWindowTest, FailedSaveLeavesTheEarlierFileIntact)
     setrlimit(RLIMIT_FSIZE, &tiny);
     AnswerDialogs(name);
     QTest::qWait(0);
-    RunGuarded(errors, [this] { main->lmb1Click(); });
+    RunGuarded(errors, [this] { main->saveParameters(); });
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -321,7 +321,7 @@ TEST_F(MainWindowTest, SaveErrorsShowTheTextOfTheirCode)
     for (const auto& c : cases) {
         errors.messages.clear();
         AnswerDialogs(c.name);
-        RunGuarded(errors, [this] { main->lmb1Click(); });
+        RunGuarded(errors, [this] { main->saveParameters(); });
         ASSERT_EQ(errors.messages.size(), 1u) << c.name.toStdString();
         EXPECT_EQ(ErrorBoxText(errors.messages[0]), c.shown) << c.name.toStdString();
     }
@@ -335,7 +335,7 @@ TEST_F(MainWindowTest, OpenedFileSetsInputsSettingsAndApplies)
     const struct {
         const char* text;
         double a, gamma;
-        int v1Input, wedgeInput, cc1Shows, cG1Shows;
+        int v1Input, wedgeInput, soundSpeedShows, gammaShows;
         const char* error;
     } cases[] = {
         {"340\r\n140\r\n680\r\n20\r\n", 340, 1.4, 680, 20, 340, 14, ""},
@@ -356,14 +356,14 @@ TEST_F(MainWindowTest, OpenedFileSetsInputsSettingsAndApplies)
         file.write(c.text);
         file.close();
         AnswerDialogs(name);
-        RunGuarded(errors, [this] { main->N6Click(); });
+        RunGuarded(errors, [this] { main->openParameters(); });
         EXPECT_EQ(flow.SoundSpeed, c.a);
         EXPECT_DOUBLE_EQ(flow.Gamma, c.gamma);
-        EXPECT_EQ(main->speedInput()->value(), c.v1Input);
-        EXPECT_EQ(main->wedgeInput()->value(), c.wedgeInput);
+        EXPECT_EQ(main->speedField()->value(), c.v1Input);
+        EXPECT_EQ(main->wedgeAngleField()->value(), c.wedgeInput);
         EXPECT_EQ(flow.FreeStreamSpeed, c.v1Input) << "Apply takes V1 from the clamped input";
-        EXPECT_EQ(cc1.value(), c.cc1Shows);
-        EXPECT_EQ(cG1.value(), c.cG1Shows);
+        EXPECT_EQ(soundSpeed.value(), c.soundSpeedShows);
+        EXPECT_EQ(gammaTimesTen.value(), c.gammaShows);
         if (*c.error) {
             ASSERT_EQ(errors.messages.size(), 1u);
             EXPECT_EQ(errors.messages[0], c.error);
@@ -384,17 +384,17 @@ TEST_F(MainWindowTest, MalformedValueStopsTheOpenWhereItFails)
     file.write("300\r\n1,4\r\n700\r\n30\r\n");
     file.close();
     AnswerDialogs(name);
-    RunGuarded(errors, [this] { main->N6Click(); });
+    RunGuarded(errors, [this] { main->openParameters(); });
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Invalid numeric input.");
     EXPECT_EQ(flow.SoundSpeed, 300.0) << "the value before the failing line stays";
-    EXPECT_EQ(cc1.value(), 340) << "the settings fields are not reached";
-    EXPECT_EQ(main->wedgeInput()->value(), 20);
-    EXPECT_EQ(Caption("Label12"), "340") << "Apply does not run";
+    EXPECT_EQ(soundSpeed.value(), 340) << "the settings fields are not reached";
+    EXPECT_EQ(main->wedgeAngleField()->value(), 20);
+    EXPECT_EQ(Caption("soundSpeedLabel"), "340") << "Apply does not run";
 
     errors.messages.clear();
     AnswerDialogs(dir.filePath("missing.lmb"));
-    RunGuarded(errors, [this] { main->N6Click(); });
+    RunGuarded(errors, [this] { main->openParameters(); });
     EXPECT_TRUE(errors.messages.empty()) << "a name that does not exist is ignored";
 }
 
@@ -404,21 +404,21 @@ TEST_F(MainWindowTest, PrintsTheClientAreaOnALandscapePageWithoutTheButton)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("window.pdf"));
-    main->SetPrinter(&printer);
-    main->N4Click();
+    main->setPrinter(&printer);
+    main->print();
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_GT(QFileInfo(dir.filePath("window.pdf")).size(), 1000);
-    EXPECT_FALSE(main->findChild<QPushButton*>("Button2")->isHidden()) << "the button is back after printing";
+    EXPECT_FALSE(main->findChild<QPushButton*>("applyButton")->isHidden()) << "the button is back after printing";
 }
 
 TEST_F(MainWindowTest, PrintingWithoutADefaultPrinterReportsIt)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
-    RunGuarded(errors, [this] { main->N4Click(); });
+    RunGuarded(errors, [this] { main->print(); });
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_EQ(ErrorBoxText(errors.messages[0]), "There is no default printer currently selected.");
-    EXPECT_FALSE(main->findChild<QPushButton*>("Button2")->isHidden());
+    EXPECT_FALSE(main->findChild<QPushButton*>("applyButton")->isHidden());
 }
 
 }  // namespace

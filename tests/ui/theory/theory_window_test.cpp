@@ -4,7 +4,7 @@
 #include "ui/theory/theory_window.h"
 
 #include "core/errors.h"
-#include "tests/ui/theory/theory_outcomes.h"
+#include "tests/report/theory_outcomes.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/theory/theory_chart.h"
 
@@ -37,7 +37,7 @@ struct RecordingErrors : ErrorReporter {
 class TheoryWindowTest : public ::testing::Test {
 protected:
     RecordingErrors errors;
-    TTheory window{errors, ","};
+    TheoryWindow window{errors, ","};
 
     QString Cell(int row, int column) const { return window.table()->item(row, column)->text(); }
     QList<QPointF> Points(const char* series) const
@@ -47,7 +47,7 @@ protected:
     void AnswerDialogs(std::optional<QString> name)
     {
         auto ask = [name](QWidget*) { return name; };
-        window.SetFileDialogs({ask, ask});
+        window.setFileDialogs({ask, ask});
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(TheoryWindowTest, ShowsARunOnlyWhileOpen)
 {
     EXPECT_EQ(window.windowTitle(), "Точное решение");
     EXPECT_FALSE(window.isModal());
-    window.ApplyEnded(DefaultProblemOutcome(20));
+    window.applyEnded(DefaultProblemOutcome(20));
     EXPECT_EQ(Cell(1, 1), "") << "a hidden window does not compute";
     EXPECT_EQ(window.summary()->text(), "");
 
@@ -65,12 +65,12 @@ TEST_F(TheoryWindowTest, ShowsARunOnlyWhileOpen)
     EXPECT_EQ(window.table()->verticalHeaderItem(3)->text(), "ρ₂/ρ₁");
     EXPECT_EQ(window.table()->horizontalHeaderItem(3)->text(), "Разница, %");
 
-    window.ApplyEnded(DefaultProblemOutcome(30));  // open: at once
+    window.applyEnded(DefaultProblemOutcome(30));  // open: at once
     EXPECT_EQ(Cell(1, 0), "нет: скачок отсоединён");
     EXPECT_TRUE(window.summary()->text().startsWith("Скачок отсоединён: χ = 30° больше χmax = 22,97° при M = 2."));
 
     window.hide();
-    window.ApplyEnded(DefaultProblemOutcome(0));
+    window.applyEnded(DefaultProblemOutcome(0));
     EXPECT_EQ(Cell(1, 0), "нет: скачок отсоединён") << "still the last run it showed";
     window.show();
     EXPECT_EQ(Cell(1, 0), "нет: χ = 0, скачка нет");
@@ -79,7 +79,7 @@ TEST_F(TheoryWindowTest, ShowsARunOnlyWhileOpen)
 TEST_F(TheoryWindowTest, ChartMarksTheShocksAndTheWedge)
 {
     window.show();
-    window.ApplyEnded(DefaultProblemOutcome(20));
+    window.applyEnded(DefaultProblemOutcome(20));
     ASSERT_EQ(Points("weakPoint").size(), 1);
     EXPECT_NEAR(Points("weakPoint")[0].x(), 20, 1e-12);
     EXPECT_NEAR(Points("weakPoint")[0].y(), 53.4229405272, 1e-9);
@@ -96,7 +96,7 @@ TEST_F(TheoryWindowTest, ChartMarksTheShocksAndTheWedge)
     // its maximum stay in view.
     ApplyOutcome steep = DefaultProblemOutcome(30);
     steep.WedgeDegrees = 70;
-    window.ApplyEnded(steep);
+    window.applyEnded(steep);
     EXPECT_TRUE(Points("weakPoint").isEmpty());
     EXPECT_TRUE(Points("strongPoint").isEmpty());
     EXPECT_TRUE(Points("graphicalPoint").isEmpty());
@@ -109,12 +109,12 @@ TEST_F(TheoryWindowTest, ChartMarksTheShocksAndTheWedge)
     // chart keeps its scale instead of laying out millions of ticks.
     for (const std::int32_t far : {181, 100000, 2147483647}) {
         steep.WedgeDegrees = far;
-        window.ApplyEnded(steep);
+        window.applyEnded(steep);
         EXPECT_FALSE(window.chart()->series("wedge")->isVisible()) << far;
         EXPECT_LE(window.chart()->axisX()->max(), 50) << far;
     }
     steep.WedgeDegrees = 180;
-    window.ApplyEnded(steep);
+    window.applyEnded(steep);
     EXPECT_TRUE(window.chart()->series("wedge")->isVisible());
     EXPECT_EQ(window.chart()->axisX()->max(), 190);
 }
@@ -122,7 +122,7 @@ TEST_F(TheoryWindowTest, ChartMarksTheShocksAndTheWedge)
 TEST_F(TheoryWindowTest, PointerValuesFollowTheMouse)
 {
     window.show();
-    window.ApplyEnded(DefaultProblemOutcome(20));
+    window.applyEnded(DefaultProblemOutcome(20));
     QChart* chart = window.chart()->chart();
     const QPointF inside = chart->mapToPosition(QPointF(10, 39.3139));
     QMouseEvent move(QEvent::MouseMove, inside, window.chart()->viewport()->mapToGlobal(inside), Qt::NoButton,
@@ -142,10 +142,10 @@ TEST_F(TheoryWindowTest, PointerValuesFollowTheMouse)
 TEST_F(TheoryWindowTest, SavesTheTableAndTheChart)
 {
     window.show();
-    window.ApplyEnded(DefaultProblemOutcome(20));
+    window.applyEnded(DefaultProblemOutcome(20));
     QTemporaryDir dir;
     AnswerDialogs(dir.filePath("t.csv"));
-    window.SaveTableClick();
+    window.saveTable();
     QFile csv(dir.filePath("t.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray bytes = csv.readAll();
@@ -153,13 +153,13 @@ TEST_F(TheoryWindowTest, SavesTheTableAndTheChart)
     EXPECT_TRUE(bytes.contains("\nβ, °;52,728;53,423;74,27;-1,3\n")) << bytes.toStdString();
 
     AnswerDialogs(dir.filePath("c.png"));
-    window.SaveChartClick();
+    window.saveChart();
     const QImage png(dir.filePath("c.png"), "PNG");
     EXPECT_EQ(png.size(), window.chart()->size());
 
     AnswerDialogs(std::nullopt);
-    window.SaveTableClick();
-    window.SaveChartClick();
+    window.saveTable();
+    window.saveChart();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"c.png", "t.csv"})) << "cancel writes nothing";
     EXPECT_TRUE(errors.messages.empty());
 }
@@ -167,7 +167,7 @@ TEST_F(TheoryWindowTest, SavesTheTableAndTheChart)
 TEST_F(TheoryWindowTest, UnwritableFileGoesToTheErrorBox)
 {
     window.show();
-    window.ApplyEnded(DefaultProblemOutcome(20));
+    window.applyEnded(DefaultProblemOutcome(20));
     AnswerDialogs(QStringLiteral("/nonexistent-folder/t.csv"));
     window.findChild<QPushButton*>("SaveTable")->click();
     AnswerDialogs(QStringLiteral("/nonexistent-folder/c.png"));

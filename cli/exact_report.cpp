@@ -1,0 +1,159 @@
+#include "cli/exact_report.h"
+
+#include "cli/json_text.h"
+#include "cli/solve_cli.h"
+#include "core/constants.h"
+#include "core/errors.h"
+#include "diagram/null_canvas.h"
+#include "diagram/hodograph.h"
+#include "report/csv_text.h"
+#include "report/graphical_values.h"
+
+#include <charconv>
+#include <vector>
+
+namespace lambrika {
+
+namespace {
+
+double Degrees(long double radians)
+{
+    return static_cast<double>(radians * 180.0L / kPi);
+}
+
+std::string JsonJump(const std::optional<ShockJump>& j)
+{
+    if (!j)
+        return "null";
+    return "{\"ShockAngleDeg\": " + JsonDouble(Degrees(j->ShockAngle)) +
+           ", \"PressureRatio\": " + JsonDouble(static_cast<double>(j->PressureRatio)) +
+           ", \"DensityRatio\": " + JsonDouble(static_cast<double>(j->DensityRatio)) +
+           ", \"TemperatureRatio\": " + JsonDouble(static_cast<double>(j->TemperatureRatio)) +
+           ", \"SpeedRatio\": " + JsonDouble(static_cast<double>(j->SpeedRatio)) +
+           ", \"DownstreamMach\": " + JsonDouble(static_cast<double>(j->DownstreamMach)) +
+           ", \"TotalPressureRatio\": " + JsonDouble(static_cast<double>(j->TotalPressureRatio)) + "}";
+}
+
+std::int32_t ParseWhole(const std::string& text, std::size_t& at)
+{
+    if (at > text.size())
+        throw UsageError("--sweep-angle: not FROM:TO:STEP in whole degrees: " + text);
+    const std::size_t end = text.find(':', at);
+    const std::string part = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    std::int32_t value = 0;
+    const char* first = part.data();
+    const char* last = part.data() + part.size();
+    const auto res = std::from_chars(first, last, value);
+    if (part.empty() || res.ec != std::errc() || res.ptr != last)
+        throw UsageError("--sweep-angle: not FROM:TO:STEP in whole degrees: " + text);
+    at = end == std::string::npos ? text.size() + 1 : end + 1;
+    return value;
+}
+
+}  // namespace
+
+std::string ExactJsonMembers(const ExactAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
+                             std::int32_t wedgeDegrees, std::string_view sep)
+{
+    if (!answer.Shock)
+        return "\"Exact\": null, \"ExactReason\": " +
+               JsonString(NoShockText(*answer.Reason, soundSpeed, v1, gamma, wedgeDegrees, sep));
+    const ExactShock& e = *answer.Shock;
+    std::string j = "\"Exact\": {\"Mach\": " + JsonDouble(static_cast<double>(e.Mach));
+    j += ", \"MachAngleDeg\": " + JsonDouble(Degrees(e.MachAngle));
+    j += ", \"MaxWedgeAngleDeg\": " + JsonDouble(Degrees(e.Max.Deflection));
+    j += ", \"ShockAngleAtMaxDeg\": " + JsonDouble(Degrees(e.Max.ShockAngle));
+    j += ", \"SonicWedgeAngleDeg\": " + JsonDouble(Degrees(e.Sonic.Deflection));
+    j += std::string(", \"Detached\": ") + (e.Detached ? "true" : "false");
+    j += ", \"Weak\": " + JsonJump(e.Weak);
+    j += ", \"Strong\": " + JsonJump(e.Strong);
+    j += ", \"LeastAttachedMach\": " +
+         (e.LeastAttachedMach ? JsonDouble(static_cast<double>(*e.LeastAttachedMach)) : std::string("null"));
+    return j + "}, \"ExactReason\": null";
+}
+
+AngleSweep ParseAngleSweep(const std::string& text)
+{
+    std::size_t at = 0;
+    AngleSweep s;
+    s.From = ParseWhole(text, at);
+    s.To = ParseWhole(text, at);
+    s.Step = ParseWhole(text, at);
+    if (at <= text.size())
+        throw UsageError("--sweep-angle: not FROM:TO:STEP in whole degrees: " + text);
+    if (s.Step <= 0 || s.From > s.To)
+        throw UsageError("--sweep-angle: needs FROM <= TO and STEP > 0: " + text);
+    return s;
+}
+
+std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, const AngleSweep& sweep,
+                          std::string_view csvSeparator)
+{
+    const char fieldSeparator = CsvFieldSeparator(csvSeparator);
+    std::string csv = CsvLine(
+        {"chi_deg", "graphical_beta_deg", "graphical_p2_p1", "graphical_rho1_rho2", "graphical_t2_t1",
+         "graphical_v2_v1", "exact_beta_deg", "exact_p2_p1", "exact_rho2_rho1", "exact_t2_t1", "exact_v2_v1",
+         "exact_m2", "exact_p02_p01", "diff_beta_pct", "diff_p2_p1_pct", "diff_rho2_rho1_pct", "diff_t2_t1_pct",
+         "diff_v2_v1_pct", "max_wedge_angle_deg", "detached", "error", "exact_reason"},
+        fieldSeparator);
+    auto number = [&](const std::optional<long double>& x) {
+        return x ? CsvNumber(static_cast<double>(*x), csvSeparator) : std::string();
+    };
+    for (std::int64_t chi = sweep.From; chi <= sweep.To; chi += sweep.Step) {
+        FlowSolution flow;
+        flow.SoundSpeed = soundSpeed;
+        flow.Gamma = gamma;
+        ApplyInputs inputs;
+        inputs.WedgeDegrees = static_cast<std::int32_t>(chi);
+        inputs.FreeStreamSpeed = v1;
+        NullCanvas canvas;
+        ApplyResult result;
+        SolveTrace trace;
+        try {
+            RunApplySequence(flow, inputs, canvas, result, trace);
+        } catch (const FloatError& e) {
+            result.Error = e.what();
+        }
+        const std::optional<std::string>& error = result.Error;
+        const ApplyOutcome o = DescribeApply(flow, inputs, result);
+        const ExactAnswer exact = SolveExactFor(o);
+        const GraphicalValues& g = o.Graphical;
+        std::optional<long double> density;
+        if (g.InverseDensityRatio && *g.InverseDensityRatio != 0.0L)
+            density = 1.0L / *g.InverseDensityRatio;
+
+        std::vector<std::string> row{std::to_string(chi), number(g.ShockAngleDegrees), number(g.PressureRatio),
+                                     number(g.InverseDensityRatio), number(g.TemperatureRatio), number(g.SpeedRatio)};
+        std::optional<ShockJump> weak;
+        if (exact.Shock)
+            weak = exact.Shock->Weak;
+        auto exactValue = [&](long double ShockJump::*field) -> std::optional<long double> {
+            if (!weak)
+                return std::nullopt;
+            return field == &ShockJump::ShockAngle ? (*weak).*field * 180.0L / kPi : (*weak).*field;
+        };
+        for (auto field : {&ShockJump::ShockAngle, &ShockJump::PressureRatio, &ShockJump::DensityRatio,
+                           &ShockJump::TemperatureRatio, &ShockJump::SpeedRatio, &ShockJump::DownstreamMach,
+                           &ShockJump::TotalPressureRatio})
+            row.push_back(number(exactValue(field)));
+        row.push_back(number(PercentDifference(g.ShockAngleDegrees, exactValue(&ShockJump::ShockAngle))));
+        row.push_back(number(PercentDifference(g.PressureRatio, exactValue(&ShockJump::PressureRatio))));
+        row.push_back(number(PercentDifference(density, exactValue(&ShockJump::DensityRatio))));
+        row.push_back(number(PercentDifference(g.TemperatureRatio, exactValue(&ShockJump::TemperatureRatio))));
+        row.push_back(number(PercentDifference(g.SpeedRatio, exactValue(&ShockJump::SpeedRatio))));
+        if (exact.Shock) {
+            row.push_back(number(exact.Shock->Max.Deflection * 180.0L / kPi));
+            row.push_back(exact.Shock->Detached ? "true" : "false");
+        } else {
+            row.insert(row.end(), {"", ""});
+        }
+        row.push_back(error.value_or(""));
+        row.push_back(exact.Reason ? NoShockText(*exact.Reason, soundSpeed, v1, gamma, inputs.WedgeDegrees,
+                                                 csvSeparator)
+                                   : "");
+        csv += CsvLine(row, fieldSeparator);
+    }
+    return csv;
+}
+
+}  // namespace lambrika

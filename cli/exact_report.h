@@ -1,0 +1,37 @@
+// The exact theory in lambrika-solve's output: the "Exact" and
+// "ExactReason" members of the JSON report, and the CSV table of a sweep
+// over wedge angles that sets each graphical answer beside the exact one.
+#pragma once
+
+#include "core/exact_shock.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lambrika {
+
+// "Exact": {...} or null, then "ExactReason": null or the reason in words
+// (its numbers with the given decimal separator). Angles in degrees.
+std::string ExactJsonMembers(const ExactAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
+                             std::int32_t wedgeDegrees, std::string_view decimalSeparator);
+
+// Wedge angles FROM:TO:STEP in whole degrees, FROM <= TO, STEP > 0.
+struct AngleSweep {
+    std::int32_t From = 0;
+    std::int32_t To = 0;
+    std::int32_t Step = 1;
+};
+
+// Reads FROM:TO:STEP; throws UsageError with the option's name otherwise.
+AngleSweep ParseAngleSweep(const std::string& text);
+
+// Runs Apply for each wedge angle of the sweep from fresh inputs (a, gamma
+// and V1 as given) and returns the CSV: a header, then one row per angle,
+// the graphical values as the main window's result column rounds them.
+// Numbers use csvSeparator as their decimal separator; the field separator
+// is ';' when that is a comma.
+std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, const AngleSweep& sweep,
+                          std::string_view csvSeparator);
+
+}  // namespace lambrika

@@ -143,8 +143,18 @@ ShockJump JumpAcross(long double mach, long double beta, long double gamma)
     const long double normal = s / j.DensityRatio;
     j.SpeedRatio = std::sqrt(c * c + normal * normal);
     j.DownstreamMach = mach * j.SpeedRatio / std::sqrt(j.TemperatureRatio);
+    // ln(p02/p01) = (gamma ln(rho2/rho1) - ln(p2/p1)) / (gamma - 1). With
+    // a = (gamma-1)(Mn^2-1)/(gamma+1) the jump relations read
+    // rho2/rho1 = Mn^2 / (1 + a) and p2/p1 = Mn^2 (1 + a/Mn^2): the ln Mn^2 both
+    // logarithms hold drops out, and the numerator is
+    // (gamma-1) ln(rho2/rho1) - log1p(a) - log1p(a/Mn^2), whose last two terms
+    // have one sign and vanish with gamma - 1, so dividing them by it costs
+    // nothing. Taken apart, the two logarithms leave their rounding, divided by
+    // gamma - 1, in the answer: at gamma = 1 + 2^-52 it outweighs the loss itself.
+    const long double gm1 = gamma - 1.0L;
+    const long double a = gm1 * SquareLessOne(mn) / (gamma + 1.0L);
     j.TotalPressureRatio =
-        std::exp((gamma * std::log(j.DensityRatio) - std::log(j.PressureRatio)) / (gamma - 1.0L));
+        std::exp(std::log(j.DensityRatio) - (std::log1p(a) + std::log1p(a / mn2)) / gm1);
     return j;
 }
 

@@ -24,58 +24,43 @@ long double AngleOfSquares(long double sin2, long double cos2)
     return std::atan2(std::sqrt(sin2), std::sqrt(cos2));
 }
 
-// Bisection of a monotonic function of beta down to adjacent long doubles.
-// rising tells whether theta grows with beta on [lo, hi].
-long double Bisect(long double mach, long double theta, long double gamma, long double lo, long double hi,
-                   bool rising)
+// theta of the shock angle with the given sine and cosine:
+// tan(theta) = 2 cot(beta) (M^2 sin^2 beta - 1) / (M^2 (gamma + cos 2 beta) + 2),
+// multiplied through by sin(beta); gamma + cos 2beta = (gamma - 1) + 2 cos^2 beta.
+long double DeflectionOfSinCos(long double mach, long double s, long double c, long double gamma)
 {
-    for (;;) {
-        const long double mid = lo + (hi - lo) / 2.0L;
-        if (mid <= lo || mid >= hi)
-            break;
-        const bool below = DeflectionOf(mach, mid, gamma) < theta;
-        if (below == rising)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    const long double dLo = std::fabs(DeflectionOf(mach, lo, gamma) - theta);
-    const long double dHi = std::fabs(DeflectionOf(mach, hi, gamma) - theta);
-    return dLo <= dHi ? lo : hi;
-}
-
-std::string Number(long double x, std::string_view sep)
-{
-    return FloatToStr(static_cast<double>(x), sep);
-}
-
-// Three decimals, as the Mach-number label shows it, while that rounding
-// stays in range.
-std::string ShortNumber(long double x, std::string_view sep)
-{
-    return std::fabs(x) < 1e9L ? FloatToStr(RoundTo(x, -3), sep) : Number(x, sep);
-}
-
-}  // namespace
-
-long double MachAngle(long double mach)
-{
-    return std::atan2(1.0L, std::sqrt(SquareLessOne(mach)));
-}
-
-long double DeflectionOf(long double mach, long double beta, long double gamma)
-{
-    // tan(theta) = 2 cot(beta) (M^2 sin^2 beta - 1) / (M^2 (gamma + cos 2 beta) + 2),
-    // multiplied through by sin(beta); gamma + cos 2beta = (gamma - 1) + 2 cos^2 beta.
-    const long double s = std::sin(beta);
-    const long double c = std::cos(beta);
     const long double m2 = mach * mach;
     const long double num = 2.0L * c * SquareLessOne(mach * s);
     const long double den = s * (m2 * ((gamma - 1.0L) + 2.0L * c * c) + 2.0L);
     return std::atan2(num, den);
 }
 
-DeflectionPoint MaxDeflection(long double mach, long double gamma)
+// Bisection down to adjacent long doubles of an angle on [lo, hi] over which
+// the deflection rises.
+template <class Deflection>
+long double Bisect(Deflection deflection, long double theta, long double lo, long double hi)
+{
+    for (;;) {
+        const long double mid = lo + (hi - lo) / 2.0L;
+        if (mid <= lo || mid >= hi)
+            break;
+        if (deflection(mid) < theta)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    const long double dLo = std::fabs(deflection(lo) - theta);
+    const long double dHi = std::fabs(deflection(hi) - theta);
+    return dLo <= dHi ? lo : hi;
+}
+
+// The maximum deflection with pi/2 - beta* beside it, from the same squares.
+struct MaxPoint {
+    DeflectionPoint Point;
+    long double Complement = 0;
+};
+
+MaxPoint MaxPointOf(long double mach, long double gamma)
 {
     // sin^2 beta* = ((gamma+1)/4 M^2 - 1 + R) / (gamma M^2),
     // R = sqrt((gamma+1)((gamma+1)/16 M^4 + (gamma-1)/2 M^2 + 1)); the cosine
@@ -86,51 +71,42 @@ DeflectionPoint MaxDeflection(long double mach, long double gamma)
     const long double sin2 = ((gamma + 1.0L) / 4.0L * m - 1.0L + r) / (gamma * m);
     const long double a = (3.0L * gamma - 1.0L) / 4.0L * m + 1.0L;
     const long double cos2 = SquareLessOne(mach) * ((gamma - 1.0L) * m + 2.0L) / (2.0L * m * (a + r));
-    DeflectionPoint p;
-    p.ShockAngle = AngleOfSquares(sin2, cos2);
-    p.Deflection = DeflectionOf(mach, p.ShockAngle, gamma);
+    MaxPoint p;
+    p.Point.ShockAngle = AngleOfSquares(sin2, cos2);
+    p.Point.Deflection = DeflectionOf(mach, p.Point.ShockAngle, gamma);
+    p.Complement = AngleOfSquares(cos2, sin2);
     return p;
 }
 
-DeflectionPoint SonicDeflection(long double mach, long double gamma)
-{
-    // sin^2 beta = ((gamma+1)/4 M^2 - (3-gamma)/4 + R) / (gamma M^2),
-    // R = sqrt((gamma+1)((gamma+1)/16 M^4 - (3-gamma)/8 M^2 + (9+gamma)/16)).
-    const long double m = mach * mach;
-    const long double r = std::sqrt((gamma + 1.0L) * ((gamma + 1.0L) / 16.0L * m * m -
-                                                      (3.0L - gamma) / 8.0L * m + (9.0L + gamma) / 16.0L));
-    const long double sin2 = ((gamma + 1.0L) / 4.0L * m - (3.0L - gamma) / 4.0L + r) / (gamma * m);
-    const long double a = (3.0L * gamma - 1.0L) / 4.0L * m + (3.0L - gamma) / 4.0L;
-    const long double cos2 = SquareLessOne(mach) * ((gamma - 1.0L) * m + 2.0L) / (2.0L * m * (a + r));
-    DeflectionPoint p;
-    p.ShockAngle = AngleOfSquares(sin2, cos2);
-    p.Deflection = DeflectionOf(mach, p.ShockAngle, gamma);
-    return p;
-}
+// The strong shock is sought as its complement pi/2 - beta. Long doubles near
+// pi/2 lie 1.1e-19 apart: as gamma nears 1 the strong shock can stand within
+// 1e-13 of normal, where the nearest beta leaves cos(beta) wrong by a part in
+// a million, and with it V2/V1 and M2 once the normal part of V2 has shrunk
+// to the same order. The complement is resolved relative to its own size.
+struct StrongAngle {
+    long double Beta = 0;
+    long double Complement = 0;  // pi/2 - beta
+};
 
-long double LimitMaxDeflection(long double gamma)
-{
-    return std::atan2(1.0L, std::sqrt(SquareLessOne(gamma)));
-}
-
-std::optional<long double> ShockAngleFor(long double mach, long double theta, long double gamma, ShockBranch branch)
+std::optional<StrongAngle> StrongShock(long double mach, long double theta, long double gamma)
 {
     if (theta == 0.0L)
-        return branch == ShockBranch::Weak ? MachAngle(mach) : kHalfPi;
-    const DeflectionPoint max = MaxDeflection(mach, gamma);
-    if (theta > max.Deflection)
+        return StrongAngle{kHalfPi, 0.0L};
+    const MaxPoint max = MaxPointOf(mach, gamma);
+    if (theta > max.Point.Deflection)
         return std::nullopt;
-    if (theta == max.Deflection)
-        return max.ShockAngle;
-    if (branch == ShockBranch::Weak)
-        return Bisect(mach, theta, gamma, MachAngle(mach), max.ShockAngle, true);
-    return Bisect(mach, theta, gamma, max.ShockAngle, kHalfPi, false);
+    if (theta == max.Point.Deflection)
+        return StrongAngle{max.Point.ShockAngle, max.Complement};
+    const auto deflection = [&](long double complement) {
+        return DeflectionOfSinCos(mach, std::cos(complement), std::sin(complement), gamma);
+    };
+    const long double complement = Bisect(deflection, theta, 0.0L, max.Complement);
+    return StrongAngle{kHalfPi - complement, complement};
 }
 
-ShockJump JumpAcross(long double mach, long double beta, long double gamma)
+// The state behind the shock of angle beta, given with its sine and cosine.
+ShockJump JumpOf(long double mach, long double beta, long double s, long double c, long double gamma)
 {
-    const long double s = std::sin(beta);
-    const long double c = std::cos(beta);
     const long double mn = mach * s;
     const long double mn2 = mn * mn;
     ShockJump j;
@@ -156,6 +132,80 @@ ShockJump JumpAcross(long double mach, long double beta, long double gamma)
     j.TotalPressureRatio =
         std::exp(std::log(j.DensityRatio) - (std::log1p(a) + std::log1p(a / mn2)) / gm1);
     return j;
+}
+
+std::string Number(long double x, std::string_view sep)
+{
+    return FloatToStr(static_cast<double>(x), sep);
+}
+
+// Three decimals, as the Mach-number label shows it, while that rounding
+// stays in range.
+std::string ShortNumber(long double x, std::string_view sep)
+{
+    return std::fabs(x) < 1e9L ? FloatToStr(RoundTo(x, -3), sep) : Number(x, sep);
+}
+
+}  // namespace
+
+long double MachAngle(long double mach)
+{
+    return std::atan2(1.0L, std::sqrt(SquareLessOne(mach)));
+}
+
+long double DeflectionOf(long double mach, long double beta, long double gamma)
+{
+    return DeflectionOfSinCos(mach, std::sin(beta), std::cos(beta), gamma);
+}
+
+DeflectionPoint MaxDeflection(long double mach, long double gamma)
+{
+    return MaxPointOf(mach, gamma).Point;
+}
+
+DeflectionPoint SonicDeflection(long double mach, long double gamma)
+{
+    // sin^2 beta = ((gamma+1)/4 M^2 - (3-gamma)/4 + R) / (gamma M^2),
+    // R = sqrt((gamma+1)((gamma+1)/16 M^4 - (3-gamma)/8 M^2 + (9+gamma)/16)).
+    const long double m = mach * mach;
+    const long double r = std::sqrt((gamma + 1.0L) * ((gamma + 1.0L) / 16.0L * m * m -
+                                                      (3.0L - gamma) / 8.0L * m + (9.0L + gamma) / 16.0L));
+    const long double sin2 = ((gamma + 1.0L) / 4.0L * m - (3.0L - gamma) / 4.0L + r) / (gamma * m);
+    const long double a = (3.0L * gamma - 1.0L) / 4.0L * m + (3.0L - gamma) / 4.0L;
+    const long double cos2 = SquareLessOne(mach) * ((gamma - 1.0L) * m + 2.0L) / (2.0L * m * (a + r));
+    DeflectionPoint p;
+    p.ShockAngle = AngleOfSquares(sin2, cos2);
+    p.Deflection = DeflectionOf(mach, p.ShockAngle, gamma);
+    return p;
+}
+
+long double LimitMaxDeflection(long double gamma)
+{
+    return std::atan2(1.0L, std::sqrt(SquareLessOne(gamma)));
+}
+
+std::optional<long double> ShockAngleFor(long double mach, long double theta, long double gamma, ShockBranch branch)
+{
+    if (branch == ShockBranch::Strong) {
+        const std::optional<StrongAngle> strong = StrongShock(mach, theta, gamma);
+        if (!strong)
+            return std::nullopt;
+        return strong->Beta;
+    }
+    if (theta == 0.0L)
+        return MachAngle(mach);
+    const DeflectionPoint max = MaxDeflection(mach, gamma);
+    if (theta > max.Deflection)
+        return std::nullopt;
+    if (theta == max.Deflection)
+        return max.ShockAngle;
+    const auto deflection = [&](long double beta) { return DeflectionOf(mach, beta, gamma); };
+    return Bisect(deflection, theta, MachAngle(mach), max.ShockAngle);
+}
+
+ShockJump JumpAcross(long double mach, long double beta, long double gamma)
+{
+    return JumpOf(mach, beta, std::sin(beta), std::cos(beta), gamma);
 }
 
 std::optional<long double> LeastAttachedMach(long double theta, long double gamma)
@@ -233,10 +283,10 @@ ExactAnswer SolveExactShock(long double soundSpeed, long double v1, long double 
     if (shock.Detached) {
         shock.LeastAttachedMach = LeastAttachedMach(theta, gamma);
     } else {
-        for (ShockBranch branch : {ShockBranch::Weak, ShockBranch::Strong}) {
-            const long double beta = *ShockAngleFor(mach, theta, gamma, branch);
-            (branch == ShockBranch::Weak ? shock.Weak : shock.Strong) = JumpAcross(mach, beta, gamma);
-        }
+        shock.Weak = JumpAcross(mach, *ShockAngleFor(mach, theta, gamma, ShockBranch::Weak), gamma);
+        const StrongAngle strong = *StrongShock(mach, theta, gamma);
+        shock.Strong =
+            JumpOf(mach, strong.Beta, std::cos(strong.Complement), std::sin(strong.Complement), gamma);
     }
     answer.Shock = shock;
     return answer;

@@ -24,24 +24,114 @@ long double AngleOfSquares(long double sin2, long double cos2)
     return std::atan2(std::sqrt(sin2), std::sqrt(cos2));
 }
 
-// Bisection of a monotonic function of beta down to adjacent long doubles.
-// rising tells whether theta grows with beta on [lo, hi].
-long double Bisect(long double mach, long double theta, long double gamma, long double lo, long double hi,
-                   bool rising)
+// theta of the shock angle with the given sine and cosine:
+// tan(theta) = 2 cot(beta) (M^2 sin^2 beta - 1) / (M^2 (gamma + cos 2 beta) + 2),
+// multiplied through by sin(beta); gamma + cos 2beta = (gamma - 1) + 2 cos^2 beta.
+long double DeflectionOfSinCos(long double mach, long double s, long double c, long double gamma)
+{
+    const long double m2 = mach * mach;
+    const long double num = 2.0L * c * SquareLessOne(mach * s);
+    const long double den = s * (m2 * ((gamma - 1.0L) + 2.0L * c * c) + 2.0L);
+    return std::atan2(num, den);
+}
+
+// Bisection down to adjacent long doubles of an angle on [lo, hi] over which
+// the deflection rises.
+template <class Deflection>
+long double Bisect(Deflection deflection, long double theta, long double lo, long double hi)
 {
     for (;;) {
         const long double mid = lo + (hi - lo) / 2.0L;
         if (mid <= lo || mid >= hi)
             break;
-        const bool below = DeflectionOf(mach, mid, gamma) < theta;
-        if (below == rising)
+        if (deflection(mid) < theta)
             lo = mid;
         else
             hi = mid;
     }
-    const long double dLo = std::fabs(DeflectionOf(mach, lo, gamma) - theta);
-    const long double dHi = std::fabs(DeflectionOf(mach, hi, gamma) - theta);
+    const long double dLo = std::fabs(deflection(lo) - theta);
+    const long double dHi = std::fabs(deflection(hi) - theta);
     return dLo <= dHi ? lo : hi;
+}
+
+// The maximum deflection with pi/2 - beta* beside it, from the same squares.
+struct MaxPoint {
+    DeflectionPoint Point;
+    long double Complement = 0;
+};
+
+MaxPoint MaxPointOf(long double mach, long double gamma)
+{
+    // sin^2 beta* = ((gamma+1)/4 M^2 - 1 + R) / (gamma M^2),
+    // R = sqrt((gamma+1)((gamma+1)/16 M^4 + (gamma-1)/2 M^2 + 1)); the cosine
+    // squared is 1 less that, rewritten so that its factor M^2 - 1 stands out.
+    const long double m = mach * mach;
+    const long double r =
+        std::sqrt((gamma + 1.0L) * ((gamma + 1.0L) / 16.0L * m * m + (gamma - 1.0L) / 2.0L * m + 1.0L));
+    const long double sin2 = ((gamma + 1.0L) / 4.0L * m - 1.0L + r) / (gamma * m);
+    const long double a = (3.0L * gamma - 1.0L) / 4.0L * m + 1.0L;
+    const long double cos2 = SquareLessOne(mach) * ((gamma - 1.0L) * m + 2.0L) / (2.0L * m * (a + r));
+    MaxPoint p;
+    p.Point.ShockAngle = AngleOfSquares(sin2, cos2);
+    p.Point.Deflection = DeflectionOf(mach, p.Point.ShockAngle, gamma);
+    p.Complement = AngleOfSquares(cos2, sin2);
+    return p;
+}
+
+// The strong shock is sought as its complement pi/2 - beta. Long doubles near
+// pi/2 lie 1.1e-19 apart: as gamma nears 1 the strong shock can stand within
+// 1e-13 of normal, where the nearest beta leaves cos(beta) wrong by a part in
+// a million, and with it V2/V1 and M2 once the normal part of V2 has shrunk
+// to the same order. The complement is resolved relative to its own size.
+struct StrongAngle {
+    long double Beta = 0;
+    long double Complement = 0;  // pi/2 - beta
+};
+
+std::optional<StrongAngle> StrongShock(long double mach, long double theta, long double gamma)
+{
+    if (theta == 0.0L)
+        return StrongAngle{kHalfPi, 0.0L};
+    const MaxPoint max = MaxPointOf(mach, gamma);
+    if (theta > max.Point.Deflection)
+        return std::nullopt;
+    if (theta == max.Point.Deflection)
+        return StrongAngle{max.Point.ShockAngle, max.Complement};
+    const auto deflection = [&](long double complement) {
+        return DeflectionOfSinCos(mach, std::cos(complement), std::sin(complement), gamma);
+    };
+    const long double complement = Bisect(deflection, theta, 0.0L, max.Complement);
+    return StrongAngle{kHalfPi - complement, complement};
+}
+
+// The state behind the shock of angle beta, given with its sine and cosine.
+ShockJump JumpOf(long double mach, long double beta, long double s, long double c, long double gamma)
+{
+    const long double mn = mach * s;
+    const long double mn2 = mn * mn;
+    ShockJump j;
+    j.ShockAngle = beta;
+    j.PressureRatio = 1.0L + 2.0L * gamma / (gamma + 1.0L) * SquareLessOne(mn);
+    j.DensityRatio = (gamma + 1.0L) * mn2 / ((gamma - 1.0L) * mn2 + 2.0L);
+    j.TemperatureRatio = j.PressureRatio / j.DensityRatio;
+    // The tangential component passes unchanged, the normal one falls by the
+    // density ratio.
+    const long double normal = s / j.DensityRatio;
+    j.SpeedRatio = std::sqrt(c * c + normal * normal);
+    j.DownstreamMach = mach * j.SpeedRatio / std::sqrt(j.TemperatureRatio);
+    // ln(p02/p01) = (gamma ln(rho2/rho1) - ln(p2/p1)) / (gamma - 1). With
+    // a = (gamma-1)(Mn^2-1)/(gamma+1) the jump relations read
+    // rho2/rho1 = Mn^2 / (1 + a) and p2/p1 = Mn^2 (1 + a/Mn^2): the ln Mn^2 both
+    // logarithms hold drops out, and the numerator is
+    // (gamma-1) ln(rho2/rho1) - log1p(a) - log1p(a/Mn^2), whose last two terms
+    // have one sign and vanish with gamma - 1, so dividing them by it costs
+    // nothing. Taken apart, the two logarithms leave their rounding, divided by
+    // gamma - 1, in the answer: at gamma = 1 + 2^-52 it outweighs the loss itself.
+    const long double gm1 = gamma - 1.0L;
+    const long double a = gm1 * SquareLessOne(mn) / (gamma + 1.0L);
+    j.TotalPressureRatio =
+        std::exp(std::log(j.DensityRatio) - (std::log1p(a) + std::log1p(a / mn2)) / gm1);
+    return j;
 }
 
 std::string Number(long double x, std::string_view sep)
@@ -65,31 +155,12 @@ long double MachAngle(long double mach)
 
 long double DeflectionOf(long double mach, long double beta, long double gamma)
 {
-    // tan(theta) = 2 cot(beta) (M^2 sin^2 beta - 1) / (M^2 (gamma + cos 2 beta) + 2),
-    // multiplied through by sin(beta); gamma + cos 2beta = (gamma - 1) + 2 cos^2 beta.
-    const long double s = std::sin(beta);
-    const long double c = std::cos(beta);
-    const long double m2 = mach * mach;
-    const long double num = 2.0L * c * SquareLessOne(mach * s);
-    const long double den = s * (m2 * ((gamma - 1.0L) + 2.0L * c * c) + 2.0L);
-    return std::atan2(num, den);
+    return DeflectionOfSinCos(mach, std::sin(beta), std::cos(beta), gamma);
 }
 
 DeflectionPoint MaxDeflection(long double mach, long double gamma)
 {
-    // sin^2 beta* = ((gamma+1)/4 M^2 - 1 + R) / (gamma M^2),
-    // R = sqrt((gamma+1)((gamma+1)/16 M^4 + (gamma-1)/2 M^2 + 1)); the cosine
-    // squared is 1 less that, rewritten so that its factor M^2 - 1 stands out.
-    const long double m = mach * mach;
-    const long double r =
-        std::sqrt((gamma + 1.0L) * ((gamma + 1.0L) / 16.0L * m * m + (gamma - 1.0L) / 2.0L * m + 1.0L));
-    const long double sin2 = ((gamma + 1.0L) / 4.0L * m - 1.0L + r) / (gamma * m);
-    const long double a = (3.0L * gamma - 1.0L) / 4.0L * m + 1.0L;
-    const long double cos2 = SquareLessOne(mach) * ((gamma - 1.0L) * m + 2.0L) / (2.0L * m * (a + r));
-    DeflectionPoint p;
-    p.ShockAngle = AngleOfSquares(sin2, cos2);
-    p.Deflection = DeflectionOf(mach, p.ShockAngle, gamma);
-    return p;
+    return MaxPointOf(mach, gamma).Point;
 }
 
 DeflectionPoint SonicDeflection(long double mach, long double gamma)
@@ -115,37 +186,26 @@ long double LimitMaxDeflection(long double gamma)
 
 std::optional<long double> ShockAngleFor(long double mach, long double theta, long double gamma, ShockBranch branch)
 {
+    if (branch == ShockBranch::Strong) {
+        const std::optional<StrongAngle> strong = StrongShock(mach, theta, gamma);
+        if (!strong)
+            return std::nullopt;
+        return strong->Beta;
+    }
     if (theta == 0.0L)
-        return branch == ShockBranch::Weak ? MachAngle(mach) : kHalfPi;
+        return MachAngle(mach);
     const DeflectionPoint max = MaxDeflection(mach, gamma);
     if (theta > max.Deflection)
         return std::nullopt;
     if (theta == max.Deflection)
         return max.ShockAngle;
-    if (branch == ShockBranch::Weak)
-        return Bisect(mach, theta, gamma, MachAngle(mach), max.ShockAngle, true);
-    return Bisect(mach, theta, gamma, max.ShockAngle, kHalfPi, false);
+    const auto deflection = [&](long double beta) { return DeflectionOf(mach, beta, gamma); };
+    return Bisect(deflection, theta, MachAngle(mach), max.ShockAngle);
 }
 
 ShockJump JumpAcross(long double mach, long double beta, long double gamma)
 {
-    const long double s = std::sin(beta);
-    const long double c = std::cos(beta);
-    const long double mn = mach * s;
-    const long double mn2 = mn * mn;
-    ShockJump j;
-    j.ShockAngle = beta;
-    j.PressureRatio = 1.0L + 2.0L * gamma / (gamma + 1.0L) * SquareLessOne(mn);
-    j.DensityRatio = (gamma + 1.0L) * mn2 / ((gamma - 1.0L) * mn2 + 2.0L);
-    j.TemperatureRatio = j.PressureRatio / j.DensityRatio;
-    // The tangential component passes unchanged, the normal one falls by the
-    // density ratio.
-    const long double normal = s / j.DensityRatio;
-    j.SpeedRatio = std::sqrt(c * c + normal * normal);
-    j.DownstreamMach = mach * j.SpeedRatio / std::sqrt(j.TemperatureRatio);
-    j.TotalPressureRatio =
-        std::exp((gamma * std::log(j.DensityRatio) - std::log(j.PressureRatio)) / (gamma - 1.0L));
-    return j;
+    return JumpOf(mach, beta, std::sin(beta), std::cos(beta), gamma);
 }
 
 std::optional<long double> LeastAttachedMach(long double theta, long double gamma)
@@ -223,10 +283,10 @@ ExactAnswer SolveExactShock(long double soundSpeed, long double v1, long double 
     if (shock.Detached) {
         shock.LeastAttachedMach = LeastAttachedMach(theta, gamma);
     } else {
-        for (ShockBranch branch : {ShockBranch::Weak, ShockBranch::Strong}) {
-            const long double beta = *ShockAngleFor(mach, theta, gamma, branch);
-            (branch == ShockBranch::Weak ? shock.Weak : shock.Strong) = JumpAcross(mach, beta, gamma);
-        }
+        shock.Weak = JumpAcross(mach, *ShockAngleFor(mach, theta, gamma, ShockBranch::Weak), gamma);
+        const StrongAngle strong = *StrongShock(mach, theta, gamma);
+        shock.Strong =
+            JumpOf(mach, strong.Beta, std::cos(strong.Complement), std::sin(strong.Complement), gamma);
     }
     answer.Shock = shock;
     return answer;

@@ -94,7 +94,10 @@ enum class ShockBranch { Weak, Strong };
 std::optional<long double> ShockAngleFor(long double mach, long double theta, long double gamma, ShockBranch branch);
 
 // The state behind the shock of angle beta (it follows from the normal
-// component M sin(beta) alone).
+// component M sin(beta) alone). Near pi/2 the spacing of long doubles,
+// 1.1e-19, is a sizeable part of cos(beta), and when gamma is near 1 it
+// carries into a small V2/V1 and M2; SolveExactShock therefore works its
+// strong shock from pi/2 - beta instead.
 ShockJump JumpAcross(long double mach, long double beta, long double gamma);
 
 // The least M at which theta <= theta max(M); empty when theta is at or

@@ -3,8 +3,8 @@
 program: 50-digit arithmetic (mpmath, Debian python3-mpmath), the shock
 angles as roots of the cubic in sin^2(beta), the maximum deflection as the
 zero of d theta / d beta, the sonic point as the zero of M2 - 1, and the
-state behind from the textbook normal-shock relations. Prints the table of
-kReference as C++ initialisers."""
+state behind from the textbook normal-shock relations. Prints the tables
+kReference and kGammaNearOne as C++ initialisers, one after the other."""
 from mpmath import mp, mpf, sin, cos, tan, atan, asin, sqrt, pi, polyroots, findroot, diff, degrees
 
 mp.dps = 50
@@ -67,3 +67,32 @@ for a, v1, chi, g in CASES:
     vals = [degrees(asin(1 / m)), degrees(tmax), degrees(bmax), degrees(tson), degrees(bson)] + rows
     print("    {%s, %s, %s, %s, {%s}}," % (a, v1, repr(chi) + "L", g,
                                           ", ".join(mp.nstr(x, 25) + "L" for x in vals)))
+
+# gamma a hair above 1, as the command line accepts it: the total-pressure
+# ratio carries the exponent 1/(gamma - 1), and at high Mach numbers the strong
+# shock stands within 1e-13 of normal with V2/V1 of the order of gamma - 1.
+# Worked in 80 digits, so that neither the cancellation of that exponent nor
+# the shock angle's nearness to 90 degrees costs any of the 25 printed. A
+# value below the long double range is printed as 0, which it rounds to.
+NEAR_ONE = [  # (a, v1, chi degrees, gamma)
+    (1, 2, 1, 1 + 2**-52), (1, 3, 20, 1.000000000001), (1, 20, 10, 1.000000000001),
+    (1, 1000000, 10, 1 + 2**-52), (1, 1000000, 45, 1.000000000001),
+]
+
+
+def long_double(x):
+    return "0.0L" if x < mpf(2)**-16446 else mp.nstr(x, 25) + "L"
+
+
+print()
+with mp.workdps(80):
+    for a, v1, chi, g in NEAR_ONE:
+        m = mpf(v1) / mpf(a)
+        gm = mpf(g)
+        th = mpf(chi) * pi / 180
+        weak, strong = shock_angles(m, th, gm)
+        rows = state(m, weak, th, gm) + state(m, strong, th, gm)
+        rows[0] = degrees(rows[0])
+        rows[7] = degrees(rows[7])
+        print("    {%s, %s, %s, %r, {%s}}," % (a, v1, repr(chi) + "L", g,
+                                          ", ".join(long_double(x) for x in rows)))

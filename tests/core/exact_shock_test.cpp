@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 namespace lambrika {
@@ -71,6 +72,53 @@ TEST(ExactShock, MatchesHighPrecisionReference)
             for (int k = 0; k < 7; ++k)
                 EXPECT_LT(Rel(got[k], r.v[5 + 7 * b + k]), 1e-12L)
                     << (b == 0 ? "weak " : "strong ") << jumpNames[k] << ": " << double(got[k]);
+        }
+    }
+}
+
+struct NearOneReference {
+    double a, v1;
+    long double chi;
+    double gamma;
+    // The weak and the strong shock as in Reference; 0 stands for a value
+    // below the long double range.
+    long double v[14];
+};
+
+// gamma a hair above 1, which the command line accepts (exact_shock_reference.py,
+// 80 digits).
+const NearOneReference kGammaNearOne[] = {
+    {1, 2, 1L, 1.0000000000000002, {30.67343012258059245875145L, 1.040988101465018082805867L, 1.04098810146501807351816L, 1.000000000000000008922011L, 0.9899037417683232332225554L, 1.979807483536646457613179L, 0.9999891956510074281000501L, 89.66657636787923404736215L, 3.9998645426483556441539L, 3.999864542648353978939672L, 1.000000000000000416317655L, 0.2500719515073765240943107L, 0.5001439030147529440792528L, 0.6134432372509460368144791L}},
+    {1, 3, 20L, 1.000000000001, {33.56058678576903432526469L, 2.750474246140951180417302L, 2.750474246137668334306978L, 1.000000000001193556389388L, 0.8571982409167048086250403L, 2.571594722748579754218995L, 0.8338706863277557595739323L, 87.33810672272783445966949L, 8.980588189746289900863967L, 8.980588189706460878238709L, 1.000000000004435012694481L, 0.1205372654977693271768226L, 0.3616117964925061050765096L, 0.1065060940681855364833301L}},
+    {1, 20, 10L, 1.000000000001, {10.77956831481298905773371L, 13.99224080788680543606021L, 13.99224080778940537649569L, 1.000000000006961005095788L, 0.9824449442248874371887278L, 19.64889888442936070114411L, 0.0132748585748226201127089L, 89.9746777381804052728513L, 399.999921869864244150693L, 399.9999217898576634194284L, 1.000000000200016490936457L, 0.002538764869274932194824336L, 0.05077529738042069549259721L, 5.542725467843459751912393e-85L}},
+    {1, 1000000, 10L, 1.0000000000000002, {10.00000000033504442612669L, 30153689609.04581801610937L, 30153588662.91068487061138L, 1.000003347732048136299839L, 0.9848077530111926293555137L, 984806.1045790935055928167L, 0.0L, 89.9999999999898960865559L, 1000000000000.000111022302L, 999888990022.120935814896L, 1.000111022302462515654042L, 1.015539346886209717006063e-12L, 0.000001015482977821567509255844L, 0.0L}},
+    {1, 1000000, 45L, 1.000000000001, {45.00000000014324199559686L, 500000000002.7500666754386L, 399992888081.6634731868183L, 1.25002222514683538625625L, 0.7071067811847797260167748L, 632449.9095402445062816177L, 0.0L, 89.99999999991405378391608L, 1000000000000.500044450288L, 666646911567.4486352818759L, 1.500044450291170505806801L, 2.121383205766388718758247e-12L, 0.000001732076470768060860738124L, 0.0L}},
+};
+
+// The total-pressure ratio has the exponent 1/(gamma - 1): as gamma nears 1
+// it must not turn the rounding of the static ratios into a loss of total
+// pressure. At M = 1e6 the strong shock stands within 1e-13 of normal, and
+// V2/V1 and M2, down to 1e-12 and 1e-6, must keep their relative precision.
+TEST(ExactShock, KeepsItsPrecisionAsGammaNearsOne)
+{
+    const char* jumpNames[] = {"beta", "p2/p1", "rho2/rho1", "T2/T1", "V2/V1", "M2", "p02/p01"};
+    for (const NearOneReference& r : kGammaNearOne) {
+        std::ostringstream trace;
+        trace << "M = " << r.v1 / r.a << ", chi = " << double(r.chi) << ", gamma - 1 = " << r.gamma - 1;
+        SCOPED_TRACE(trace.str());
+        const ExactAnswer answer = SolveExactShock(r.a, r.v1, r.chi * kDeg, r.gamma);
+        ASSERT_TRUE(answer.Shock);
+        ASSERT_FALSE(answer.Shock->Detached);
+        for (int b = 0; b < 2; ++b) {
+            const ShockJump& j = b == 0 ? *answer.Shock->Weak : *answer.Shock->Strong;
+            const long double got[] = {j.ShockAngle / kDeg, j.PressureRatio, j.DensityRatio, j.TemperatureRatio,
+                                       j.SpeedRatio, j.DownstreamMach, j.TotalPressureRatio};
+            for (int k = 0; k < 7; ++k) {
+                const long double want = r.v[7 * b + k];
+                EXPECT_TRUE(want == 0 ? got[k] == 0 : Rel(got[k], want) < 1e-12L)
+                    << (b == 0 ? "weak " : "strong ") << jumpNames[k] << ": " << double(got[k]) << ", want "
+                    << double(want);
+            }
         }
     }
 }

@@ -14,7 +14,7 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 bash scripts/install-deps.sh
 if [ ! -f build-asan/build.ninja ]; then
-  cmake -S . -B build-asan -G Ninja -DLAMBRIKA_SANITIZE=ON -DLAMBRIKA_BUILD_BENCH=OFF
+  cmake --preset asan
 fi
 cmake --build build-asan --target lambrika-monkey
 # Leak reports are off, as for the sanitized suite: the toolkit keeps caches

@@ -20,8 +20,7 @@ fi
 
 out=build-package
 # The build type the test suite runs; CPack strips the debug information.
-cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DLAMBRIKA_BUILD_TESTS=OFF -DLAMBRIKA_BUILD_BENCH=OFF -DLAMBRIKA_SANITIZE=OFF
+cmake --preset package
 cmake --build "$out"
 rm -f "$out"/lambrika_*.deb
 (cd "$out" && cpack -G DEB)

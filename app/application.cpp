@@ -9,7 +9,7 @@
 
 namespace lambrika {
 
-Application::Application(std::string decimalSeparator, ErrorReporter& errors)
+Application::Application(const std::string& decimalSeparator, ErrorReporter& errors)
 {
     m_main = std::make_unique<MainWindow>(m_flow, m_flight, errors, m_activation, decimalSeparator);
     m_settings = std::make_unique<SettingsWindow>(m_flow, *m_main, errors);

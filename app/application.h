@@ -26,7 +26,7 @@ public:
     // Creates the main window (which shows itself with the default
     // solution), then the settings, flight, spare, picture and theory
     // windows, hidden. decimalSeparator is the locale's.
-    Application(std::string decimalSeparator, ErrorReporter& errors);
+    Application(const std::string& decimalSeparator, ErrorReporter& errors);
     ~Application();
 
     MainWindow& mainWindow() { return *m_main; }

@@ -10,9 +10,9 @@ namespace lambrika {
 
 // The two check boxes of the flight window as the scene tick sees them.
 struct FlightCheckBoxes {
-    bool ShockChecked = false;        // CheckBox1 "Ударная волна"; read only
-    bool StreamlinesChecked = false;  // CheckBox2 "Линии тока"; cleared for a detached shock
-    bool StreamlinesEnabled = true;   // CheckBox2; set on every tick from the kind of shock
+    bool ShockChecked = false;        // the box "Ударная волна"; read only
+    bool StreamlinesChecked = false;  // the box "Линии тока"; cleared for a detached shock
+    bool StreamlinesEnabled = true;   // that box; set on every tick from the kind of shock
 };
 
 // One tick of the scene timer on the flight window's client area (pixels;
@@ -22,8 +22,8 @@ struct FlightCheckBoxes {
 // else white), then, when FlightWedgeAngle != 0, the wedge; then the
 // streamlines (blue when boxes.StreamlinesChecked, else white) and the shock
 // (red when boxes.ShockChecked, else white). An attached shock gets its
-// angle arc and its "fi= N град" caption and enables CheckBox2; a detached
-// one is drawn as the bow with two straight branches after CheckBox2 has
+// angle arc and its "fi= N град" caption and enables the box "Линии тока"; a detached
+// one is drawn as the bow with two straight branches after that box has
 // been cleared and disabled. Writes PrevPointerAngle and ArcAngle.
 // Never throws: an element with a coordinate that is not finite or does not
 // fit 64 bits (a shock angle of 0 for the streamlines, a NaN angle) is

@@ -64,8 +64,9 @@ TEST(ExtremeInputs, ApplyAndFlightAlwaysEndCleanly)
                     for (const auto& text : {captions.Mach, captions.MaxWedgeAngle, captions.TemperatureRatio,
                                              captions.SpeedRatio, captions.PressureRatio, captions.DensityRatio,
                                              captions.SoundSpeed, captions.Gamma})
-                        if (text)
+                        if (text) {
                             EXPECT_TRUE(IsFiniteNumberText(*text)) << "a caption shows " << *text;
+                        }
 
                     FlightState flight;
                     TakeFlightSnapshot(flow, flight);

@@ -1,5 +1,5 @@
 // How the monkey's log names what it acts on: windows and controls by
-// their design names where they have one, points, buttons, and where a
+// their object names where they have one, points, buttons, and where a
 // control's centre lies in its window.
 #pragma once
 

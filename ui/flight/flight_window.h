@@ -3,7 +3,7 @@
 // window's own image (the dots are erased by drawing them white; hidden
 // elements are drawn white); paintEvent only shows that image. To the right
 // of the wedge's apex the pointer becomes a cross-hair whose angle is shown
-// in Panel1; releasing a button there makes it the main window's wedge
+// in the angle panel; releasing a button there makes it the main window's wedge
 // angle, recomputes, closes this window and reopens it on the new solution.
 #pragma once
 

@@ -1,0 +1,229 @@
+#include "core/diamond_airfoil.h"
+
+#include "core/constants.h"
+#include "core/exact_shock.h"
+#include "core/numbers.h"
+#include "core/prandtl_meyer.h"
+
+#include <cmath>
+#include <limits>
+
+namespace lambrika {
+
+namespace {
+
+// A face whose stream turns away by -turn >= 0 from the stream ahead of it,
+// given by its Mach number and its pressure over p1 (+inf and 0 when the
+// face ahead is in vacuum).
+FaceFlow FanFace(long double machAhead, long double pressureAhead, long double turn, long double gamma)
+{
+    FaceFlow f;
+    f.Turn = turn;
+    if (turn == 0.0L) {
+        f.Vacuum = std::isinf(machAhead);
+        if (!f.Vacuum)
+            f.Mach = machAhead;
+        f.PressureRatio = pressureAhead;
+        return f;
+    }
+    const ExpansionFan fan = ExpandThrough(machAhead, -turn, gamma);
+    f.Wave = WaveKind::Expansion;
+    f.FanMachAngleBefore = fan.MachAngleBefore;
+    f.FanMachAngleAfter = fan.MachAngleAfter;
+    f.Mach = fan.MachAfter;
+    f.Vacuum = fan.Vacuum;
+    f.PressureRatio = pressureAhead * fan.Ratios.Pressure;
+    return f;
+}
+
+// A front face; empty when its shock detaches.
+std::optional<FaceFlow> FrontFace(long double mach, long double turn, long double gamma)
+{
+    if (turn <= 0.0L)
+        return FanFace(mach, 1.0L, turn, gamma);
+    const std::optional<long double> beta = ShockAngleFor(mach, turn, gamma, ShockBranch::Weak);
+    if (!beta)
+        return std::nullopt;
+    const ShockJump jump = JumpAcross(mach, *beta, gamma);
+    FaceFlow f;
+    f.Wave = WaveKind::Shock;
+    f.Turn = turn;
+    f.ShockAngle = *beta;
+    f.Mach = jump.DownstreamMach;
+    f.PressureRatio = jump.PressureRatio;
+    return f;
+}
+
+// Forces from the four face pressures, on axes fixed to the body: x along
+// the chord from the leading edge (0, 0) to the trailing edge (1, 0), z up,
+// shoulders at (1/2, +-t/2) with t = tan(epsilon). A face of length
+// L = 1 / (2 cos epsilon) with outward normal n under a uniform excess
+// pressure (p - p1) = q Cp takes the force -q Cp L n at its midpoint; the
+// uniform p1 has no resultant on the closed contour. With L sin(epsilon) =
+// t/2 and L cos(epsilon) = 1/2:
+//   upper front  n = (-sin e,  cos e)  midpoint (1/4,  t/4)  force Cp (t/2, -1/2)
+//   upper rear   n = ( sin e,  cos e)  midpoint (3/4,  t/4)  force Cp (-t/2, -1/2)
+//   lower front  n = (-sin e, -cos e)  midpoint (1/4, -t/4)  force Cp (t/2, 1/2)
+//   lower rear   n = ( sin e, -cos e)  midpoint (3/4, -t/4)  force Cp (-t/2, 1/2)
+// which sum to the normal and axial coefficients
+//   cn = (Cp_lf + Cp_lr - Cp_uf - Cp_ur) / 2,
+//   ca = t (Cp_uf - Cp_ur + Cp_lf - Cp_lr) / 2.
+// Nose up at incidence alpha, the free stream runs along (cos a, sin a) in
+// body axes, so lift = cn cos a - ca sin a and drag = cn sin a + ca cos a.
+// A nose-up moment turns the body clockwise with the stream left to right,
+// z Fx - x Fz about the leading edge; summed over the midpoints
+//   cm = ((1 + t^2)(Cp_uf - Cp_lf) + (3 - t^2)(Cp_ur - Cp_lr)) / 8.
+// A flat plate in linear theory (Cp = -+2 alpha / B above and below) gives
+// cm = -2 alpha / B, the moment of the lift 4 alpha / B at mid-chord.
+AirfoilCoefficients ForcesOf(const DiamondAirfoil& d)
+{
+    const long double uf = d.UpperFront.PressureCoefficient, ur = d.UpperRear.PressureCoefficient;
+    const long double lf = d.LowerFront.PressureCoefficient, lr = d.LowerRear.PressureCoefficient;
+    const long double t = d.ThicknessRatio;
+    // Grouped by surface, so that the mirrored body (alpha to -alpha) gives
+    // the same numbers with the signs changed, to the last digit.
+    const long double cn = ((lf + lr) - (uf + ur)) / 2.0L;
+    const long double ca = t * ((uf - ur) + (lf - lr)) / 2.0L;
+    const long double cosA = std::cos(d.Incidence), sinA = std::sin(d.Incidence);
+    AirfoilCoefficients c;
+    c.Lift = cn * cosA - ca * sinA;
+    c.Drag = cn * sinA + ca * cosA;
+    c.MomentLeadingEdge = ((1.0L + t * t) * (uf - lf) + (3.0L - t * t) * (ur - lr)) / 8.0L;
+    return c;
+}
+
+AirfoilCoefficients LinearOf(const DiamondAirfoil& d)
+{
+    const long double b = std::sqrt((d.Mach - 1.0L) * (d.Mach + 1.0L));
+    const long double a = d.Incidence, t = d.ThicknessRatio;
+    return {4.0L * a / b, 4.0L * (a * a + t * t) / b, -2.0L * a / b};
+}
+
+std::string Number(long double x, std::string_view sep)
+{
+    return FloatToStr(static_cast<double>(x), sep);
+}
+
+// Three decimals, as the result column shows M and the angles, while that
+// rounding stays in range.
+std::string ShortNumber(long double x, std::string_view sep)
+{
+    return std::fabs(x) < 1e9L ? FloatToStr(RoundTo(x, -3), sep) : Number(x, sep);
+}
+
+// The front face that turns the stream most, named for the texts, and its
+// turn in degrees: the lower one at positive incidence, the upper one at
+// negative, both at zero.
+struct SteeperFace {
+    const char* Where;
+    const char* Turn;
+    long double Degrees;
+};
+
+SteeperFace SteeperFrontFace(long double epsilon, long double alpha)
+{
+    if (alpha > 0.0L)
+        return {"на нижней передней грани", "ε + α", epsilon + alpha};
+    if (alpha < 0.0L)
+        return {"на верхней передней грани", "ε − α", epsilon - alpha};
+    return {"на передних гранях", "ε", epsilon};
+}
+
+}  // namespace
+
+AirfoilAnswer SolveDiamondAirfoil(long double soundSpeed, long double v1, long double halfAngleDegrees,
+                                  long double incidenceDegrees, long double gamma)
+{
+    AirfoilAnswer answer;
+    if (!(soundSpeed > 0.0L)) {
+        answer.Reason = NoAirfoilReason::SoundSpeedNotPositive;
+        return answer;
+    }
+    if (!(gamma > 1.0L)) {
+        answer.Reason = NoAirfoilReason::GammaNotAboveOne;
+        return answer;
+    }
+    const long double mach = v1 / soundSpeed;
+    if (!(mach > 1.0L)) {
+        answer.Reason = NoAirfoilReason::NotSupersonic;
+        return answer;
+    }
+    if (!(halfAngleDegrees >= 0.0L && halfAngleDegrees < 90.0L)) {
+        answer.Reason = NoAirfoilReason::HalfAngleOutOfRange;
+        return answer;
+    }
+    DiamondAirfoil d;
+    d.Mach = mach;
+    d.HalfAngle = halfAngleDegrees * kOneDegree;
+    d.Incidence = incidenceDegrees * kOneDegree;
+    d.ThicknessRatio = std::tan(d.HalfAngle);
+    // The turns are differences of the typed degrees, so alpha = +-epsilon
+    // leaves a face with exactly no wave.
+    const std::optional<FaceFlow> upper =
+        FrontFace(mach, (halfAngleDegrees - incidenceDegrees) * kOneDegree, gamma);
+    const std::optional<FaceFlow> lower =
+        FrontFace(mach, (halfAngleDegrees + incidenceDegrees) * kOneDegree, gamma);
+    if (!upper || !lower) {
+        answer.Reason = NoAirfoilReason::ShockDetached;
+        return answer;
+    }
+    // With epsilon = 0 there is no shoulder, and a subsonic stream runs on
+    // along the plate.
+    const auto subsonic = [&](const FaceFlow& f) { return d.HalfAngle > 0.0L && f.Mach && *f.Mach < 1.0L; };
+    if (subsonic(*upper) || subsonic(*lower)) {
+        answer.Reason = NoAirfoilReason::SubsonicBehindShock;
+        return answer;
+    }
+    const long double rearTurn = -2.0L * d.HalfAngle;
+    const long double vacuumMach = std::numeric_limits<long double>::infinity();
+    const auto rear = [&](const FaceFlow& front) {
+        return FanFace(front.Mach.value_or(vacuumMach), front.PressureRatio, rearTurn, gamma);
+    };
+    d.UpperFront = *upper;
+    d.LowerFront = *lower;
+    d.UpperRear = rear(*upper);
+    d.LowerRear = rear(*lower);
+    const long double q = gamma * mach * mach / 2.0L;
+    for (FaceFlow* f : {&d.UpperFront, &d.UpperRear, &d.LowerFront, &d.LowerRear})
+        f->PressureCoefficient = (f->PressureRatio - 1.0L) / q;
+    d.ShockExpansion = ForcesOf(d);
+    d.Linear = LinearOf(d);
+    answer.Airfoil = d;
+    return answer;
+}
+
+std::string NoAirfoilText(NoAirfoilReason reason, long double soundSpeed, long double v1, long double halfAngleDegrees,
+                          long double incidenceDegrees, long double gamma, std::string_view sep)
+{
+    const long double mach = v1 / soundSpeed;
+    const SteeperFace face = SteeperFrontFace(halfAngleDegrees, incidenceDegrees);
+    switch (reason) {
+    case NoAirfoilReason::SoundSpeedNotPositive:
+        return "Скорость звука a = " + Number(soundSpeed, sep) +
+               " м/с не больше нуля: число Маха не имеет смысла, обтекание ромба не рассчитывается";
+    case NoAirfoilReason::GammaNotAboveOne:
+        return "Отношение теплоёмкостей γ = " + Number(gamma, sep) +
+               " не больше 1: совершенного газа с таким γ нет, обтекание ромба не рассчитывается";
+    case NoAirfoilReason::NotSupersonic:
+        return "Поток не сверхзвуковой: M = " + ShortNumber(mach, sep) +
+               " не больше 1, теория скачков и волн разрежения неприменима";
+    case NoAirfoilReason::HalfAngleOutOfRange:
+        return "Полуугол ромба ε = " + Number(halfAngleDegrees, sep) +
+               "° вне промежутка от 0° до 90°: такого профиля нет";
+    case NoAirfoilReason::ShockDetached:
+        return std::string("Поворот потока ") + face.Where + " " + face.Turn + " = " + Number(face.Degrees, sep) +
+               "° больше предельного θmax = " + ShortNumber(MaxDeflection(mach, gamma).Deflection / kOneDegree, sep) +
+               "° при M = " + ShortNumber(mach, sep) +
+               ": скачок отходит от носка, теория скачков и волн разрежения неприменима";
+    case NoAirfoilReason::SubsonicBehindShock: {
+        std::string behind;
+        if (const auto beta = ShockAngleFor(mach, face.Degrees * kOneDegree, gamma, ShockBranch::Weak))
+            behind = " (M = " + ShortNumber(JumpAcross(mach, *beta, gamma).DownstreamMach, sep) + ")";
+        return std::string("За скачком ") + face.Where + " поток дозвуковой" + behind +
+               ": у плеча нет волны разрежения Прандтля — Майера, теория скачков и волн разрежения неприменима";
+    }
+    }
+    return {};
+}
+
+}  // namespace lambrika

@@ -1,0 +1,96 @@
+// Shock-expansion theory of a symmetric diamond airfoil in a supersonic
+// stream, with linear (Ackeret) theory beside it.
+//
+// The diamond has chord 1 and nose half-angle epsilon, so its thickness
+// ratio is tan(epsilon) and each of its four faces is 1 / (2 cos epsilon)
+// long. At incidence alpha (nose up positive) the upper front face turns the
+// stream by epsilon - alpha and the lower one by epsilon + alpha: through a
+// weak attached oblique shock when the turn is positive, a Prandtl-Meyer
+// fan when it is negative, not at all at zero. At the shoulders both streams
+// turn by a further 2 epsilon away from themselves through a fan. Each face
+// then carries a uniform pressure, and the forces follow from the four.
+//
+// Inputs are the angles in degrees, as they are typed; the results are in
+// radians. All arithmetic in long double.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lambrika {
+
+enum class WaveKind {
+    None,       // the face runs along the stream ahead of it
+    Shock,      // a weak attached oblique shock turns the stream into itself
+    Expansion,  // a centred Prandtl-Meyer fan turns it away
+};
+
+// The flow on one face, behind the wave at its leading end.
+struct FaceFlow {
+    WaveKind Wave = WaveKind::None;
+    // The turn of the stream at the face's leading end, radians; positive
+    // into the stream (compression).
+    long double Turn = 0;
+    std::optional<long double> ShockAngle;          // shock only: beta to the stream ahead, radians
+    std::optional<long double> FanMachAngleBefore;  // expansion only: mu of the stream ahead, radians
+    std::optional<long double> FanMachAngleAfter;   // expansion only: mu on the face, 0 in vacuum
+    std::optional<long double> Mach;                // on the face; empty in vacuum
+    long double PressureRatio = 1;                  // p / p1 of the free stream; 0 in vacuum
+    long double PressureCoefficient = 0;            // (p/p1 - 1) / (gamma M1^2 / 2)
+    // The fan would have to turn the stream past nu max - nu(M): the stream
+    // leaves the face and a vacuum lies on it. A rear face behind a front
+    // face in vacuum is in vacuum too.
+    bool Vacuum = false;
+};
+
+// Coefficients on q = gamma p1 M1^2 / 2 and the chord. Lift is across the
+// free stream, drag along it; the moment is about the leading edge, nose up
+// positive.
+struct AirfoilCoefficients {
+    long double Lift = 0;
+    long double Drag = 0;
+    long double MomentLeadingEdge = 0;
+};
+
+struct DiamondAirfoil {
+    long double Mach = 0;            // M1 of the free stream
+    long double HalfAngle = 0;       // epsilon, radians
+    long double Incidence = 0;       // alpha, radians
+    long double ThicknessRatio = 0;  // tan(epsilon)
+    FaceFlow UpperFront, UpperRear, LowerFront, LowerRear;
+    AirfoilCoefficients ShockExpansion;
+    // c_l = 4 alpha / B, c_d = 4 (alpha^2 + tan^2 epsilon) / B,
+    // c_m,LE = -2 alpha / B with B = sqrt(M1^2 - 1).
+    AirfoilCoefficients Linear;
+};
+
+// Why shock-expansion theory gives no answer.
+enum class NoAirfoilReason {
+    SoundSpeedNotPositive,  // a <= 0: the Mach number means nothing
+    GammaNotAboveOne,       // gamma <= 1: no perfect gas
+    NotSupersonic,          // M1 <= 1: no attached waves at all
+    HalfAngleOutOfRange,    // epsilon < 0 or >= 90 degrees: no diamond
+    ShockDetached,          // a front face turns the stream beyond theta max
+    // The stream behind a front shock is subsonic, and no Prandtl-Meyer fan
+    // turns it at the shoulder.
+    SubsonicBehindShock,
+};
+
+struct AirfoilAnswer {
+    std::optional<DiamondAirfoil> Airfoil;  // empty when the theory has no answer
+    std::optional<NoAirfoilReason> Reason;
+};
+
+// The diamond for speed of sound a (m/s), free-stream speed v1 (m/s), nose
+// half-angle epsilon and incidence alpha (degrees, alpha of either sign) and
+// gamma, with M1 = v1 / a. All finite.
+AirfoilAnswer SolveDiamondAirfoil(long double soundSpeed, long double v1, long double halfAngleDegrees,
+                                  long double incidenceDegrees, long double gamma);
+
+// The reason in Russian words for the same inputs, the numbers written with
+// the given decimal separator.
+std::string NoAirfoilText(NoAirfoilReason reason, long double soundSpeed, long double v1, long double halfAngleDegrees,
+                          long double incidenceDegrees, long double gamma, std::string_view decimalSeparator);
+
+}  // namespace lambrika

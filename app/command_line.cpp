@@ -3,6 +3,7 @@
 #include "ui/main/main_window.h"
 #include "ui/shell/error_reporter.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -12,24 +13,32 @@ namespace lambrika {
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
-    QStringList files;
-    bool unknownOption = false;
-    bool optionsEnded = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    // A file of the current folder may itself be named "-…": such a name
+    // goes behind the "--" that ends the options, where the parser takes
+    // every argument as a file name. A lone "-" (standard input to other
+    // programs) that names no file is no file here either.
+    QStringList parsed = arguments.mid(0, 1);
+    QStringList namedLikeOptions;
+    bool loneDash = false;
+    qsizetype i = 1;
+    for (; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
         const QString& argument = arguments[i];
-        if (!optionsEnded && argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
+        if (argument.startsWith(QLatin1Char('-')) && QFileInfo::exists(argument)) {
+            namedLikeOptions.append(argument);
+        } else {
+            loneDash = loneDash || argument == QLatin1String("-");
+            parsed.append(argument);
         }
-        // A file of the current folder may itself be named "-…".
-        if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && !QFileInfo::exists(argument)) {
-            unknownOption = true;
-            continue;
-        }
-        files.append(argument);
     }
+    parsed.append(i < arguments.size() ? arguments.mid(i) : QStringList{QStringLiteral("--")});
+    parsed.append(namedLikeOptions);
+
+    // The program has no options of its own: every option is unknown.
+    QCommandLineParser parser;
+    const bool understood = parser.parse(parsed);
+    const QStringList files = parser.positionalArguments();
     CommandLine line;
-    if (unknownOption || files.size() > 1)
+    if (!understood || loneDash || files.size() > 1)
         line.Malformed = true;
     else if (files.size() == 1)
         line.ParameterFile = files.constFirst();

@@ -23,8 +23,9 @@ struct CommandLine {
 };
 
 // arguments as QCoreApplication::arguments() gives them, the program's name
-// first. An argument that starts with '-' is an option unless a file of that
-// name exists; every argument after "--" is a file name.
+// first; read by QCommandLineParser. An argument that starts with '-' is an
+// option unless a file of that name exists; every argument after "--" is a
+// file name.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // Reads the command line. A malformed one writes the usage line to

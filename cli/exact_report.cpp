@@ -1,15 +1,18 @@
 #include "cli/exact_report.h"
 
-#include "cli/json_text.h"
 #include "cli/solve_cli.h"
 #include "core/constants.h"
 #include "core/errors.h"
 #include "diagram/null_canvas.h"
 #include "diagram/hodograph.h"
+#include "io/number_text.h"
 #include "report/csv_text.h"
 #include "report/graphical_values.h"
 
-#include <charconv>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <optional>
 #include <vector>
 
 namespace lambrika {
@@ -21,66 +24,66 @@ double Degrees(long double radians)
     return static_cast<double>(radians * 180.0L / kPi);
 }
 
-std::string JsonJump(const std::optional<ShockJump>& j)
+QJsonValue JsonJump(const std::optional<ShockJump>& j)
 {
     if (!j)
-        return "null";
-    return "{\"ShockAngleDeg\": " + JsonDouble(Degrees(j->ShockAngle)) +
-           ", \"PressureRatio\": " + JsonDouble(static_cast<double>(j->PressureRatio)) +
-           ", \"DensityRatio\": " + JsonDouble(static_cast<double>(j->DensityRatio)) +
-           ", \"TemperatureRatio\": " + JsonDouble(static_cast<double>(j->TemperatureRatio)) +
-           ", \"SpeedRatio\": " + JsonDouble(static_cast<double>(j->SpeedRatio)) +
-           ", \"DownstreamMach\": " + JsonDouble(static_cast<double>(j->DownstreamMach)) +
-           ", \"TotalPressureRatio\": " + JsonDouble(static_cast<double>(j->TotalPressureRatio)) + "}";
-}
-
-std::int32_t ParseWhole(const std::string& text, std::size_t& at)
-{
-    if (at > text.size())
-        throw UsageError("--sweep-angle: not FROM:TO:STEP in whole degrees: " + text);
-    const std::size_t end = text.find(':', at);
-    const std::string part = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    std::int32_t value = 0;
-    const char* first = part.data();
-    const char* last = part.data() + part.size();
-    const auto res = std::from_chars(first, last, value);
-    if (part.empty() || res.ec != std::errc() || res.ptr != last)
-        throw UsageError("--sweep-angle: not FROM:TO:STEP in whole degrees: " + text);
-    at = end == std::string::npos ? text.size() + 1 : end + 1;
-    return value;
+        return QJsonValue::Null;
+    return QJsonObject{
+        {"ShockAngleDeg", JsonNumber(Degrees(j->ShockAngle))},
+        {"PressureRatio", JsonNumber(static_cast<double>(j->PressureRatio))},
+        {"DensityRatio", JsonNumber(static_cast<double>(j->DensityRatio))},
+        {"TemperatureRatio", JsonNumber(static_cast<double>(j->TemperatureRatio))},
+        {"SpeedRatio", JsonNumber(static_cast<double>(j->SpeedRatio))},
+        {"DownstreamMach", JsonNumber(static_cast<double>(j->DownstreamMach))},
+        {"TotalPressureRatio", JsonNumber(static_cast<double>(j->TotalPressureRatio))},
+    };
 }
 
 }  // namespace
 
-std::string ExactJsonMembers(const ExactAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
-                             std::int32_t wedgeDegrees, std::string_view sep)
+QJsonObject ExactMembers(const ExactAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
+                         std::int32_t wedgeDegrees, std::string_view sep)
 {
     if (!answer.Shock)
-        return "\"Exact\": null, \"ExactReason\": " +
-               JsonString(NoShockText(*answer.Reason, soundSpeed, v1, gamma, wedgeDegrees, sep));
+        return QJsonObject{
+            {"Exact", QJsonValue::Null},
+            {"ExactReason",
+             QString::fromStdString(NoShockText(*answer.Reason, soundSpeed, v1, gamma, wedgeDegrees, sep))},
+        };
     const ExactShock& e = *answer.Shock;
-    std::string j = "\"Exact\": {\"Mach\": " + JsonDouble(static_cast<double>(e.Mach));
-    j += ", \"MachAngleDeg\": " + JsonDouble(Degrees(e.MachAngle));
-    j += ", \"MaxWedgeAngleDeg\": " + JsonDouble(Degrees(e.Max.Deflection));
-    j += ", \"ShockAngleAtMaxDeg\": " + JsonDouble(Degrees(e.Max.ShockAngle));
-    j += ", \"SonicWedgeAngleDeg\": " + JsonDouble(Degrees(e.Sonic.Deflection));
-    j += std::string(", \"Detached\": ") + (e.Detached ? "true" : "false");
-    j += ", \"Weak\": " + JsonJump(e.Weak);
-    j += ", \"Strong\": " + JsonJump(e.Strong);
-    j += ", \"LeastAttachedMach\": " +
-         (e.LeastAttachedMach ? JsonDouble(static_cast<double>(*e.LeastAttachedMach)) : std::string("null"));
-    return j + "}, \"ExactReason\": null";
+    const QJsonObject exact{
+        {"Mach", JsonNumber(static_cast<double>(e.Mach))},
+        {"MachAngleDeg", JsonNumber(Degrees(e.MachAngle))},
+        {"MaxWedgeAngleDeg", JsonNumber(Degrees(e.Max.Deflection))},
+        {"ShockAngleAtMaxDeg", JsonNumber(Degrees(e.Max.ShockAngle))},
+        {"SonicWedgeAngleDeg", JsonNumber(Degrees(e.Sonic.Deflection))},
+        {"Detached", e.Detached},
+        {"Weak", JsonJump(e.Weak)},
+        {"Strong", JsonJump(e.Strong)},
+        {"LeastAttachedMach", e.LeastAttachedMach ? JsonNumber(static_cast<double>(*e.LeastAttachedMach))
+                                                  : QJsonValue(QJsonValue::Null)},
+    };
+    return QJsonObject{{"Exact", exact}, {"ExactReason", QJsonValue::Null}};
 }
 
 AngleSweep ParseAngleSweep(const std::string& text)
 {
-    std::size_t at = 0;
-    AngleSweep s;
-    s.From = ParseWhole(text, at);
-    s.To = ParseWhole(text, at);
-    s.Step = ParseWhole(text, at);
-    if (at <= text.size())
+    // FROM, TO and STEP: three whole numbers between two colons, no more.
+    std::vector<std::optional<std::int32_t>> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t colon = text.find(':', at);
+        const std::size_t length = colon == std::string::npos ? std::string::npos : colon - at;
+        parts.push_back(ParseWholeNumber(std::string_view(text).substr(at, length)));
+        if (colon == std::string::npos)
+            break;
+        at = colon + 1;
+    }
+    if (parts.size() != 3 || !parts[0] || !parts[1] || !parts[2])
         throw UsageError("--sweep-angle: not FROM:TO:STEP in whole degrees: " + text);
+    AngleSweep s;
+    s.From = *parts[0];
+    s.To = *parts[1];
+    s.Step = *parts[2];
     if (s.Step <= 0 || s.From > s.To)
         throw UsageError("--sweep-angle: needs FROM <= TO and STEP > 0: " + text);
     return s;

@@ -5,16 +5,19 @@
 
 #include "core/exact_shock.h"
 
+#include <QJsonObject>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace lambrika {
 
-// "Exact": {...} or null, then "ExactReason": null or the reason in words
-// (its numbers with the given decimal separator). Angles in degrees.
-std::string ExactJsonMembers(const ExactAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
-                             std::int32_t wedgeDegrees, std::string_view decimalSeparator);
+// The members "Exact": {...} or null and "ExactReason": null or the reason
+// in words (its numbers with the given decimal separator). Angles in
+// degrees; a value beyond the range of a double is null.
+QJsonObject ExactMembers(const ExactAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
+                         std::int32_t wedgeDegrees, std::string_view decimalSeparator);
 
 // Wedge angles FROM:TO:STEP in whole degrees, FROM <= TO, STEP > 0.
 struct AngleSweep {

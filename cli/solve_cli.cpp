@@ -1,9 +1,18 @@
 #include "cli/solve_cli.h"
 
-#include "cli/json_text.h"
+#include "io/number_text.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QHash>
+#include <QJsonDocument>
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace lambrika {
 
@@ -21,63 +30,142 @@ double ParseReal(const std::string& option, const std::string& text)
 
 std::int32_t ParseInteger(const std::string& option, const std::string& text)
 {
-    std::int32_t value = 0;
-    const char* begin = text.data();
-    if (!text.empty() && text.front() == '+')
-        ++begin;
-    const char* end = text.data() + text.size();
-    const auto res = std::from_chars(begin, end, value);
-    if (begin == end || res.ec != std::errc() || res.ptr != end)
+    const std::optional<std::int32_t> value = ParseWholeNumber(text);
+    if (!value)
         throw UsageError(option + ": not a whole number: " + text);
-    return value;
+    return *value;
 }
 
-std::string JsonOptional(const std::optional<std::int32_t>& v)
+// Each byte of an argument as one character and back: the parser sees the
+// ASCII of the options as it is, and a value comes back exactly as given.
+QString Chars(const std::string& bytes)
 {
-    return v ? std::to_string(*v) : "null";
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string Bytes(const QString& chars)
+{
+    return chars.toLatin1().toStdString();
+}
+
+QList<QCommandLineOption> SolveOptionList()
+{
+    QList<QCommandLineOption> options{QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")})};
+    const std::pair<const char*, const char*> valued[] = {
+        {"sound-speed", "A"}, {"gamma", "G"},  {"speed", "V1"},   {"angle", "CHI"},
+        {"decimal-separator", "C"}, {"bmp", "FILE"}, {"png", "FILE"}, {"svg", "FILE"},
+        {"open", "FILE"},     {"save", "FILE"}, {"sweep-angle", "FROM:TO:STEP"}};
+    for (const auto& [name, value] : valued)
+        options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(value)));
+    return options;
+}
+
+const QCommandLineOption* FindOption(const QList<QCommandLineOption>& options, const QString& name)
+{
+    for (const QCommandLineOption& option : options)
+        if (option.names().contains(name))
+            return &option;
+    return nullptr;
+}
+
+bool TakesValue(const QCommandLineOption& option)
+{
+    return !option.valueName().isEmpty();
+}
+
+// The message for the first argument the parser refused, as the solver has
+// always worded it: "unknown option: --bogus", "--gamma: value missing".
+// Walks the arguments as the parser reads them: "--" ends the options; a
+// long option takes the next argument as its value unless it has
+// "=value"; after a single dash each letter is an option, and one that
+// takes a value takes the rest of the word or the next argument.
+std::string Refusal(const std::vector<std::string>& args, const QList<QCommandLineOption>& options,
+                    const QCommandLineParser& parser)
+{
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& a = args[k];
+        if (a == "--")
+            break;
+        if (a.rfind("--", 0) == 0) {
+            const std::size_t equals = a.find('=');
+            const QCommandLineOption* option =
+                FindOption(options, Chars(a.substr(2, equals == std::string::npos ? equals : equals - 2)));
+            if (!option || (!TakesValue(*option) && equals != std::string::npos))
+                return "unknown option: " + a;
+            if (TakesValue(*option) && equals == std::string::npos && ++k == args.size())
+                return a + ": value missing";
+        } else if (a.size() > 1 && a[0] == '-') {
+            for (std::size_t i = 1; i < a.size(); ++i) {
+                const QCommandLineOption* option = FindOption(options, Chars(a.substr(i, 1)));
+                if (!option)
+                    return "unknown option: " + a;
+                if (TakesValue(*option)) {
+                    if (i + 1 == a.size() && ++k == args.size())
+                        return a + ": value missing";
+                    break;
+                }
+            }
+        }
+    }
+    return Bytes(parser.errorText());  // the walk and the parser never disagree
 }
 
 }  // namespace
 
 SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
 {
+    const QList<QCommandLineOption> options = SolveOptionList();
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    QStringList arguments{QStringLiteral("lambrika-solve")};
+    for (const std::string& a : args)
+        arguments.append(Chars(a));
+    if (!parser.parse(arguments))
+        throw UsageError(Refusal(args, options, parser));
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError("unknown argument: " + Bytes(parser.positionalArguments().constFirst()));
+
+    // The options in the order typed: the first bad value is the one
+    // reported, and an option given twice keeps its last value.
     SolveOptions o;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string& name = args[k];
-        if (name == "--help" || name == "-h") {
+    QHash<QString, qsizetype> taken;
+    for (const QString& typed : parser.optionNames()) {
+        const QCommandLineOption& option = *FindOption(options, typed);
+        if (!TakesValue(option)) {
             o.Help = true;
             continue;
         }
-        if (k + 1 >= args.size())
-            throw UsageError(name.rfind("--", 0) == 0 ? name + ": value missing" : "unknown argument: " + name);
-        const std::string& value = args[++k];
-        if (name == "--sound-speed")
-            o.SoundSpeed = ParseReal(name, value);
-        else if (name == "--gamma")
-            o.Gamma = ParseReal(name, value);
-        else if (name == "--speed")
-            o.FreeStreamSpeed = ParseInteger(name, value);
-        else if (name == "--angle")
-            o.WedgeDegrees = ParseInteger(name, value);
-        else if (name == "--decimal-separator")
+        const QString key = option.names().constFirst();
+        const std::string value = Bytes(parser.values(key).at(taken[key]++));
+        const std::string name = Bytes(key);
+        const std::string flag = "--" + name;
+        if (name == "sound-speed")
+            o.SoundSpeed = ParseReal(flag, value);
+        else if (name == "gamma")
+            o.Gamma = ParseReal(flag, value);
+        else if (name == "speed")
+            o.FreeStreamSpeed = ParseInteger(flag, value);
+        else if (name == "angle")
+            o.WedgeDegrees = ParseInteger(flag, value);
+        else if (name == "decimal-separator") {
+            if (value.empty())
+                throw UsageError(flag + ": empty separator");
             o.DecimalSeparator = value;
-        else if (name == "--bmp")
+        } else if (name == "bmp")
             o.BitmapFile = value;
-        else if (name == "--png")
+        else if (name == "png")
             o.PngFile = value;
-        else if (name == "--svg")
+        else if (name == "svg")
             o.SvgFile = value;
-        else if (name == "--open")
+        else if (name == "open")
             o.OpenFile = value;
-        else if (name == "--save")
+        else if (name == "save")
             o.SaveFile = value;
-        else if (name == "--sweep-angle")
+        else if (name == "sweep-angle")
             o.SweepAngle = ParseAngleSweep(value);
-        else
-            throw UsageError("unknown option: " + name);
     }
-    if (o.SweepAngle && (o.BitmapFile || o.SaveFile))
-        throw UsageError("--sweep-angle prints a table of many runs: --bmp and --save need one run");
+    if (o.SweepAngle && (o.BitmapFile || o.PngFile || o.SvgFile || o.SaveFile))
+        throw UsageError("--sweep-angle prints a table of many runs: --bmp, --png, --svg and --save need one run");
     return o;
 }
 
@@ -107,27 +195,39 @@ std::string SolveUsage()
            "                         fields when C is a comma)\n";
 }
 
-std::string SolveReportJson(const FlowSolution& f, const SolveTrace& trace, const ResultCaptions& captions,
-                            const std::optional<std::string>& error, const std::string& moreMembers)
+QJsonValue JsonNumber(double value)
 {
-    std::string j = "{\"FlowSolution\": {";
-    j += "\"SoundSpeed\": " + JsonDouble(f.SoundSpeed);
-    j += ", \"Gamma\": " + JsonDouble(f.Gamma);
-    j += ", \"PolarScaleX\": " + JsonDouble(f.PolarScaleX);
-    j += ", \"PolarScaleY\": " + JsonDouble(f.PolarScaleY);
-    j += ", \"WedgeAngle\": " + JsonDouble(f.WedgeAngle);
-    j += ", \"ShockAngle\": " + JsonDouble(f.ShockAngle);
-    j += ", \"PointCx\": " + std::to_string(f.PointCx);
-    j += ", \"PointCy\": " + std::to_string(f.PointCy);
-    j += ", \"FreeStreamSpeed\": " + std::to_string(f.FreeStreamSpeed);
-    j += ", \"BowEndX\": " + std::to_string(f.BowEndX);
-    j += ", \"BowEndY\": " + std::to_string(f.BowEndY);
-    j += ", \"BowRadius\": " + std::to_string(f.BowRadius);
-    j += std::string(", \"ShockDetached\": ") + (f.ShockDetached ? "true" : "false");
-    j += "}, \"PointAx\": " + JsonOptional(trace.PointAx);
-    j += ", \"PolarEndX\": " + JsonOptional(trace.PolarEndX);
-    j += ", \"DetachedScans\": " + std::to_string(trace.DetachedScans);
-    j += ", \"Captions\": {";
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+namespace {
+
+QJsonValue JsonWhole(const std::optional<std::int32_t>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+}  // namespace
+
+QJsonObject SolveReport(const FlowSolution& f, const SolveTrace& trace, const ResultCaptions& captions,
+                        const std::optional<std::string>& error, const QJsonObject& moreMembers)
+{
+    const QJsonObject flow{
+        {"SoundSpeed", JsonNumber(f.SoundSpeed)},
+        {"Gamma", JsonNumber(f.Gamma)},
+        {"PolarScaleX", JsonNumber(f.PolarScaleX)},
+        {"PolarScaleY", JsonNumber(f.PolarScaleY)},
+        {"WedgeAngle", JsonNumber(f.WedgeAngle)},
+        {"ShockAngle", JsonNumber(f.ShockAngle)},
+        {"PointCx", f.PointCx},
+        {"PointCy", f.PointCy},
+        {"FreeStreamSpeed", f.FreeStreamSpeed},
+        {"BowEndX", f.BowEndX},
+        {"BowEndY", f.BowEndY},
+        {"BowRadius", f.BowRadius},
+        {"ShockDetached", f.ShockDetached},
+    };
+    QJsonObject texts;
     const std::pair<const char*, const std::optional<std::string>*> named[] = {
         {"Mach", &captions.Mach},
         {"SpeedRatio", &captions.SpeedRatio},
@@ -137,16 +237,23 @@ std::string SolveReportJson(const FlowSolution& f, const SolveTrace& trace, cons
         {"SoundSpeed", &captions.SoundSpeed},
         {"Gamma", &captions.Gamma},
         {"MaxWedgeAngle", &captions.MaxWedgeAngle}};
-    bool first = true;
     for (const auto& [name, text] : named)
-        if (*text) {
-            j += (first ? "" : ", ") + JsonString(name) + ": " + JsonString(**text);
-            first = false;
-        }
-    j += "}, \"Error\": " + (error ? JsonString(*error) : std::string("null"));
-    if (!moreMembers.empty())
-        j += ", " + moreMembers;
-    return j + "}";
+        if (*text)
+            texts.insert(QString::fromLatin1(name), QString::fromStdString(**text));
+    QJsonObject report = moreMembers;
+    report.insert(QStringLiteral("FlowSolution"), flow);
+    report.insert(QStringLiteral("PointAx"), JsonWhole(trace.PointAx));
+    report.insert(QStringLiteral("PolarEndX"), JsonWhole(trace.PolarEndX));
+    report.insert(QStringLiteral("DetachedScans"), trace.DetachedScans);
+    report.insert(QStringLiteral("Captions"), texts);
+    report.insert(QStringLiteral("Error"),
+                  error ? QJsonValue(QString::fromStdString(*error)) : QJsonValue(QJsonValue::Null));
+    return report;
+}
+
+std::string JsonText(const QJsonObject& report)
+{
+    return QJsonDocument(report).toJson(QJsonDocument::Compact).toStdString();
 }
 
 }  // namespace lambrika

@@ -7,6 +7,9 @@
 #include "core/records.h"
 #include "report/result_captions.h"
 
+#include <QJsonObject>
+#include <QJsonValue>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,14 +38,30 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// args as main receives them, without the program's name. Read by
+// QCommandLineParser: "--speed 680" and "--speed=680" alike, "--" ends the
+// options, an option given twice keeps its last value, "-h" and "--help"
+// ask for the usage. Values and file names come back byte for byte (a name
+// need not be UTF-8). Throws UsageError with the message of the first
+// argument, as typed, that cannot be taken.
 SolveOptions ParseSolveOptions(const std::vector<std::string>& args);
 
 std::string SolveUsage();
 
-// One JSON object: every FlowSolution field, PointAx, PolarEndX,
-// DetachedScans, the captions the run made, the error message or null, then
-// the members given in moreMembers (text of the form "name": value, ...).
-std::string SolveReportJson(const FlowSolution& flow, const SolveTrace& trace, const ResultCaptions& captions,
-                            const std::optional<std::string>& error, const std::string& moreMembers = {});
+// A number of the report; null where it is not finite, as JSON has neither
+// infinities nor NaN.
+QJsonValue JsonNumber(double value);
+
+// The report of one run: FlowSolution with every field of the flow
+// solution, PointAx, PolarEndX, DetachedScans, Captions with the texts the
+// run made, Error, the message or null, and the members of moreMembers
+// (the exact theory's, see ExactMembers).
+QJsonObject SolveReport(const FlowSolution& flow, const SolveTrace& trace, const ResultCaptions& captions,
+                        const std::optional<std::string>& error, const QJsonObject& moreMembers = {});
+
+// The report as one line of JSON text in UTF-8, without the line's end:
+// the members in alphabetical order, numbers as the shortest text that
+// reads back as the same double, whole numbers without a point.
+std::string JsonText(const QJsonObject& report);
 
 }  // namespace lambrika

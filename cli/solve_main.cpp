@@ -17,6 +17,7 @@
 #include "diagram/hodograph.h"
 
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QLocale>
 
 #include <algorithm>
@@ -75,8 +76,8 @@ int main(int argc, char** argv)
     // The exact theory for the same inputs, whatever becomes of the run.
     const ExactAnswer exact = SolveExactShock(flow.SoundSpeed, inputs.FreeStreamSpeed,
                                               inputs.WedgeDegrees * kPi / 180.0L, flow.Gamma);
-    const std::string exactMembers = ExactJsonMembers(exact, flow.SoundSpeed, inputs.FreeStreamSpeed, flow.Gamma,
-                                                      inputs.WedgeDegrees, captionSeparator);
+    const QJsonObject exactMembers = ExactMembers(exact, flow.SoundSpeed, inputs.FreeStreamSpeed, flow.Gamma,
+                                                  inputs.WedgeDegrees, captionSeparator);
 
     std::unique_ptr<RasterCanvas> raster;
     NullCanvas null;
@@ -94,8 +95,8 @@ int main(int argc, char** argv)
     } catch (const FloatError& e) {
         result.Error = e.what();
     }
-    std::cout << SolveReportJson(flow, trace, CaptionsOf(result.Rounded, captionSeparator), result.Error,
-                                 exactMembers)
+    std::cout << JsonText(SolveReport(flow, trace, CaptionsOf(result.Rounded, captionSeparator), result.Error,
+                                      exactMembers))
               << std::endl;
 
     if (options.SaveFile) {

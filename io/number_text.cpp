@@ -145,6 +145,19 @@ RealValue ParseRealText(std::string_view text)
     return result;
 }
 
+std::optional<std::int32_t> ParseWholeNumber(std::string_view text)
+{
+    const std::size_t complete = CompleteIntegerLength(text);
+    if (complete == 0 || complete != text.size())
+        return std::nullopt;
+    const std::string_view number = WithoutPlus(text);
+    std::int32_t value = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || ptr != number.data() + number.size())
+        return std::nullopt;  // beyond the 32-bit range
+    return value;
+}
+
 IntegerValue ParseIntegerText(std::string_view text)
 {
     const std::size_t complete = CompleteIntegerLength(text);
@@ -153,14 +166,13 @@ IntegerValue ParseIntegerText(std::string_view text)
     if (complete == 0)
         return result;
 
-    const std::string_view number = WithoutPlus(text.substr(0, complete));
-    std::int32_t value = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
+    // The leading part has the form of a whole number; only its range can fail.
+    const std::optional<std::int32_t> value = ParseWholeNumber(text.substr(0, complete));
+    if (!value) {
         result.ErrorCode = kInvalidNumericInput;
         return result;
     }
-    result.Value = value;
+    result.Value = *value;
     return result;
 }
 

@@ -40,6 +40,13 @@ struct IntegerValue {
 // text is an error with Value 0.
 RealValue ParseRealText(std::string_view text);
 
+// A whole number: an optional sign ("+" or "-") and decimal digits, nothing
+// else (no blanks), within the signed 32-bit range; empty otherwise. The one
+// reader of whole numbers: the parameter file's (ParseIntegerText), the
+// whole numbers and the FROM:TO:STEP of lambrika-solve's command line go
+// through it, each with its own messages and limits.
+std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
+
 // An integer: optional sign and digits, within the signed 32-bit range. On an
 // error Value follows the rule of ParseRealText: "680.5" gives 680, "+" gives
 // 0, and a number beyond the 32-bit range gives 0.

@@ -256,6 +256,13 @@ TEST_F(CommandLineTest, ArgumentsAfterQtsOwn)
         {{"lambrika", "--", "-other.lmb"}, QStringLiteral("-other.lmb"), false},
         {{"lambrika", "--", "a.lmb", "b.lmb"}, std::nullopt, true},
         {{"lambrika", "--"}, std::nullopt, false},
+        {{"lambrika", "--", "-"}, QStringLiteral("-"), false},
+        {{"lambrika", "--", "--"}, QStringLiteral("--"), false},
+        {{"lambrika", "-odd.lmb", "b.lmb"}, std::nullopt, true},
+        {{"lambrika", "-odd.lmb", "--", "b.lmb"}, std::nullopt, true},
+        {{"lambrika", "--file=a.lmb"}, std::nullopt, true},
+        {{"lambrika", "-xyz"}, std::nullopt, true},
+        {{"lambrika", "-", "a.lmb"}, std::nullopt, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

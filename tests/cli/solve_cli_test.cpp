@@ -2,6 +2,11 @@
 // its exit codes.
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -9,92 +14,260 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <string>
+#include <ostream>
 #include <vector>
-#include <sys/wait.h>
+
+// A JSON value in a failure message, as its text.
+void PrintTo(const QJsonValue& value, std::ostream* out)
+{
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    *out << text.mid(1, text.size() - 2).toStdString();
+}
 
 namespace {
 
 struct Result {
     int status = -1;
-    std::string out;  // stdout and stderr together
+    std::string out;  // standard output
+    std::string err;  // standard error
 };
 
+// args as a shell reads them.
 Result RunSolver(const std::string& args)
 {
-    const std::string command = std::string(LAMBRIKA_SOLVE_PATH) + " " + args + " 2>&1";
+    QProcess solver;
+    solver.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QString::fromStdString(std::string(LAMBRIKA_SOLVE_PATH) + " " + args)});
     Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
+    if (!solver.waitForFinished(60000) || solver.exitStatus() != QProcess::NormalExit)
         return r;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        r.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.status = solver.exitCode();
+    r.out = solver.readAllStandardOutput().toStdString();
+    r.err = solver.readAllStandardError().toStdString();
     return r;
 }
 
-double Field(const std::string& json, const std::string& name)
+// The report on standard output: one line of valid JSON holding one object.
+QJsonObject Report(const Result& r)
 {
-    const std::string key = "\"" + name + "\": ";
-    const std::size_t at = json.find(key);
-    if (at == std::string::npos)
-        return -1e300;
-    double value = 0;
-    const char* begin = json.data() + at + key.size();
-    std::from_chars(begin, json.data() + json.size(), value);
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError)
+        << error.errorString().toStdString() << " at " << error.offset << "\n" << r.out;
+    EXPECT_TRUE(json.isObject()) << r.out;
+    EXPECT_TRUE(!r.out.empty() && r.out.find('\n') == r.out.size() - 1) << "one line: " << r.out;
+    return json.object();
+}
+
+// The member at a path such as "Exact/Weak/PressureRatio"; undefined when a
+// member on the way is missing.
+QJsonValue At(const QJsonObject& report, const QString& path)
+{
+    QJsonValue value = report;
+    for (const QString& name : path.split(QLatin1Char('/'))) {
+        if (!value.isObject())
+            return QJsonValue(QJsonValue::Undefined);
+        value = value.toObject().value(name);
+    }
     return value;
+}
+
+double Number(const QJsonObject& report, const QString& path)
+{
+    const QJsonValue value = At(report, path);
+    EXPECT_TRUE(value.isDouble()) << path.toStdString();
+    return value.toDouble(-1e300);
+}
+
+// The text of every number in a JSON text, strings skipped.
+std::vector<std::string> NumberTexts(const std::string& json)
+{
+    std::vector<std::string> numbers;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        if (json[i] == '"') {
+            for (++i; i < json.size() && json[i] != '"'; ++i)
+                i += json[i] == '\\';
+        } else if (json[i] == '-' || (json[i] >= '0' && json[i] <= '9')) {
+            const std::size_t end = json.find_first_of(",}]", i);
+            numbers.push_back(json.substr(i, end - i));
+            i = end - 1;
+        }
+    }
+    return numbers;
+}
+
+// The significant digits of a number's text: "0.0730e+5" gives "73".
+std::string SignificantDigits(const std::string& number)
+{
+    std::string digits;
+    for (char c : number.substr(0, number.find_first_of("eE")))
+        if (c >= '0' && c <= '9' && !(digits.empty() && c == '0'))
+            digits += c;
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    return digits;
+}
+
+// Each number of a report has as few significant digits as the shortest
+// text that reads back as its double (std::to_chars): "Gamma": 1.4, not
+// 1.3999999999999999.
+void ExpectShortestNumbers(const std::string& json)
+{
+    const std::vector<std::string> numbers = NumberTexts(json);
+    EXPECT_GT(numbers.size(), 20u) << json;
+    for (const std::string& text : numbers) {
+        double value = 0;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+        ASSERT_TRUE(read.ec == std::errc() && read.ptr == text.data() + text.size()) << text;
+        char shortest[40];
+        const auto written = std::to_chars(shortest, shortest + sizeof shortest, value);
+        EXPECT_EQ(SignificantDigits(text), SignificantDigits(std::string(shortest, written.ptr))) << text;
+    }
 }
 
 TEST(SolveCli, DefaultProblemAsJson)
 {
     const Result r = RunSolver("--decimal-separator ,");
-    ASSERT_EQ(r.status, 0) << r.out;
-    for (const char* part : {"\"PointAx\": 254", "\"PolarEndX\": 730", "\"PointCx\": 460", "\"PointCy\": 166",
-                             "\"DetachedScans\": 0", "\"ShockDetached\": false", "\"Error\": null",
-                             "\"Captions\": {\"Mach\": \"2\", \"SpeedRatio\": \"0,719\", \"DensityRatio\": \"0,478\", "
-                             "\"PressureRatio\": \"2,955\", \"TemperatureRatio\": \"1,413\", \"SoundSpeed\": \"340\", "
-                             "\"Gamma\": \"1,4\", \"MaxWedgeAngle\": \"45,6\"}"})
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const QJsonObject report = Report(r);
+    EXPECT_EQ(At(report, "PointAx"), 254);
+    EXPECT_EQ(At(report, "PolarEndX"), 730);
+    EXPECT_EQ(At(report, "FlowSolution/PointCx"), 460);
+    EXPECT_EQ(At(report, "FlowSolution/PointCy"), 166);
+    EXPECT_EQ(At(report, "DetachedScans"), 0);
+    EXPECT_EQ(At(report, "FlowSolution/ShockDetached"), false);
+    EXPECT_TRUE(At(report, "Error").isNull());
+    const QJsonObject captions{{"Mach", "2"},
+                               {"SpeedRatio", "0,719"},
+                               {"DensityRatio", "0,478"},
+                               {"PressureRatio", "2,955"},
+                               {"TemperatureRatio", "1,413"},
+                               {"SoundSpeed", "340"},
+                               {"Gamma", "1,4"},
+                               {"MaxWedgeAngle", "45,6"}};
+    EXPECT_EQ(At(report, "Captions"), captions);
+    EXPECT_NEAR(Number(report, "FlowSolution/ShockAngle") * 180 / 3.14159265358979323846, 52.728, 0.0005);
+    EXPECT_EQ(Number(report, "FlowSolution/Gamma"), 1.4);
+    // Every member of the report, and no other.
+    const QStringList top{"Captions",    "DetachedScans", "Error",   "Exact",
+                          "ExactReason", "FlowSolution",  "PointAx", "PolarEndX"};
+    EXPECT_EQ(report.keys(), top);
+    const QStringList flow{"BowEndX",     "BowEndY",     "BowRadius",  "FreeStreamSpeed", "Gamma",
+                           "PointCx",     "PointCy",     "PolarScaleX", "PolarScaleY",    "ShockAngle",
+                           "ShockDetached", "SoundSpeed", "WedgeAngle"};
+    EXPECT_EQ(At(report, "FlowSolution").toObject().keys(), flow);
+}
+
+// Numbers as the shortest text that reads back exactly; whole numbers
+// without a point.
+TEST(SolveCli, NumbersAreWrittenShortAndExact)
+{
+    for (const char* args : {"", "--angle 30", "--angle 10 --gamma 1.37 --sound-speed 331.5", "--sound-speed 1e-300"}) {
+        const Result r = RunSolver(args);
+        ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+        ExpectShortestNumbers(r.out);
+    }
+    const Result r = RunSolver("");
+    for (const char* part : {"\"Gamma\":1.4,", "\"SoundSpeed\":340,", "\"PointAx\":254,", "\"PolarEndX\":730}",
+                             "\"PointCx\":460,", "\"FreeStreamSpeed\":680,", "\"DetachedScans\":0,", "\"Mach\":2,",
+                             "\"MachAngleDeg\":30,"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
-    EXPECT_NEAR(Field(r.out, "ShockAngle") * 180 / 3.14159265358979323846, 52.728, 0.0005);
-    EXPECT_EQ(Field(r.out, "Gamma"), 1.4);
+    EXPECT_EQ(r.out.find("1.3999999999999999"), std::string::npos) << r.out;
+}
+
+// M1 from about 1e154 on: the pressure and temperature ratios exceed the
+// double range, and from 1.8e308 on the Mach number itself; such a value is
+// null, and the JSON stays valid.
+TEST(SolveCli, ValuesBeyondTheDoubleRangeAreNull)
+{
+    const Result r = RunSolver("--sound-speed 1e-300");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject report = Report(r);
+    EXPECT_DOUBLE_EQ(Number(report, "Exact/Mach"), 6.8e302) << "a finite M1, written as it is";
+    for (const char* branch : {"Weak", "Strong"})
+        for (const char* field : {"PressureRatio", "TemperatureRatio"}) {
+            const QString path = QStringLiteral("Exact/%1/%2").arg(QLatin1String(branch), QLatin1String(field));
+            EXPECT_TRUE(At(report, path).isNull()) << path.toStdString() << "\n" << r.out;
+        }
+    EXPECT_NEAR(Number(report, "Exact/Weak/DensityRatio"), 6, 1e-14) << "(gamma + 1) / (gamma - 1)";
+    EXPECT_EQ(At(report, "Error"), "Invalid floating point operation");
+
+    const Result beyond = RunSolver("--speed=2000000000 --sound-speed=1e-300 --angle=5");
+    ASSERT_EQ(beyond.status, 0) << beyond.err;
+    const QJsonObject far = Report(beyond);
+    EXPECT_TRUE(At(far, "Exact/Mach").isNull()) << beyond.out;
+    EXPECT_TRUE(At(far, "Exact/Weak/PressureRatio").isNull());
+    EXPECT_TRUE(At(far, "Exact/Weak/ShockAngleDeg").isDouble());
+    for (const Result& run : {r, beyond})
+        for (const char* word : {"inf", "nan", "Inf", "NaN"})
+            EXPECT_EQ(run.out.find(word), std::string::npos) << word << "\n" << run.out;
+}
+
+// --name=value as --name value.
+TEST(SolveCli, ValueAfterAnEqualsSign)
+{
+    const QJsonObject joined = Report(RunSolver("--speed=1000 --angle=40 --decimal-separator=,"));
+    EXPECT_EQ(joined, Report(RunSolver("--speed 1000 --angle 40 --decimal-separator ,")));
+    EXPECT_EQ(At(joined, "FlowSolution/FreeStreamSpeed"), 1000);
+    EXPECT_EQ(At(joined, "Captions/Gamma"), "1,4");
+    EXPECT_EQ(Report(RunSolver("--speed=680")), Report(RunSolver("")));
 }
 
 TEST(SolveCli, DetachedShockAndOptions)
 {
     const Result r = RunSolver("--angle 30 --speed 680 --sound-speed 340 --gamma 1.4 --decimal-separator .");
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(Field(r.out, "BowRadius"), 21);
-    EXPECT_EQ(Field(r.out, "BowEndX"), 17);
-    EXPECT_EQ(Field(r.out, "BowEndY"), 12);
-    EXPECT_EQ(Field(r.out, "DetachedScans"), 7);
-    EXPECT_NE(r.out.find("\"ShockDetached\": true"), std::string::npos);
-    EXPECT_NE(r.out.find("\"Gamma\": \"1.4\""), std::string::npos);
-    EXPECT_EQ(r.out.find("\"SpeedRatio\""), std::string::npos) << "ratio captions are set only for an attached shock";
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject report = Report(r);
+    EXPECT_EQ(At(report, "FlowSolution/BowRadius"), 21);
+    EXPECT_EQ(At(report, "FlowSolution/BowEndX"), 17);
+    EXPECT_EQ(At(report, "FlowSolution/BowEndY"), 12);
+    EXPECT_EQ(At(report, "DetachedScans"), 7);
+    EXPECT_EQ(At(report, "FlowSolution/ShockDetached"), true);
+    EXPECT_EQ(At(report, "Captions/Gamma"), "1.4");
+    EXPECT_TRUE(At(report, "Captions/SpeedRatio").isUndefined()) << "ratio captions are set only for an attached shock";
 }
 
 TEST(SolveCli, FloatingPointStopIsReportedInTheJson)
 {
     const Result r = RunSolver("--sound-speed 0");
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("\"Error\": \"Floating point division by zero\""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"PointAx\": null"), std::string::npos);
-    EXPECT_NE(r.out.find("\"Captions\": {}"), std::string::npos);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject report = Report(r);
+    EXPECT_EQ(At(report, "Error"), "Floating point division by zero") << r.out;
+    EXPECT_TRUE(At(report, "PointAx").isNull());
+    EXPECT_EQ(At(report, "Captions"), QJsonObject());
 }
 
 TEST(SolveCli, BadArgumentsExitWithTwo)
 {
-    for (const char* args : {"--speed 1.5", "--bogus 1", "--gamma", "--sound-speed 1,4", "--angle 99999999999"}) {
-        const Result r = RunSolver(args);
-        EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
-        EXPECT_EQ(r.out.find('{'), std::string::npos) << args;
+    const struct {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--speed 1.5", "--speed: not a whole number: 1.5"},
+        {"--bogus 1", "unknown option: --bogus"},
+        {"--gamma", "--gamma: value missing"},
+        {"--sound-speed 1,4", "--sound-speed: not a number: 1,4"},
+        {"--angle 99999999999", "--angle: not a whole number: 99999999999"},
+        {"--speed=1.5", "--speed: not a whole number: 1.5"},
+        {"--decimal-separator ''", "--decimal-separator: empty separator"},
+        {"--decimal-separator=", "--decimal-separator: empty separator"},
+        {"extra", "unknown argument: extra"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunSolver(c.args);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out << r.err;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(r.err, std::string("lambrika-solve: ") + c.message + "\n") << c.args;
     }
-    const Result help = RunSolver("--help");
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: lambrika-solve"), std::string::npos);
+    for (const char* args : {"--help", "-h"}) {
+        const Result help = RunSolver(args);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind("usage: lambrika-solve [--sound-speed A] [--gamma G] [--speed V1] [--angle CHI]\n", 0),
+                  0u)
+            << help.out;
+    }
 }
 
 TEST(SolveCli, WritesTheDiagramAsBitmap)
@@ -102,7 +275,7 @@ TEST(SolveCli, WritesTheDiagramAsBitmap)
     QTemporaryDir dir;
     const QString name = dir.filePath("d.bmp");
     const Result r = RunSolver("--bmp " + name.toStdString());
-    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(r.status, 0) << r.err;
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray header = file.read(54);
@@ -135,7 +308,7 @@ TEST(SolveCli, ExtremeInputsStillWriteABitmap)
     for (const char* args : {"--angle 90", "--angle 180", "--speed 1000000", "--speed 1000000 --angle 90"}) {
         const QString name = dir.filePath("x.bmp");
         const Result r = RunSolver(std::string(args) + " --bmp " + name.toStdString());
-        EXPECT_EQ(r.status, 0) << args << "\n" << r.out;
+        EXPECT_EQ(r.status, 0) << args << "\n" << r.err;
         EXPECT_EQ(QImage(name, "BMP").size(), QSize(609, 449)) << args;
     }
 }
@@ -144,8 +317,8 @@ TEST(SolveCli, UnwritableBitmapExitsWithOne)
 {
     const Result r = RunSolver("--bmp /nonexistent-folder/d.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("Cannot create file /nonexistent-folder/d.bmp"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"PointCx\": 460"), std::string::npos) << "the solution is still printed";
+    EXPECT_NE(r.err.find("Cannot create file /nonexistent-folder/d.bmp"), std::string::npos) << r.err;
+    EXPECT_EQ(At(Report(r), "FlowSolution/PointCx"), 460) << "the solution is still printed";
 }
 
 TEST(SolveCli, WritesTheDiagramAsPngAndSvg)
@@ -156,7 +329,7 @@ TEST(SolveCli, WritesTheDiagramAsPngAndSvg)
     const std::string svg = dir.filePath("d.svg").toStdString();
     for (const char* angle : {"20", "30"}) {
         const Result r = RunSolver(std::string("--angle ") + angle + " --bmp " + bmp + " --png " + png + " --svg " + svg);
-        ASSERT_EQ(r.status, 0) << r.out;
+        ASSERT_EQ(r.status, 0) << r.err;
         const QImage bitmap = QImage(QString::fromStdString(bmp), "BMP").convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(bitmap.size(), QSize(609, 449));
         EXPECT_EQ(QImage(QString::fromStdString(png), "PNG").convertToFormat(QImage::Format_RGB32), bitmap) << angle;
@@ -188,8 +361,8 @@ TEST(SolveCli, UnwritablePngOrSvgExitsWithOne)
     for (const char* option : {"--png", "--svg"}) {
         const Result r = RunSolver(std::string(option) + " /nonexistent-folder/d");
         EXPECT_EQ(r.status, 1) << option;
-        EXPECT_NE(r.out.find("Cannot create file /nonexistent-folder/d\n"), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("\"PointCx\": 460"), std::string::npos) << "the solution is still printed";
+        EXPECT_NE(r.err.find("Cannot create file /nonexistent-folder/d\n"), std::string::npos) << r.err;
+        EXPECT_EQ(At(Report(r), "FlowSolution/PointCx"), 460) << "the solution is still printed";
     }
 }
 
@@ -208,9 +381,10 @@ TEST(SolveCli, OpensAndSavesParameterFiles)
         file.write("340\r\n137\r\n300\r\n200\r\n");
     }
     const Result r = RunSolver("--open " + opened.toStdString() + " --save " + saved.toStdString());
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(Field(r.out, "FreeStreamSpeed"), 365) << "V1 clamped into the input's limits";
-    EXPECT_EQ(Field(r.out, "Gamma"), 1.37);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject report = Report(r);
+    EXPECT_EQ(At(report, "FlowSolution/FreeStreamSpeed"), 365) << "V1 clamped into the input's limits";
+    EXPECT_EQ(Number(report, "FlowSolution/Gamma"), 1.37);
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("340\r\n137\r\n365\r\n180\r\n")) << "the wedge clamped to 180";
@@ -223,20 +397,13 @@ TEST(SolveCli, OpensAndSavesParameterFiles)
     }
     const Result failed = RunSolver("--open " + bad.toStdString());
     EXPECT_EQ(failed.status, 1);
-    EXPECT_NE(failed.out.find("Invalid numeric input."), std::string::npos) << failed.out;
-    EXPECT_EQ(failed.out.find('{'), std::string::npos);
+    EXPECT_NE(failed.err.find("Invalid numeric input."), std::string::npos) << failed.err;
+    EXPECT_EQ(failed.out, "");
 }
 
 }  // namespace
 
 namespace {
-
-// The number after "name": that follows the first occurrence of anchor.
-double FieldAfter(const std::string& json, const std::string& anchor, const std::string& name)
-{
-    const std::size_t at = json.find(anchor);
-    return at == std::string::npos ? -1e300 : Field(json.substr(at), name);
-}
 
 std::vector<std::string> Split(const std::string& line, char separator)
 {
@@ -267,7 +434,7 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-double Number(std::string text)
+double Number(std::string text)  // a CSV field
 {
     std::replace(text.begin(), text.end(), ',', '.');
     double value = -1e300;
@@ -278,49 +445,67 @@ double Number(std::string text)
 TEST(SolveCliExact, AttachedAndDetachedShockInTheJson)
 {
     const Result r = RunSolver("--angle 10");
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("\"Error\": null, \"Exact\": {\"Mach\": 2, \"MachAngleDeg\": "), std::string::npos) << r.out;
-    EXPECT_NEAR(Field(r.out, "MachAngleDeg"), 30, 1e-13);
-    EXPECT_NEAR(Field(r.out, "MaxWedgeAngleDeg"), 22.973531760937939, 1e-13);
-    EXPECT_NEAR(Field(r.out, "ShockAngleAtMaxDeg"), 64.668979830579506, 1e-13);
-    EXPECT_NEAR(Field(r.out, "SonicWedgeAngleDeg"), 22.705986752585878, 1e-13);
-    EXPECT_NE(r.out.find("\"Detached\": false"), std::string::npos);
-    EXPECT_NEAR(FieldAfter(r.out, "\"Weak\"", "ShockAngleDeg"), 39.313931844818870, 1e-13);
-    EXPECT_NEAR(FieldAfter(r.out, "\"Weak\"", "PressureRatio"), 1.7065786040000333, 1e-15);
-    EXPECT_NEAR(FieldAfter(r.out, "\"Weak\"", "DownstreamMach"), 1.6405222290010812, 1e-15);
-    EXPECT_NEAR(FieldAfter(r.out, "\"Weak\"", "TotalPressureRatio"), 0.98464402250343274, 1e-15);
-    EXPECT_NEAR(FieldAfter(r.out, "\"Strong\"", "ShockAngleDeg"), 83.700080375746915, 1e-13);
-    EXPECT_NEAR(FieldAfter(r.out, "\"Strong\"", "DensityRatio"), 2.6487317019648756, 1e-15);
-    EXPECT_NE(r.out.find("\"LeastAttachedMach\": null}, \"ExactReason\": null}"), std::string::npos) << r.out;
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QJsonObject report = Report(r);
+    EXPECT_TRUE(At(report, "Error").isNull());
+    EXPECT_EQ(Number(report, "Exact/Mach"), 2);
+    EXPECT_NEAR(Number(report, "Exact/MachAngleDeg"), 30, 1e-13);
+    EXPECT_NEAR(Number(report, "Exact/MaxWedgeAngleDeg"), 22.973531760937939, 1e-13);
+    EXPECT_NEAR(Number(report, "Exact/ShockAngleAtMaxDeg"), 64.668979830579506, 1e-13);
+    EXPECT_NEAR(Number(report, "Exact/SonicWedgeAngleDeg"), 22.705986752585878, 1e-13);
+    EXPECT_EQ(At(report, "Exact/Detached"), false);
+    EXPECT_NEAR(Number(report, "Exact/Weak/ShockAngleDeg"), 39.313931844818870, 1e-13);
+    EXPECT_NEAR(Number(report, "Exact/Weak/PressureRatio"), 1.7065786040000333, 1e-15);
+    EXPECT_NEAR(Number(report, "Exact/Weak/DownstreamMach"), 1.6405222290010812, 1e-15);
+    EXPECT_NEAR(Number(report, "Exact/Weak/TotalPressureRatio"), 0.98464402250343274, 1e-15);
+    EXPECT_NEAR(Number(report, "Exact/Strong/ShockAngleDeg"), 83.700080375746915, 1e-13);
+    EXPECT_NEAR(Number(report, "Exact/Strong/DensityRatio"), 2.6487317019648756, 1e-15);
+    EXPECT_TRUE(At(report, "Exact/LeastAttachedMach").isNull());
+    EXPECT_TRUE(At(report, "ExactReason").isNull());
+    const QStringList exact{"Detached",         "LeastAttachedMach",  "Mach",
+                            "MachAngleDeg",     "MaxWedgeAngleDeg",   "ShockAngleAtMaxDeg",
+                            "SonicWedgeAngleDeg", "Strong",           "Weak"};
+    EXPECT_EQ(At(report, "Exact").toObject().keys(), exact);
+    const QStringList jump{"DensityRatio", "DownstreamMach",   "PressureRatio",     "ShockAngleDeg",
+                           "SpeedRatio",   "TemperatureRatio", "TotalPressureRatio"};
+    EXPECT_EQ(At(report, "Exact/Weak").toObject().keys(), jump);
+    EXPECT_EQ(At(report, "Exact/Strong").toObject().keys(), jump);
 
-    const Result d = RunSolver("--angle 30");
-    EXPECT_NE(
-        d.out.find("\"Detached\": true, \"Weak\": null, \"Strong\": null, \"LeastAttachedMach\": 2.51920342604160"),
-        std::string::npos)
-        << d.out;
+    const QJsonObject d = Report(RunSolver("--angle 30"));
+    EXPECT_EQ(At(d, "Exact/Detached"), true);
+    EXPECT_TRUE(At(d, "Exact/Weak").isNull());
+    EXPECT_TRUE(At(d, "Exact/Strong").isNull());
+    // The digits this test has always read: 2.51920342604160…
+    const double least = Number(d, "Exact/LeastAttachedMach");
+    EXPECT_TRUE(least >= 2.51920342604160 && least < 2.51920342604161) << least;
+
 }
 
 TEST(SolveCliExact, NoExactAnswerGivesTheReason)
 {
     const struct {
         const char* args;
-        const char* json;
+        const char* error;  // null: the run stops on no error
+        const char* reason;
     } cases[] = {
-        {"--sound-speed 0 --decimal-separator ,",
-         "\"Error\": \"Floating point division by zero\", \"Exact\": null, \"ExactReason\": \"Скорость звука a = 0 "
-         "м/с не больше нуля: число Маха не имеет смысла, точного решения нет\"}"},
-        {"--gamma 1 --decimal-separator ,",
-         "\"Exact\": null, \"ExactReason\": \"Отношение теплоёмкостей γ = 1 не больше 1: совершенного газа с "
-         "таким γ нет, точного решения нет\"}"},
-        {"--speed 300 --decimal-separator ,",
-         "\"Exact\": null, \"ExactReason\": \"Поток не сверхзвуковой: M = 0,882 не больше 1, косой скачок не "
-         "образуется\"}"},
+        {"--sound-speed 0 --decimal-separator ,", "Floating point division by zero",
+         "Скорость звука a = 0 м/с не больше нуля: число Маха не имеет смысла, точного решения нет"},
+        {"--gamma 1 --decimal-separator ,", nullptr,
+         "Отношение теплоёмкостей γ = 1 не больше 1: совершенного газа с таким γ нет, точного решения нет"},
+        {"--speed 300 --decimal-separator ,", nullptr,
+         "Поток не сверхзвуковой: M = 0,882 не больше 1, косой скачок не образуется"},
     };
     for (const auto& c : cases) {
         const Result r = RunSolver(c.args);
         EXPECT_EQ(r.status, 0) << c.args;
-        EXPECT_NE(r.out.find(c.json), std::string::npos) << c.args << "\n" << r.out;
+        const QJsonObject report = Report(r);
+        if (c.error) {
+            EXPECT_EQ(At(report, "Error"), QString::fromUtf8(c.error)) << c.args;
+        }
+        EXPECT_TRUE(At(report, "Exact").isNull()) << c.args;
+        EXPECT_EQ(At(report, "ExactReason"), QString::fromUtf8(c.reason)) << c.args << "\n" << r.out;
     }
+
 }
 
 TEST(SolveCliExact, SweepPrintsOneCsvRowPerAngle)
@@ -383,12 +568,26 @@ TEST(SolveCliExact, SweepRowsCarryTheRunsError)
 TEST(SolveCliExact, BadSweepExitsWithTwo)
 {
     for (const char* args : {"--sweep-angle 10:0:1", "--sweep-angle 0:10:0", "--sweep-angle a:b:c",
-                             "--sweep-angle 0:10", "--sweep-angle 0:10:1:2", "--sweep-angle 0:10:5 --bmp x.bmp",
-                             "--sweep-angle 0:10:5 --save x.lmb"}) {
+                             "--sweep-angle 0:10", "--sweep-angle 0:10:1:2"}) {
         const Result r = RunSolver(args);
         EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
-        EXPECT_EQ(r.out.find("chi_deg"), std::string::npos) << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_EQ(r.err.rfind("lambrika-solve: --sweep-angle: ", 0), 0u) << r.err;
+    }
+    // A picture or a parameter file belongs to one run: refused, and nothing
+    // is written.
+    QTemporaryDir dir;
+    for (const char* option : {"--bmp", "--png", "--svg", "--save"}) {
+        const QString file = dir.filePath("x");
+        const Result r = RunSolver(std::string("--sweep-angle 0:10:5 ") + option + " " + file.toStdString());
+        EXPECT_EQ(r.status, 2) << option << "\n" << r.out;
+        EXPECT_EQ(r.out, "") << option;
+        EXPECT_EQ(r.err, "lambrika-solve: --sweep-angle prints a table of many runs: --bmp, --png, --svg and --save "
+                         "need one run\n")
+            << option;
+        EXPECT_FALSE(QFile::exists(file)) << option;
     }
 }
+
 
 }  // namespace

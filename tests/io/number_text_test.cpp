@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace lambrika {
@@ -115,6 +117,41 @@ TEST(ParseIntegerText, AcceptsSignedDigitsWithin32Bits)
         EXPECT_EQ(r.ErrorCode, c.error);
         EXPECT_EQ(r.Value, c.value);
     }
+}
+
+// The one whole-number reader: the whole text must be the number.
+TEST(ParseWholeNumber, TakesASignAndDigitsAndNothingElse)
+{
+    const struct {
+        std::string_view text;
+        std::optional<std::int32_t> value;
+    } cases[] = {
+        {"680", 680},
+        {"+365", 365},
+        {"-680", -680},
+        {"000680", 680},
+        {"0", 0},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"680.5", std::nullopt},
+        {"6e2", std::nullopt},
+        {"+-680", std::nullopt},
+        {"-+680", std::nullopt},
+        {"--680", std::nullopt},
+        {" 680", std::nullopt},
+        {"680 ", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"", std::nullopt},
+        {"0x10", std::nullopt},
+        {"١٢", std::nullopt},  // digits of another script
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 // Label texts read back with the separator they were written with.

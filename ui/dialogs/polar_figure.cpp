@@ -1,5 +1,7 @@
 #include "ui/dialogs/polar_figure.h"
 
+#include "core/constants.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -9,7 +11,6 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <vector>
 
 namespace lambrika {
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kWidth = 402;
 constexpr int kHeight = 320;
-constexpr double kPi = std::numbers::pi;
 
 // The stream the figure is drawn for. Speeds are in units of the critical
 // speed c*, so the circle has radius 1 and OA·OB = 1.
@@ -95,7 +95,7 @@ double Deflection(const Speed& s)
 double StrongestDeflectionAngle(const ShockPolar& polar)
 {
     double lo = polar.MachAngle();
-    double hi = kPi / 2;
+    double hi = kPiDouble / 2;
     for (int i = 0; i < 200; ++i) {
         const double a = lo + (hi - lo) / 3;
         const double b = hi - (hi - lo) / 3;
@@ -110,7 +110,7 @@ double StrongestDeflectionAngle(const ShockPolar& polar)
 // The points of the construction, in the velocity plane.
 struct Construction {
     ShockPolar polar{kGamma, kMach};
-    double wedge = kWedgeDegrees * kPi / 180;
+    double wedge = kWedgeDegrees * kPiDouble / 180;
     double shockAngle = 0;  // β = φ, of the weak shock that turns the stream by χ
     double tailAngle = 0;   // where the branches beyond B are cut off
     Speed a, b, c, k, d;
@@ -129,7 +129,7 @@ Construction Solve()
             const Speed behind = polar.Behind(beta);
             return std::hypot(behind.u, behind.v) - 1;
         },
-        mu, kPi / 2);
+        mu, kPiDouble / 2);
     s.a = {1 / lambda1, 0};
     s.b = {lambda1, 0};
     s.c = polar.Behind(s.shockAngle);
@@ -320,7 +320,7 @@ void DrawAxesAndCircle(QPainter& painter, const Layout& l)
 void DrawPolar(QPainter& painter, const Construction& s, const Layout& l)
 {
     constexpr int kSteps = 600;
-    const auto at = [&](int i) { return s.tailAngle + (kPi / 2 - s.tailAngle) * i / kSteps; };
+    const auto at = [&](int i) { return s.tailAngle + (kPiDouble / 2 - s.tailAngle) * i / kSteps; };
     const Speed first = s.polar.Behind(at(0));
     QPainterPath upper(l.frame(first));
     QPainterPath lower(l.frame({first.u, -first.v}));
@@ -370,7 +370,7 @@ void DrawConstruction(QPainter& painter, const Construction& s, const Layout& l)
     // χ and φ at O; β at C between CC₁ and CB.
     DrawArc(painter, l.o, 58, 0, s.wedge);
     DrawArc(painter, l.o, 36, 0, s.shockAngle);
-    DrawArc(painter, l.c, 18, -kPi / 2, AngleOf(l.b - l.c));
+    DrawArc(painter, l.c, 18, -kPiDouble / 2, AngleOf(l.b - l.c));
 
     // OA and OB, dimensioned below the axis; OB's row clears the polar.
     painter.drawLine(QPointF(l.o.x(), l.o.y() + 3), QPointF(l.o.x(), l.rowB + 4));
@@ -405,12 +405,12 @@ void DrawLabels(QPainter& painter, const Construction& s, const Layout& l)
 
     DrawLabel(painter, Symbol("χ"), AtAngle(l.o, 68, s.wedge / 2));
     DrawLabel(painter, Symbol("φ"), AtAngle(l.o, 46, s.shockAngle * 0.72));
-    DrawLabel(painter, Symbol("β"), AtAngle(l.c, 27, (-kPi / 2 + AngleOf(l.b - l.c)) / 2));
+    DrawLabel(painter, Symbol("β"), AtAngle(l.c, 27, (-kPiDouble / 2 + AngleOf(l.b - l.c)) / 2));
 
     // The tangential components run along OD, written on its upper side.
     const QPointF upSide(l.outward.y(), -l.outward.x());
     DrawLabel(painter, Label{{QStringLiteral("υ"), QStringLiteral("1τ")}, {QStringLiteral(" = υ"), QStringLiteral("2τ")}},
-              l.o + (l.d - l.o) * 0.6 + upSide * 9, s.shockAngle * 180 / kPi);
+              l.o + (l.d - l.o) * 0.6 + upSide * 9, s.shockAngle * 180 / kPiDouble);
     DrawLabel(painter, SpeedSymbol("2n"), (l.d + l.c) / 2 + l.outward * (l.innerOffset + l.outerOffset) / 2);
     DrawLabel(painter, SpeedSymbol("1n"), (l.d + l.b) / 2 + l.outward * (l.outerOffset + 13));
     DrawLabel(painter, Symbol("φ = β"), QPointF(kWidth - 40, 22));

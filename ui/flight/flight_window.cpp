@@ -233,7 +233,7 @@ void FlightWindow::pointerReleased(int x, int y)
     if (!m_crossCursor || x == 200)
         return;
     m_flight.FlightWedgeAngle = std::atan(std::fabs((250.0 - y) / (x - 200.0)));
-    if (m_flight.FlightWedgeAngle * 180.0 / static_cast<double>(kPi) > 88.0)
+    if (m_flight.FlightWedgeAngle * 180.0 / kPiDouble > 88.0)
         m_flight.FlightWedgeAngle = static_cast<double>(88.0L * kPi / 180.0L);
     const long double degrees = m_flight.FlightWedgeAngle * 180.0L / kPi;
     m_main.setWedgeAngle(static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(degrees))));

@@ -1,5 +1,6 @@
 #include "ui/dialogs/polar_figure.h"
 
+#include "canvas/canvas_font.h"
 #include "core/constants.h"
 
 #include <QFont>
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lambrika {
@@ -169,10 +171,8 @@ double AngleOf(const QPointF& direction)
 
 QFont SerifFont(int pixels, bool italic)
 {
-    QFont font(QStringLiteral("Liberation Serif"));
+    QFont font = PixelFont(QStringLiteral("Liberation Serif"), pixels, std::nullopt, italic);
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(pixels);
-    font.setItalic(italic);
     return font;
 }
 

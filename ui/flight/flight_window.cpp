@@ -1,5 +1,6 @@
 #include "ui/flight/flight_window.h"
 
+#include "canvas/canvas_font.h"
 #include "core/constants.h"
 #include "core/numbers.h"
 #include "resources/pictures.h"
@@ -56,9 +57,7 @@ FlightWindow::FlightWindow(const FlowSolution& flow, FlightState& flight, Flight
         move(screen->geometry().center() - QPoint(kClientWidth / 2, kClientHeight / 2));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(PixelFont(QStringLiteral("DejaVu Sans"), 11));
 
     m_shockCheckBox = new QCheckBox(QStringLiteral("Ударная волна"), this);
     m_shockCheckBox->setObjectName(QStringLiteral("shockCheckBox"));

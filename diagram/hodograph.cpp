@@ -46,20 +46,28 @@ std::string AngleCaption(long double radians)
     return IntToStr(Round(radians * 180.0L / kPi)) + " град";
 }
 
+struct PixelPoint {
+    int64_t x = 0;
+    int64_t y = 0;
+};
+
+// A line from `from` to `tip`, then the arrowhead's outline from the tip to
+// the ends of its two barbs (given relative to the tip) and back.
+void DrawArrow(Canvas& c, PixelPoint from, PixelPoint tip, PixelPoint barb1, PixelPoint barb2)
+{
+    c.MoveTo(from.x, from.y);
+    c.LineTo(tip.x, tip.y);
+    c.LineTo(tip.x + barb1.x, tip.y + barb1.y);
+    c.LineTo(tip.x + barb2.x, tip.y + barb2.y);
+    c.LineTo(tip.x, tip.y);
+}
+
 void DrawAxes(Canvas& c)
 {
     c.SetPenWidth(1);
     c.SetPenColor(colours::Black);
-    c.MoveTo(50, 220);
-    c.LineTo(600, 220);
-    c.LineTo(595, 225);
-    c.LineTo(595, 215);
-    c.LineTo(600, 220);
-    c.MoveTo(200, 440);
-    c.LineTo(200, 10);
-    c.LineTo(205, 15);
-    c.LineTo(195, 15);
-    c.LineTo(200, 10);
+    DrawArrow(c, {50, 220}, {600, 220}, {-5, 5}, {-5, -5});
+    DrawArrow(c, {200, 440}, {200, 10}, {5, 5}, {-5, 5});
 }
 
 // The rows of the polar's samples, Round(p(i) * PolarScaleY) before the
@@ -428,11 +436,7 @@ void DrawFixedTexts(const FlowSolution& flow, const PolarWork& work, Canvas& c)
 void DrawFreeStreamArrow(Canvas& c)
 {
     c.SetPenColor(colours::Black);
-    c.MoveTo(50, 220);
-    c.LineTo(150, 220);
-    c.LineTo(147, 217);
-    c.LineTo(147, 223);
-    c.LineTo(150, 220);
+    DrawArrow(c, {50, 220}, {150, 220}, {-3, -3}, {-3, 3});
     c.TextOut(140, 200, "V1");
 }
 

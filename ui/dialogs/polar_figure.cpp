@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_font.h"
 #include "core/constants.h"
+#include "core/exact_shock.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -41,15 +42,12 @@ class ShockPolar {
 public:
     ShockPolar(double gamma, double mach)
         : m_gamma(gamma),
-          m_lambda1(std::sqrt((gamma + 1) / 2 * mach * mach / (1 + (gamma - 1) / 2 * mach * mach))),
-          m_machAngle(std::asin(1 / mach))
+          m_lambda1(std::sqrt((gamma + 1) / 2 * mach * mach / (1 + (gamma - 1) / 2 * mach * mach)))
     {
     }
 
     // The oncoming speed OB, in c*.
     double Lambda1() const { return m_lambda1; }
-    // The weakest shock angle, where the polar reaches B (radians).
-    double MachAngle() const { return m_machAngle; }
 
     // The velocity behind a shock at angle beta (radians), on the upper
     // branch between A and B; angles below the Mach angle give the branch
@@ -70,7 +68,6 @@ public:
 private:
     double m_gamma;
     double m_lambda1;
-    double m_machAngle;
 };
 
 // The root of f in [lo, hi], where f changes sign once.
@@ -83,28 +80,6 @@ double Bisect(const std::function<double(double)>& f, double lo, double hi)
             hi = mid;
         else
             lo = mid;
-    }
-    return (lo + hi) / 2;
-}
-
-double Deflection(const Speed& s)
-{
-    return std::atan2(s.v, s.u);
-}
-
-// The shock angle of the largest deflection; the weak shocks lie between the
-// Mach angle and it.
-double StrongestDeflectionAngle(const ShockPolar& polar)
-{
-    double lo = polar.MachAngle();
-    double hi = kPiDouble / 2;
-    for (int i = 0; i < 200; ++i) {
-        const double a = lo + (hi - lo) / 3;
-        const double b = hi - (hi - lo) / 3;
-        if (Deflection(polar.Behind(a)) < Deflection(polar.Behind(b)))
-            lo = a;
-        else
-            hi = b;
     }
     return (lo + hi) / 2;
 }
@@ -123,15 +98,11 @@ Construction Solve()
     Construction s;
     const ShockPolar& polar = s.polar;
     const double lambda1 = polar.Lambda1();
-    const double mu = polar.MachAngle();
-    s.shockAngle = Bisect([&](double beta) { return Deflection(polar.Behind(beta)) - s.wedge; }, mu,
-                          StrongestDeflectionAngle(polar));
-    const double sonicAngle = Bisect(
-        [&](double beta) {
-            const Speed behind = polar.Behind(beta);
-            return std::hypot(behind.u, behind.v) - 1;
-        },
-        mu, kPiDouble / 2);
+    const double mu = static_cast<double>(MachAngle(kMach));
+    s.shockAngle = static_cast<double>(*ShockAngleFor(kMach, s.wedge, kGamma, ShockBranch::Weak));
+    // K, where the polar crosses the circle, is the sonic point: behind it
+    // the speed is c*, and c* does not change across the shock.
+    const double sonicAngle = static_cast<double>(SonicDeflection(kMach, kGamma).ShockAngle);
     s.a = {1 / lambda1, 0};
     s.b = {lambda1, 0};
     s.c = polar.Behind(s.shockAngle);

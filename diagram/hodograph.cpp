@@ -20,6 +20,13 @@ namespace {
 
 using std::int64_t;
 
+// The origin O of the velocity plane on the picture.
+constexpr int64_t kOriginX = 200;
+constexpr int64_t kOriginY = 220;
+// The length of V1 on the picture: SetUpAttachedShock scales the polar by
+// 330 / V1 pixels per m/s, so B lies this far right of O.
+constexpr int64_t kFreeStreamPixels = 330;
+
 // Pixel arithmetic on rounded coordinates saturates instead of wrapping:
 // such coordinates lie far outside the bitmap and are clipped anyway.
 int64_t Add(int64_t a, int64_t b)
@@ -46,20 +53,28 @@ std::string AngleCaption(long double radians)
     return IntToStr(Round(radians * 180.0L / kPi)) + " град";
 }
 
+struct PixelPoint {
+    int64_t x = 0;
+    int64_t y = 0;
+};
+
+// A line from `from` to `tip`, then the arrowhead's outline from the tip to
+// the ends of its two barbs (given relative to the tip) and back.
+void DrawArrow(Canvas& c, PixelPoint from, PixelPoint tip, PixelPoint barb1, PixelPoint barb2)
+{
+    c.MoveTo(from.x, from.y);
+    c.LineTo(tip.x, tip.y);
+    c.LineTo(tip.x + barb1.x, tip.y + barb1.y);
+    c.LineTo(tip.x + barb2.x, tip.y + barb2.y);
+    c.LineTo(tip.x, tip.y);
+}
+
 void DrawAxes(Canvas& c)
 {
     c.SetPenWidth(1);
     c.SetPenColor(colours::Black);
-    c.MoveTo(50, 220);
-    c.LineTo(600, 220);
-    c.LineTo(595, 225);
-    c.LineTo(595, 215);
-    c.LineTo(600, 220);
-    c.MoveTo(200, 440);
-    c.LineTo(200, 10);
-    c.LineTo(205, 15);
-    c.LineTo(195, 15);
-    c.LineTo(200, 10);
+    DrawArrow(c, {50, kOriginY}, {600, kOriginY}, {-5, 5}, {-5, -5});
+    DrawArrow(c, {kOriginX, 440}, {kOriginX, 10}, {5, 5}, {-5, 5});
 }
 
 // The rows of the polar's samples, Round(p(i) * PolarScaleY) before the
@@ -171,7 +186,7 @@ std::optional<std::vector<std::pair<int64_t, int64_t>>> DensePolarPoints(const F
     if (last < first)
         return std::nullopt;
     const long double scaleX = flow.PolarScaleX;
-    const auto columnOf = [scaleX](int64_t i) { return Round(static_cast<std::int32_t>(i) * scaleX + 200.0L); };
+    const auto columnOf = [scaleX](int64_t i) { return Round(static_cast<std::int32_t>(i) * scaleX + kOriginX); };
     const int64_t samples = last - first + 1;
     const int64_t columns = columnOf(last) - columnOf(first) + 1;
     if (samples < 4 * columns || !(scaleX > 0.0L))
@@ -186,7 +201,7 @@ std::optional<std::vector<std::pair<int64_t, int64_t>>> DensePolarPoints(const F
             // The column's last sample: bracket it around where the exact
             // x would reach the column's right edge, then bisect.
             const int64_t x = columnOf(a);
-            const long double edge = std::floor((static_cast<long double>(x) + 0.5L - 200.0L) / scaleX);
+            const long double edge = std::floor((static_cast<long double>(x) + 0.5L - kOriginX) / scaleX);
             const auto edgeIndex = static_cast<int64_t>(std::clamp(edge, -0x1p62L, 0x1p62L));
             const int64_t guess = std::clamp<int64_t>(edgeIndex, a, last);
             int64_t b = a;               // the last index known in the column
@@ -292,7 +307,7 @@ void DrawPolar(FlowSolution& flow, const PolarWork& work, Canvas& c, SolveTrace&
     std::optional<std::vector<std::pair<int64_t, int64_t>>> dense;
     int64_t firstPerSample = work.PointAx;  // samples from here on get one LineTo each
     for (int s : {1, -1}) {
-        c.MoveTo(Add(Round(work.PointAx * static_cast<long double>(flow.PolarScaleX)), 200), 220);
+        c.MoveTo(Add(Round(work.PointAx * static_cast<long double>(flow.PolarScaleX)), kOriginX), kOriginY);
         if (s == 1) {
             polarEnd = ComputePolarEndX(flow, work, trace);
             ScanForPointC(flow, work, polarEnd);
@@ -306,7 +321,7 @@ void DrawPolar(FlowSolution& flow, const PolarWork& work, Canvas& c, SolveTrace&
             c.SetPenColor(colours::Green);
             c.SetPenStyle(PenStyle::Solid);
             for (const auto& [x, row] : *dense)
-                c.LineTo(x, Add(s == 1 ? row : Sub(0, row), 220));
+                c.LineTo(x, Add(s == 1 ? row : Sub(0, row), kOriginY));
         }
         const long double scaleX = flow.PolarScaleX;
         const long double scaleY = flow.PolarScaleY;
@@ -315,8 +330,8 @@ void DrawPolar(FlowSolution& flow, const PolarWork& work, Canvas& c, SolveTrace&
             c.SetPenColor(colours::Green);
             c.SetPenStyle(vx > work.V1 ? PenStyle::Dash : PenStyle::Solid);
             const int64_t y = Round(PolarOrdinate(work, vx) * scaleY);
-            const int64_t x = Round(vx * scaleX + 200.0L);
-            c.LineTo(x, Add(s == 1 ? y : Sub(0, y), 220));
+            const int64_t x = Round(vx * scaleX + kOriginX);
+            c.LineTo(x, Add(s == 1 ? y : Sub(0, y), kOriginY));
             // A long tail far right of the picture (V1 far below a) is
             // jumped over to its last proven sample, which is drawn next.
             if (x >= kFarRight && i < polarEnd) {
@@ -337,10 +352,10 @@ void DrawWedge(const FlowSolution& flow, Canvas& c)
     const long double scaleY = flow.PolarScaleY;
     c.SetPenColor(colours::Blue);
     c.SetPenWidth(3);
-    c.MoveTo(200, 220);
-    c.LineTo(Round(v1 * scaleX + 200.0L), Round(v1 * fp::Div(Sin(theta) * scaleY, Cos(theta)) + 220.0L));
-    c.MoveTo(200, 220);
-    c.LineTo(Round(v1 * scaleX + 200.0L), Round(v1 * fp::Div(Sin(theta) * -scaleY, Cos(theta)) + 220.0L));
+    c.MoveTo(kOriginX, kOriginY);
+    c.LineTo(Round(v1 * scaleX + kOriginX), Round(v1 * fp::Div(Sin(theta) * scaleY, Cos(theta)) + kOriginY));
+    c.MoveTo(kOriginX, kOriginY);
+    c.LineTo(Round(v1 * scaleX + kOriginX), Round(v1 * fp::Div(Sin(theta) * -scaleY, Cos(theta)) + kOriginY));
     c.SetPenWidth(2);
 
     // Hatching strokes every 10 pixels along the axis, leaning from each ray
@@ -351,25 +366,26 @@ void DrawWedge(const FlowSolution& flow, Canvas& c)
     int64_t first = std::max<int64_t>(start, -10000);
     if (const int64_t rem = ((first % 10) + 10) % 10; rem != 0)
         first += 10 - rem;
-    for (int64_t i = first; i <= 330; i += 10) {
-        const int64_t x = i + 200;
-        const int64_t yl = Round(tanTheta * i + 220.0L);
+    for (int64_t i = first; i <= kFreeStreamPixels; i += 10) {
+        const int64_t x = i + kOriginX;
+        const int64_t yl = Round(tanTheta * i + kOriginY);
         c.MoveTo(x, yl);
         c.LineTo(x + 4, Sub(yl, 8));
-        const int64_t yu = Round(-tanTheta * i + 220.0L);
+        const int64_t yu = Round(-tanTheta * i + kOriginY);
         c.MoveTo(x, yu);
         c.LineTo(x + 4, Add(yu, 8));
     }
     c.SetPenWidth(2);
 
-    c.MoveTo(400, 220);
+    c.MoveTo(kOriginX + 200, kOriginY);
     for (int k = 1; k <= 5; ++k) {
         const long double a = k == 1 ? theta / 6.0L : (k * theta) / 6.0L;
-        c.LineTo(Round(Cos(a) * 200.0L + 200.0L), Round(220.0L - Sin(a) * 200.0L));
+        c.LineTo(Round(Cos(a) * 200.0L + kOriginX), Round(kOriginY - Sin(a) * 200.0L));
     }
-    c.LineTo(Round(Cos(theta) * 200.0L + 200.0L), Round(220.0L - Sin(theta) * 200.0L));
+    c.LineTo(Round(Cos(theta) * 200.0L + kOriginX), Round(kOriginY - Sin(theta) * 200.0L));
     const long double capAngle = (2.0L * theta) / 3.0L;
-    c.TextOut(Round(Cos(capAngle) * 200.0L + 210.0L), Round(210.0L - Sin(capAngle) * 200.0L), AngleCaption(theta));
+    c.TextOut(Round(Cos(capAngle) * 200.0L + (kOriginX + 10)), Round((kOriginY - 10) - Sin(capAngle) * 200.0L),
+              AngleCaption(theta));
 }
 
 // Point C's mirror pixel, the line B-D, the shock angle, the shock lines,
@@ -385,11 +401,11 @@ void DrawAttachedSolution(FlowSolution& flow, Canvas& c)
 
     c.SetPenWidth(1);
     c.SetPenColor(colours::Black);
-    c.SetPixel(Add(Round(cx * scaleX), 200), Add(Round((tanTheta * scaleY) * cx), 220), colours::Red);
+    c.SetPixel(Add(Round(cx * scaleX), kOriginX), Add(Round((tanTheta * scaleY) * cx), kOriginY), colours::Red);
 
     const long double interceptY = InterceptY(theta, flow.PointCx, flow.FreeStreamSpeed);
-    c.MoveTo(Add(Round(v1 * scaleX), 200), 220);
-    c.LineTo(200, Sub(220, Round(interceptY * scaleY)));
+    c.MoveTo(Add(Round(v1 * scaleX), kOriginX), kOriginY);
+    c.LineTo(kOriginX, Sub(kOriginY, Round(interceptY * scaleY)));
 
     flow.ShockAngle = ShockAngleFromIntercept(flow, interceptY);
     const long double beta = flow.ShockAngle;
@@ -397,43 +413,40 @@ void DrawAttachedSolution(FlowSolution& flow, Canvas& c)
 
     c.SetPenWidth(2);
     c.SetPenColor(colours::Red);
-    c.MoveTo(200, 220);
-    c.LineTo(600, Round(tanBeta * 400.0L + 220.0L));
-    c.MoveTo(200, 220);
-    c.LineTo(600, Round(-tanBeta * 400.0L + 220.0L));
+    c.MoveTo(kOriginX, kOriginY);
+    c.LineTo(600, Round(tanBeta * (600 - kOriginX) + kOriginY));
+    c.MoveTo(kOriginX, kOriginY);
+    c.LineTo(600, Round(-tanBeta * (600 - kOriginX) + kOriginY));
 
     const long double sin2b = Sin(2.0L * beta);
-    c.TextOut(Round(sin2b * (interceptY * scaleX) / 2.0L + 195.0L),
-              Round(200.0L - sin2b * ((tanBeta * scaleY) * interceptY) / 2.0L), "D");
-    c.TextOut(Add(Round(cx * scaleX), 200), Sub(200, Round((tanTheta * cx) * scaleY)), "C");
+    c.TextOut(Round(sin2b * (interceptY * scaleX) / 2.0L + (kOriginX - 5)),
+              Round((kOriginY - 20) - sin2b * ((tanBeta * scaleY) * interceptY) / 2.0L), "D");
+    c.TextOut(Add(Round(cx * scaleX), kOriginX), Sub(kOriginY - 20, Round((tanTheta * cx) * scaleY)), "C");
 
-    c.MoveTo(300, 220);
+    c.MoveTo(kOriginX + 100, kOriginY);
     const long double third = beta / 3.0L;
     const long double twoThirds = (2.0L * beta) / 3.0L;
-    c.LineTo(Round(Cos(third) * 100.0L + 200.0L), Round(220.0L - Sin(third) * 100.0L));
-    c.LineTo(Round(Cos(twoThirds) * 100.0L + 200.0L), Round(220.0L - Sin(twoThirds) * 100.0L));
-    c.LineTo(Round(Cos(beta) * 100.0L + 200.0L), Round(220.0L - Sin(beta) * 100.0L));
-    c.TextOut(Round(Cos(twoThirds) * 100.0L + 210.0L), Round(210.0L - Sin(twoThirds) * 100.0L), AngleCaption(beta));
+    c.LineTo(Round(Cos(third) * 100.0L + kOriginX), Round(kOriginY - Sin(third) * 100.0L));
+    c.LineTo(Round(Cos(twoThirds) * 100.0L + kOriginX), Round(kOriginY - Sin(twoThirds) * 100.0L));
+    c.LineTo(Round(Cos(beta) * 100.0L + kOriginX), Round(kOriginY - Sin(beta) * 100.0L));
+    c.TextOut(Round(Cos(twoThirds) * 100.0L + (kOriginX + 10)), Round((kOriginY - 10) - Sin(twoThirds) * 100.0L),
+              AngleCaption(beta));
 }
 
 void DrawFixedTexts(const FlowSolution& flow, const PolarWork& work, Canvas& c)
 {
-    c.TextOut(185, 225, "O");
-    c.TextOut(180, 20, "Vy");
-    c.TextOut(580, 230, "Vx");
-    c.TextOut(540, 230, "B");
-    c.TextOut(Add(Round(work.PointAx * static_cast<long double>(flow.PolarScaleX)), 190), 225, "A");
+    c.TextOut(kOriginX - 15, kOriginY + 5, "O");
+    c.TextOut(kOriginX - 20, 20, "Vy");
+    c.TextOut(580, kOriginY + 10, "Vx");
+    c.TextOut(kOriginX + kFreeStreamPixels + 10, kOriginY + 10, "B");
+    c.TextOut(Add(Round(work.PointAx * static_cast<long double>(flow.PolarScaleX)), kOriginX - 10), kOriginY + 5, "A");
 }
 
 void DrawFreeStreamArrow(Canvas& c)
 {
     c.SetPenColor(colours::Black);
-    c.MoveTo(50, 220);
-    c.LineTo(150, 220);
-    c.LineTo(147, 217);
-    c.LineTo(147, 223);
-    c.LineTo(150, 220);
-    c.TextOut(140, 200, "V1");
+    DrawArrow(c, {50, kOriginY}, {150, kOriginY}, {-3, -3}, {-3, 3});
+    c.TextOut(140, kOriginY - 20, "V1");
 }
 
 // The two halves of the bow: arcs of BowRadius about the origin walked in
@@ -444,17 +457,17 @@ void DrawBow(const FlowSolution& flow, Canvas& c)
     c.SetPenColor(colours::Red);
     const long double radius = flow.BowRadius;
     const long double tanBeta = std::tan(static_cast<long double>(flow.ShockAngle));
-    const long double branch = tanBeta * (static_cast<long double>(flow.BowEndX) + 400.0L) + flow.BowEndY;
+    const long double branch = tanBeta * (static_cast<long double>(flow.BowEndX) + (600 - kOriginX)) + flow.BowEndY;
     for (int s : {1, -1}) {
-        c.MoveTo(200 - static_cast<int64_t>(flow.BowRadius), 220);
+        c.MoveTo(kOriginX - static_cast<int64_t>(flow.BowRadius), kOriginY);
         double psi = 0.0;
         do {
             psi = NextBowAngle(psi);
             const int64_t dy = Round(Sin(psi) * radius);
-            c.LineTo(Sub(200, Round(Cos(psi) * radius)), s == 1 ? Sub(220, dy) : Add(dy, 220));
+            c.LineTo(Sub(kOriginX, Round(Cos(psi) * radius)), s == 1 ? Sub(kOriginY, dy) : Add(dy, kOriginY));
         } while (!BowWalkEnds(psi, flow.ShockAngle));
         const int64_t end = Round(branch);
-        c.LineTo(600, s == 1 ? Sub(220, end) : Add(end, 220));
+        c.LineTo(600, s == 1 ? Sub(kOriginY, end) : Add(end, kOriginY));
     }
 }
 

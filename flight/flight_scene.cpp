@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <optional>
 #include <string>
 
+#include "core/constants.h"
 #include "core/numbers.h"
 #include "flight/pixel.h"
 
@@ -18,12 +18,11 @@ namespace {
 constexpr std::int64_t kApexX = 200;
 constexpr std::int64_t kAxisRow = 250;
 constexpr std::int64_t kSceneRight = 600;
-constexpr double kPi = std::numbers::pi;
 
 // Whole degrees of an angle in radians, as the captions show them.
 std::optional<std::string> DegreesText(double angle)
 {
-    const auto degrees = TryRound(angle * 180.0 / kPi);
+    const auto degrees = TryRound(angle * 180.0 / kPiDouble);
     if (!degrees)
         return std::nullopt;
     return IntToStr(*degrees) + " град";
@@ -77,7 +76,7 @@ std::int64_t FirstStroke(std::int64_t i0)
 
 void DrawHatching(Canvas& canvas, double theta)
 {
-    const auto i0 = TryRound(400.0 / (theta * 180.0 / kPi + 1.0));
+    const auto i0 = TryRound(400.0 / (theta * 180.0 / kPiDouble + 1.0));
     if (!i0)
         return;
     const double slope = std::tan(theta);
@@ -180,7 +179,7 @@ void DrawAttachedShock(Canvas& canvas, double beta)
 // Below this shock angle the bow's arc would run more than once around its
 // circle (the arc angle stays below 2π + 0.1 from -3π/2 on); such a bow and
 // a NaN angle, which would never end the arc, are skipped.
-constexpr double kLowestBowShockAngle = -1.5 * kPi;
+constexpr double kLowestBowShockAngle = -1.5 * kPiDouble;
 
 // One half of the bow: chords of 0.1 radian along the circle of radius R
 // around the apex, from the nose on the axis until the arc angle plus β
@@ -202,7 +201,7 @@ void DrawBowHalf(FlightState& flight, Canvas& canvas, bool upper)
         if (!x || !y)
             return;  // not reached: |R| < 2^31 keeps every chord end finite
         canvas.LineTo(*x, *y);
-    } while (flight.ArcAngle + beta <= kPi / 2);
+    } while (flight.ArcAngle + beta <= kPiDouble / 2);
 
     // The branch leaves the end of the bow arc (200 - Ex, 250 -+ Ey); it is
     // skipped when its end row does not fit 64 bits (β within a hair of

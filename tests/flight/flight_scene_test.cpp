@@ -1,5 +1,6 @@
 #include "flight/flight_scene.h"
 
+#include "core/constants.h"
 #include "diagram/recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +17,7 @@
 namespace lambrika {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-double Degrees(double d) { return d * kPi / 180.0; }
+double Degrees(double d) { return d * kPiDouble / 180.0; }
 
 using Point = std::array<std::int64_t, 2>;
 
@@ -246,7 +245,7 @@ TEST(FlightScene, BowChordsRunUntilTheArcAnglePlusBetaPassesHalfPi)
     };
     // 0.1 + 1.5 > π/2: one chord; 0.6 + 0.981 > π/2 after six; β = 0 needs
     // 16 (1.6); β = π/2 still draws one.
-    const Case cases[] = {{1.5, 1}, {0.981, 6}, {0.0, 16}, {kPi / 2, 1}};
+    const Case cases[] = {{1.5, 1}, {0.981, 6}, {0.0, 16}, {kPiDouble / 2, 1}};
     for (const Case& c : cases) {
         FlightState f = Scene(30, 0);
         f.FlightShockAngle = c.beta;

@@ -1,5 +1,6 @@
 #include "flight/flight_simulation.h"
 
+#include "core/constants.h"
 #include "diagram/null_canvas.h"
 #include "diagram/recording_canvas.h"
 #include "flight/flight_scene.h"
@@ -9,14 +10,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numbers>
 #include <vector>
 
 namespace lambrika {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-double Degrees(double d) { return d * kPi / 180.0; }
+double Degrees(double d) { return d * kPiDouble / 180.0; }
 
 // An attached solution as the default start-up gives it, with a point C
 // that turns the particles visibly.
@@ -394,9 +393,9 @@ TEST(FlightTicks, ExtremeSnapshotsRunAThousandTicksWithoutThrowing)
         {"V1 = 0", 0.0, 600, 150, Degrees(20), Degrees(40), false, 0, 0, 0, 100},
         {"V1 < 0", -680.0, 600, 150, Degrees(20), Degrees(40), false, 0, 0, 0, 100},
         {"beta = 0", 680.0, 600, 150, Degrees(20), 0.0, false, 0, 0, 0, 100},
-        {"beta = 90", 680.0, 600, 150, Degrees(20), kPi / 2, false, 0, 0, 0, 100},
-        {"theta = 90", 680.0, 600, 150, kPi / 2, Degrees(40), false, 0, 0, 0, 100},
-        {"theta = 90 detached", 680.0, 300, 400, kPi / 2, Degrees(60), true, 200, 100, 173, 100},
+        {"beta = 90", 680.0, 600, 150, Degrees(20), kPiDouble / 2, false, 0, 0, 0, 100},
+        {"theta = 90", 680.0, 600, 150, kPiDouble / 2, Degrees(40), false, 0, 0, 0, 100},
+        {"theta = 90 detached", 680.0, 300, 400, kPiDouble / 2, Degrees(60), true, 200, 100, 173, 100},
         {"huge angles", 680.0, 1e300, 1e300, 1e300, -1e300, false, 0, 0, 0, 500},
         {"huge detached", 680.0, 1e300, -1e300, 1e300, -1e300, true, kBig, kBig, kSmall, 500},
         {"NaN angles", 680.0, kNaN, kNaN, kNaN, kNaN, false, 0, 0, 0, 100},

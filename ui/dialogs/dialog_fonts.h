@@ -2,15 +2,13 @@
 // per inch, fixed in pixels.
 #pragma once
 
-#include <QFont>
+#include "canvas/canvas_font.h"
 
 namespace lambrika {
 
 inline QFont DialogFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    return font;
+    return PixelFont(QStringLiteral("DejaVu Sans"), 11);
 }
 
 }  // namespace lambrika

@@ -1,5 +1,9 @@
 #include "ui/dialogs/polar_figure.h"
 
+#include "canvas/canvas_font.h"
+#include "core/constants.h"
+#include "core/exact_shock.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -9,7 +13,7 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
+#include <optional>
 #include <vector>
 
 namespace lambrika {
@@ -17,7 +21,6 @@ namespace {
 
 constexpr int kWidth = 402;
 constexpr int kHeight = 320;
-constexpr double kPi = std::numbers::pi;
 
 // The stream the figure is drawn for. Speeds are in units of the critical
 // speed c*, so the circle has radius 1 and OA·OB = 1.
@@ -39,15 +42,12 @@ class ShockPolar {
 public:
     ShockPolar(double gamma, double mach)
         : m_gamma(gamma),
-          m_lambda1(std::sqrt((gamma + 1) / 2 * mach * mach / (1 + (gamma - 1) / 2 * mach * mach))),
-          m_machAngle(std::asin(1 / mach))
+          m_lambda1(std::sqrt((gamma + 1) / 2 * mach * mach / (1 + (gamma - 1) / 2 * mach * mach)))
     {
     }
 
     // The oncoming speed OB, in c*.
     double Lambda1() const { return m_lambda1; }
-    // The weakest shock angle, where the polar reaches B (radians).
-    double MachAngle() const { return m_machAngle; }
 
     // The velocity behind a shock at angle beta (radians), on the upper
     // branch between A and B; angles below the Mach angle give the branch
@@ -68,7 +68,6 @@ public:
 private:
     double m_gamma;
     double m_lambda1;
-    double m_machAngle;
 };
 
 // The root of f in [lo, hi], where f changes sign once.
@@ -85,32 +84,10 @@ double Bisect(const std::function<double(double)>& f, double lo, double hi)
     return (lo + hi) / 2;
 }
 
-double Deflection(const Speed& s)
-{
-    return std::atan2(s.v, s.u);
-}
-
-// The shock angle of the largest deflection; the weak shocks lie between the
-// Mach angle and it.
-double StrongestDeflectionAngle(const ShockPolar& polar)
-{
-    double lo = polar.MachAngle();
-    double hi = kPi / 2;
-    for (int i = 0; i < 200; ++i) {
-        const double a = lo + (hi - lo) / 3;
-        const double b = hi - (hi - lo) / 3;
-        if (Deflection(polar.Behind(a)) < Deflection(polar.Behind(b)))
-            lo = a;
-        else
-            hi = b;
-    }
-    return (lo + hi) / 2;
-}
-
 // The points of the construction, in the velocity plane.
 struct Construction {
     ShockPolar polar{kGamma, kMach};
-    double wedge = kWedgeDegrees * kPi / 180;
+    double wedge = kWedgeDegrees * kPiDouble / 180;
     double shockAngle = 0;  // β = φ, of the weak shock that turns the stream by χ
     double tailAngle = 0;   // where the branches beyond B are cut off
     Speed a, b, c, k, d;
@@ -121,15 +98,11 @@ Construction Solve()
     Construction s;
     const ShockPolar& polar = s.polar;
     const double lambda1 = polar.Lambda1();
-    const double mu = polar.MachAngle();
-    s.shockAngle = Bisect([&](double beta) { return Deflection(polar.Behind(beta)) - s.wedge; }, mu,
-                          StrongestDeflectionAngle(polar));
-    const double sonicAngle = Bisect(
-        [&](double beta) {
-            const Speed behind = polar.Behind(beta);
-            return std::hypot(behind.u, behind.v) - 1;
-        },
-        mu, kPi / 2);
+    const double mu = static_cast<double>(MachAngle(kMach));
+    s.shockAngle = static_cast<double>(*ShockAngleFor(kMach, s.wedge, kGamma, ShockBranch::Weak));
+    // K, where the polar crosses the circle, is the sonic point: behind it
+    // the speed is c*, and c* does not change across the shock.
+    const double sonicAngle = static_cast<double>(SonicDeflection(kMach, kGamma).ShockAngle);
     s.a = {1 / lambda1, 0};
     s.b = {lambda1, 0};
     s.c = polar.Behind(s.shockAngle);
@@ -169,10 +142,8 @@ double AngleOf(const QPointF& direction)
 
 QFont SerifFont(int pixels, bool italic)
 {
-    QFont font(QStringLiteral("Liberation Serif"));
+    QFont font = PixelFont(QStringLiteral("Liberation Serif"), pixels, std::nullopt, italic);
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(pixels);
-    font.setItalic(italic);
     return font;
 }
 
@@ -320,7 +291,7 @@ void DrawAxesAndCircle(QPainter& painter, const Layout& l)
 void DrawPolar(QPainter& painter, const Construction& s, const Layout& l)
 {
     constexpr int kSteps = 600;
-    const auto at = [&](int i) { return s.tailAngle + (kPi / 2 - s.tailAngle) * i / kSteps; };
+    const auto at = [&](int i) { return s.tailAngle + (kPiDouble / 2 - s.tailAngle) * i / kSteps; };
     const Speed first = s.polar.Behind(at(0));
     QPainterPath upper(l.frame(first));
     QPainterPath lower(l.frame({first.u, -first.v}));
@@ -370,7 +341,7 @@ void DrawConstruction(QPainter& painter, const Construction& s, const Layout& l)
     // χ and φ at O; β at C between CC₁ and CB.
     DrawArc(painter, l.o, 58, 0, s.wedge);
     DrawArc(painter, l.o, 36, 0, s.shockAngle);
-    DrawArc(painter, l.c, 18, -kPi / 2, AngleOf(l.b - l.c));
+    DrawArc(painter, l.c, 18, -kPiDouble / 2, AngleOf(l.b - l.c));
 
     // OA and OB, dimensioned below the axis; OB's row clears the polar.
     painter.drawLine(QPointF(l.o.x(), l.o.y() + 3), QPointF(l.o.x(), l.rowB + 4));
@@ -405,12 +376,12 @@ void DrawLabels(QPainter& painter, const Construction& s, const Layout& l)
 
     DrawLabel(painter, Symbol("χ"), AtAngle(l.o, 68, s.wedge / 2));
     DrawLabel(painter, Symbol("φ"), AtAngle(l.o, 46, s.shockAngle * 0.72));
-    DrawLabel(painter, Symbol("β"), AtAngle(l.c, 27, (-kPi / 2 + AngleOf(l.b - l.c)) / 2));
+    DrawLabel(painter, Symbol("β"), AtAngle(l.c, 27, (-kPiDouble / 2 + AngleOf(l.b - l.c)) / 2));
 
     // The tangential components run along OD, written on its upper side.
     const QPointF upSide(l.outward.y(), -l.outward.x());
     DrawLabel(painter, Label{{QStringLiteral("υ"), QStringLiteral("1τ")}, {QStringLiteral(" = υ"), QStringLiteral("2τ")}},
-              l.o + (l.d - l.o) * 0.6 + upSide * 9, s.shockAngle * 180 / kPi);
+              l.o + (l.d - l.o) * 0.6 + upSide * 9, s.shockAngle * 180 / kPiDouble);
     DrawLabel(painter, SpeedSymbol("2n"), (l.d + l.c) / 2 + l.outward * (l.innerOffset + l.outerOffset) / 2);
     DrawLabel(painter, SpeedSymbol("1n"), (l.d + l.b) / 2 + l.outward * (l.outerOffset + 13));
     DrawLabel(painter, Symbol("φ = β"), QPointF(kWidth - 40, 22));

@@ -1,5 +1,6 @@
 #include "ui/dialogs/settings_window.h"
 
+#include "canvas/canvas_font.h"
 #include "core/fp_check.h"
 #include "core/numbers.h"
 #include "resources/pictures.h"
@@ -78,11 +79,7 @@ SettingsWindow::SettingsWindow(FlowSolution& flow, MainWindowLink& main, ErrorRe
     unit->adjustSize();
     auto* count = new QLabel(QStringLiteral("число частиц"), this);
     count->setObjectName(QStringLiteral("pressureRatioLabel"));
-    QFont countFont(QStringLiteral("DejaVu Sans"));
-    countFont.setPixelSize(16);
-    countFont.setBold(true);
-    countFont.setItalic(true);
-    count->setFont(countFont);
+    count->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 16, true, true));
     count->move(24, 176);
     count->adjustSize();
     m_particleCountField = AddField(this, "particleCountField", 152, 176, 10, 500, 100);

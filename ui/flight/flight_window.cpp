@@ -1,5 +1,6 @@
 #include "ui/flight/flight_window.h"
 
+#include "canvas/canvas_font.h"
 #include "core/constants.h"
 #include "core/numbers.h"
 #include "resources/pictures.h"
@@ -56,9 +57,7 @@ FlightWindow::FlightWindow(const FlowSolution& flow, FlightState& flight, Flight
         move(screen->geometry().center() - QPoint(kClientWidth / 2, kClientHeight / 2));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(PixelFont(QStringLiteral("DejaVu Sans"), 11));
 
     m_shockCheckBox = new QCheckBox(QStringLiteral("Ударная волна"), this);
     m_shockCheckBox->setObjectName(QStringLiteral("shockCheckBox"));
@@ -233,7 +232,7 @@ void FlightWindow::pointerReleased(int x, int y)
     if (!m_crossCursor || x == 200)
         return;
     m_flight.FlightWedgeAngle = std::atan(std::fabs((250.0 - y) / (x - 200.0)));
-    if (m_flight.FlightWedgeAngle * 180.0 / static_cast<double>(kPi) > 88.0)
+    if (m_flight.FlightWedgeAngle * 180.0 / kPiDouble > 88.0)
         m_flight.FlightWedgeAngle = static_cast<double>(88.0L * kPi / 180.0L);
     const long double degrees = m_flight.FlightWedgeAngle * 180.0L / kPi;
     m_main.setWedgeAngle(static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(degrees))));

@@ -6,6 +6,7 @@
 #include "report/result_captions.h"
 #include "resources/pictures.h"
 #include "canvas/bitmap_file.h"
+#include "canvas/canvas_font.h"
 #include "canvas/diagram_svg.h"
 #include "ui/main/diagram_view.h"
 #include "diagram/hodograph.h"
@@ -42,10 +43,7 @@ namespace {
 
 QFont TimesFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+    return PixelFont(QStringLiteral("Times New Roman"), pixelSize, bold);
 }
 
 MainWindow::FileDialogs StandardFileDialogs()

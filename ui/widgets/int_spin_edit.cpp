@@ -1,5 +1,7 @@
 #include "ui/widgets/int_spin_edit.h"
 
+#include "io/number_text.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
@@ -40,27 +42,7 @@ protected:
 // are allowed. Anything else has no value.
 std::optional<int> ParseInteger(const QString& text)
 {
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
-        negative = t[i] == u'-';
-        ++i;
-    }
-    if (i == t.size())
-        return std::nullopt;
-    const std::int64_t limit = negative ? -std::int64_t{std::numeric_limits<int>::min()}
-                                        : std::int64_t{std::numeric_limits<int>::max()};
-    std::int64_t magnitude = 0;
-    for (; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    return static_cast<int>(negative ? -magnitude : magnitude);
+    return ParseWholeNumber(text.trimmed().toStdString());
 }
 
 int Saturated(std::int64_t v)

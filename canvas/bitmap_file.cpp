@@ -1,6 +1,6 @@
 #include "canvas/bitmap_file.h"
 
-#include "canvas/whole_file.h"
+#include "canvas/export_file.h"
 
 #include <QIODevice>
 
@@ -18,7 +18,7 @@ QImage Rgb32(const QImage& image)
 void SaveAs(const QImage& image, const QString& fileName, const char* format)
 {
     const QImage source = Rgb32(image);
-    WriteWholeFile(fileName, [&](QIODevice& file) { return source.save(&file, format); });
+    SaveEncodedFile(fileName, [&](QIODevice& file) { return source.save(&file, format); });
 }
 
 }  // namespace

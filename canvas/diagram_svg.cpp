@@ -1,6 +1,6 @@
 #include "canvas/diagram_svg.h"
 
-#include "canvas/whole_file.h"
+#include "canvas/export_file.h"
 #include "canvas/svg_canvas.h"
 #include "diagram/hodograph.h"
 
@@ -12,7 +12,7 @@ void SaveDiagramSvg(const DiagramRecord& record, const QString& fileName)
 {
     SvgCanvas canvas(kDiagramWidth, kDiagramHeight);
     record.Redraw(canvas);
-    WriteWholeFile(fileName, [&canvas](QIODevice& file) {
+    SaveEncodedFile(fileName, [&canvas](QIODevice& file) {
         canvas.Write(file, QStringLiteral("Ламбрика"), QStringLiteral("Годограф скоростей: ударная поляра и клин"));
         return true;
     });

@@ -4,7 +4,7 @@
 #include "io/io_error_codes.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -116,39 +116,90 @@ void WriteAll(int fd, std::string_view bytes, const std::function<void(int)>& fa
     }
 }
 
+// Not blocking while opening, so that a pipe without a reader fails with
+// ENXIO instead of waiting; blocking again for the writes, which a pipe's
+// reader may take slowly.
+void WriteInPlace(const std::string& path, std::string_view bytes)
+{
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
+        Fail(errno);
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        Fail(errno);
+    WriteAll(fd.get(), bytes, [](int err) { Fail(err); });
+    if (fd.Close() != 0)
+        Fail(errno);
+}
+
+// The file a save replaces: the path with its symbolic links followed, also
+// to a name that does not exist yet, so that the link itself stays.
+std::string LinkedFile(std::string path)
+{
+    constexpr int kMostLinks = 40;  // as the kernel follows before ELOOP
+    for (int followed = 0; followed <= kMostLinks; ++followed) {
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        if (n < 0)
+            Fail(errno);
+        if (static_cast<std::size_t>(n) == sizeof target)
+            Fail(ENAMETOOLONG);
+        const std::string_view linked(target, static_cast<std::size_t>(n));
+        const std::string::size_type slash = path.find_last_of('/');
+        if ((!linked.empty() && linked.front() == '/') || slash == std::string::npos)
+            path = linked;
+        else
+            path = path.substr(0, slash + 1) + std::string(linked);
+    }
+    Fail(ELOOP);
+}
+
 }  // namespace
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes)
 {
-    // A device or pipe is written in place: there is nothing to replace.
+    // stat() follows the kernel's own links too (/dev/stdout to a pipe),
+    // which reading the links one by one could not.
     struct stat st{};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        Descriptor fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-        if (fd.get() < 0)
-            Fail(errno);
-        WriteAll(fd.get(), bytes, [](int err) { Fail(err); });
-        if (fd.Close() != 0)
-            Fail(errno);
+        WriteInPlace(path, bytes);
         return;
     }
 
-    std::string temp = path + ".XXXXXX";
+    const std::string target = LinkedFile(path);
+    mode_t mode = 0;
+    if (::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            Fail(EISDIR);
+        if (::access(target.c_str(), W_OK) != 0)
+            Fail(errno);
+        mode = st.st_mode & 0777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    std::string temp = target + ".XXXXXX";
     Descriptor fd(::mkstemp(temp.data()));
     if (fd.get() < 0)
-        FailToFind(errno, path);
+        FailToFind(errno, target);
     auto failAndRemove = [&temp](int err) {
         ::unlink(temp.c_str());
         Fail(err);
     };
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd.get(), 0666 & ~mask);
+    // Not every file system keeps permissions (FAT on a memory stick
+    // refuses them); the bytes matter more.
+    ::fchmod(fd.get(), mode);
     WriteAll(fd.get(), bytes, failAndRemove);
     if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
         failAndRemove(errno);
     if (fd.Close() != 0)
         failAndRemove(errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0)
+    if (::rename(temp.c_str(), target.c_str()) != 0)
         failAndRemove(errno);
 }
 

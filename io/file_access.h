@@ -1,5 +1,6 @@
-// Whole-file reading and replacing for the parameter file, with failures
-// reported as the program's I/O error codes (InOutError).
+// Whole-file reading and writing for every file the program opens or saves
+// (parameter files, pictures, tables), with failures reported as the
+// program's I/O error codes (InOutError).
 #pragma once
 
 #include <string>
@@ -15,8 +16,20 @@ bool FileExists(const std::string& path);
 // /dev/full never ends and a pipe may never deliver.
 std::string ReadWholeFile(const std::string& path);
 
-// Writes the bytes to a new file beside the target and renames it over the
-// target, so a failed save leaves an earlier file of that name as it was.
+// The program's one file writer: puts `bytes` in place as the file `path`.
+//
+// A file is written to a new file beside it and renamed over it, so a failed
+// save leaves an earlier file of that name as it was and no temporary file.
+// A symbolic link is followed and the file it names is replaced (also one
+// that does not exist yet); the link stays. A replaced file keeps its
+// permissions, and one the user may not write is refused, as writing into it
+// would be. A device or a pipe is written in place: there is no file to put
+// in its place, and for the superuser a renamed file would replace the device
+// itself. The open does not wait for a pipe's reader; without one the save
+// fails at once.
+//
+// Throws InOutError with the code of the failure (InOutCodeFromErrno); a
+// missing folder on the way is "Invalid filename" (3), not "File not found".
 void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 }  // namespace lambrika

@@ -1,18 +1,20 @@
 #include "io/io_error_codes.h"
 
+#include "core/errors.h"
+
 #include <cerrno>
+#include <string>
 
 namespace lambrika {
 
 namespace {
 
-// Codes whose text is not "I/O error <code>".
+// Whether a code has a text of its own rather than "I/O error <code>";
+// asked of the texts themselves, so that a code given a text later is
+// kept apart as well.
 bool HasOwnText(int code)
 {
-    switch (code) {
-    case 2: case 3: case 4: case 5: case 100: case 101: case 106: return true;
-    default: return false;
-    }
+    return InOutError::MessageFor(code) != "I/O error " + std::to_string(code);
 }
 
 }  // namespace

@@ -47,36 +47,4 @@ IntegerValue ParameterReader::ReadInteger()
     return ParseIntegerText(run);
 }
 
-ParameterFileValues ReadParameterFile(std::string_view bytes)
-{
-    ParameterReader reader(bytes);
-    ParameterFileValues values;
-    // Reading stops at the first value that fails; that value keeps what was
-    // parsed of it and the ones after it stay 0.
-    auto failed = [&values](int valueNumber, int errorCode) {
-        if (errorCode == 0)
-            return false;
-        values.FailedValue = valueNumber;
-        values.ErrorCode = errorCode;
-        return true;
-    };
-
-    const RealValue a = reader.ReadReal();
-    values.SoundSpeed = a.Value;
-    if (failed(1, a.ErrorCode))
-        return values;
-    const RealValue gamma = reader.ReadReal();
-    values.GammaTimes100 = gamma.Value;
-    if (failed(2, gamma.ErrorCode))
-        return values;
-    const IntegerValue v1 = reader.ReadInteger();
-    values.FreeStreamSpeed = v1.Value;
-    if (failed(3, v1.ErrorCode))
-        return values;
-    const RealValue wedge = reader.ReadReal();
-    values.WedgeDegrees = wedge.Value;
-    failed(4, wedge.ErrorCode);
-    return values;
-}
-
 }  // namespace lambrika

@@ -6,7 +6,6 @@
 #include "io/number_text.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 namespace lambrika {
@@ -47,21 +46,5 @@ private:
     std::string_view m_bytes;
     std::size_t m_pos = 0;
 };
-
-// The four values of a parameter file, read as the open command reads them.
-struct ParameterFileValues {
-    double SoundSpeed = 0.0;           // line 1, m/s
-    double GammaTimes100 = 0.0;        // line 2, γ · 100
-    std::int32_t FreeStreamSpeed = 0;  // line 3, m/s
-    double WedgeDegrees = 0.0;         // line 4, degrees, not rounded
-    // 0 when all four values were read; otherwise the number (1 to 4) of the
-    // value that failed. That value holds its partial value; later ones are 0.
-    int FailedValue = 0;
-    int ErrorCode = 0;  // 0, or the I/O error code of the failure
-};
-
-// Reads the four values from the whole contents of a parameter file, stopping
-// at the first failure.
-ParameterFileValues ReadParameterFile(std::string_view bytes);
 
 }  // namespace lambrika

@@ -1,5 +1,6 @@
-// Reading and replacing files as the open and save commands do, with the
-// awkward files a user may pick.
+// Reading and replacing files as the open and save commands do (the
+// parameter file, pictures and tables alike), with the awkward files a user
+// may pick.
 #include "core/errors.h"
 #include "core/records.h"
 #include "io/file_access.h"
@@ -7,10 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +40,11 @@ protected:
         const fs::path p = dir / name;
         std::ofstream(p, std::ios::binary) << bytes;
         return p.string();
+    }
+    static std::string Contents(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };
 
@@ -112,12 +124,101 @@ TEST_F(Files, ReplacingKeepsTheEarlierFileWhenWritingFails)
     EXPECT_EQ(CodeOf([&] { ReplaceFileContents(dir.string(), "new"); }), 5) << "a directory's name";
     EXPECT_EQ(CodeOf([&] { ReplaceFileContents("/dev/full", "340\r\n"); }), 101);
 
+    // A write that fails half-way: the file size limit binds every user.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 3;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int code = CodeOf([&] { ReplaceFileContents(target, "340\r\n"); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(code, 101);
+    EXPECT_EQ(Contents(target), "earlier");
+
     ReplaceFileContents(target, "340\r\n");
-    std::ifstream in(target, std::ios::binary);
-    std::string contents((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(contents, "340\r\n");
+    EXPECT_EQ(Contents(target), "340\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
         << "no temporary file left behind";
+}
+
+// Folder and file permissions do not bind the superuser; the file size limit
+// above covers the same path for every user.
+TEST_F(Files, ReplacingRefusesWhatTheUserMayNotWrite)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    const std::string readOnlyFile = Write("read-only.lmb", "earlier");
+    ASSERT_EQ(chmod(readOnlyFile.c_str(), 0444), 0);
+    EXPECT_EQ(CodeOf([&] { ReplaceFileContents(readOnlyFile, "new"); }), 5);
+    EXPECT_EQ(Contents(readOnlyFile), "earlier");
+
+    const std::string inReadOnlyFolder = Write("kept.lmb", "earlier");
+    ASSERT_EQ(chmod(dir.c_str(), 0500), 0);
+    const int code = CodeOf([&] { ReplaceFileContents(inReadOnlyFolder, "new"); });
+    chmod(dir.c_str(), 0700);
+    EXPECT_EQ(code, 5);
+    EXPECT_EQ(Contents(inReadOnlyFolder), "earlier");
+}
+
+// A save through a symbolic link replaces the file it names and keeps the
+// link; a replaced file keeps its permissions, a new one gets the usual ones.
+TEST_F(Files, ReplacingFollowsLinksAndKeepsPermissions)
+{
+    fs::create_directory(dir / "real");
+    const std::string real = Write("real/p.lmb", "earlier");
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    const fs::path link = dir / "link.lmb";
+    fs::create_symlink("real/p.lmb", link);
+    const fs::path linkToLink = dir / "link2.lmb";
+    fs::create_symlink(link.string(), linkToLink);
+
+    ReplaceFileContents(linkToLink.string(), "340\r\n");
+    EXPECT_TRUE(fs::is_symlink(linkToLink));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(real), "340\r\n");
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms(0640));
+
+    // A link to a file not made yet makes the file.
+    const fs::path dangling = dir / "dangling.lmb";
+    fs::create_symlink("real/new.lmb", dangling);
+    const mode_t mask = umask(022);
+    ReplaceFileContents(dangling.string(), "1");
+    umask(mask);
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(Contents((dir / "real" / "new.lmb").string()), "1");
+    EXPECT_EQ(fs::status(dir / "real" / "new.lmb").permissions(), fs::perms(0644));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 2)
+        << "no temporary file left behind";
+
+    // Links that lead round in a circle name no file at all.
+    const fs::path loop = dir / "loop.lmb";
+    fs::create_symlink("loop.lmb", loop);
+    EXPECT_EQ(CodeOf([&] { ReplaceFileContents(loop.string(), "1"); }), ELOOP);
+    EXPECT_TRUE(fs::is_symlink(loop));
+}
+
+// A pipe, like a device, is written as it stands, never replaced by a plain
+// file: for the superuser, a file renamed over /dev/full would replace the
+// device. Without a reader the save fails at once instead of waiting.
+TEST_F(Files, APipeIsWrittenInPlaceNeverReplaced)
+{
+    const std::string fifo = (dir / "pipe.lmb").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ReplaceFileContents(fifo, "340\r\n140\r\n");
+    char received[64] = {};
+    const ssize_t n = ::read(reader, received, sizeof received);
+    ::close(reader);
+    EXPECT_EQ(std::string(received, n > 0 ? static_cast<std::size_t>(n) : 0), "340\r\n140\r\n");
+
+    alarm(3);
+    EXPECT_EQ(CodeOf([&] { ReplaceFileContents(fifo, "340\r\n"); }), ENXIO) << "no reader";
+    alarm(0);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 }  // namespace

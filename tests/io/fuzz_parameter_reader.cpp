@@ -1,32 +1,31 @@
-// libFuzzer target for the parameter-file reader.
+// libFuzzer target for the parameter-file reader that "Открыть" and
+// lambrika-solve --open run (ReadParametersInto).
 //
 // Built by CMake with clang and -DLAMBRIKA_FUZZ=ON (target
-// fuzz_parameter_reader). Without the Qt part of the configure it can be built
-// directly from the source tree:
-//
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined \
-//     -fno-sanitize-recover=all -I/work/main \
-//     tests/io/fuzz_parameter_reader.cpp io/number_text.cpp \
-//     io/parameter_reader.cpp io/parameter_writer.cpp \
-//     core/errors.cpp core/numbers.cpp core/fp_check.cpp \
-//     -o /tmp/build-fuzz/fuzz_parameter_reader
-//
-// Run: fuzz_parameter_reader -max_total_time=600 <work corpus dir> tests/data/io/corpus
+// fuzz_parameter_reader), or without the Qt part of the configure by
+// scripts/fuzz.sh, which also runs it.
 //
 // Checked for every input, besides the sanitizers' checks:
-// - the read ends with all four values or with code 106 at one value, the
-//   values after a failed one are 0, and every value is finite;
-// - what was read, written back by the writer, reads again without error, and
-//   writing that a second time gives the same bytes (while the numbers stay
-//   small enough to survive the trip through γ / 100 and radians exactly).
+// - the read returns the wedge angle or throws InOutError 106 and nothing
+//   else, and every value it stores or returns is finite;
+// - it fails exactly when the value reader finds a value malformed, and
+//   then it has stored the values up to that one (with its partial value)
+//   and none after it;
+// - the parameters the program then holds, written by the writer, read again
+//   without error, and writing those a second time gives the same bytes
+//   (while the numbers stay small enough to survive the trip through
+//   γ / 100 and radians exactly).
 #undef NDEBUG
 #include "core/constants.h"
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/records.h"
+#include "io/number_text.h"
+#include "io/parameter_open.h"
 #include "io/parameter_reader.h"
 #include "io/parameter_writer.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -38,58 +37,88 @@ namespace {
 
 using namespace lambrika;
 
-void CheckOutcome(const ParameterFileValues& v)
+struct Opened {
+    FlowSolution Flow;
+    double WedgeDegrees = 0.0;  // 0 after a failure: the angle field keeps its value
+    bool Failed = false;
+};
+
+Opened Open(std::string_view bytes, double soundSpeed, double gamma, std::int32_t speed)
 {
-    if (v.ErrorCode == 0) {
-        assert(v.FailedValue == 0);
-    } else {
-        assert(v.ErrorCode == kInvalidNumericInput);
-        assert(v.FailedValue >= 1 && v.FailedValue <= 4);
+    Opened opened;
+    opened.Flow.SoundSpeed = soundSpeed;
+    opened.Flow.Gamma = gamma;
+    opened.Flow.FreeStreamSpeed = speed;
+    try {
+        opened.WedgeDegrees = ReadParametersInto(bytes, opened.Flow);
+    } catch (const InOutError& e) {
+        assert(e.code() == kInvalidNumericInput);
+        opened.Failed = true;
     }
-    assert(std::isfinite(v.SoundSpeed));
-    assert(std::isfinite(v.GammaTimes100));
-    assert(std::isfinite(v.WedgeDegrees));
-    if (v.FailedValue != 0) {
-        if (v.FailedValue < 2)
-            assert(v.GammaTimes100 == 0.0);
-        if (v.FailedValue < 3)
-            assert(v.FreeStreamSpeed == 0);
-        if (v.FailedValue < 4)
-            assert(v.WedgeDegrees == 0.0);
-    }
+    return opened;
 }
 
-// The parameters as the open command and the next Apply derive them.
-FlowSolution FlowFrom(const ParameterFileValues& v)
+// The number (1 to 4) of the first value the value reader finds malformed;
+// 0 when there is none.
+int FirstMalformedValue(std::string_view bytes)
 {
-    FlowSolution flow;
-    flow.SoundSpeed = v.SoundSpeed;
-    flow.Gamma = static_cast<double>(v.GammaTimes100 / 100.0L);
-    flow.FreeStreamSpeed = v.FreeStreamSpeed;
-    const long double degrees = static_cast<long double>(Round(v.WedgeDegrees));
+    ParameterReader reader(bytes);
+    if (reader.ReadReal().ErrorCode != 0)
+        return 1;
+    if (reader.ReadReal().ErrorCode != 0)
+        return 2;
+    if (reader.ReadInteger().ErrorCode != 0)
+        return 3;
+    if (reader.ReadReal().ErrorCode != 0)
+        return 4;
+    return 0;
+}
+
+// Opening the same bytes over two different sets of parameters tells which
+// values the read stored: those come out the same.
+void CheckStoredUpToTheFailure(std::string_view bytes, const Opened& first, const Opened& second)
+{
+    const int failed = FirstMalformedValue(bytes);
+    const int lastStored = failed == 0 ? 3 : std::min(failed, 3);
+    assert(first.Failed == (failed != 0));
+    assert(second.Failed == first.Failed);
+    assert((first.Flow.SoundSpeed == second.Flow.SoundSpeed) == (lastStored >= 1));
+    assert((first.Flow.Gamma == second.Flow.Gamma) == (lastStored >= 2));
+    assert((first.Flow.FreeStreamSpeed == second.Flow.FreeStreamSpeed) == (lastStored >= 3));
+    assert(first.WedgeDegrees == second.WedgeDegrees);
+    assert(std::isfinite(first.Flow.SoundSpeed));
+    assert(std::isfinite(first.Flow.Gamma));
+    assert(std::isfinite(first.WedgeDegrees));
+}
+
+// The parameters as the next Apply derives them from the inputs.
+FlowSolution FlowFrom(const Opened& o)
+{
+    FlowSolution flow = o.Flow;
+    const long double degrees = static_cast<long double>(Round(o.WedgeDegrees));
     flow.WedgeAngle = static_cast<double>(degrees * kPi / 180.0L);
     return flow;
 }
 
-bool SmallEnough(const ParameterFileValues& v)
+bool SmallEnough(const Opened& o)
 {
     constexpr double kLimit = 1e12;
-    return std::fabs(v.SoundSpeed) < kLimit && std::fabs(v.GammaTimes100) < kLimit &&
-           std::fabs(v.WedgeDegrees) < kLimit;
+    return std::fabs(o.Flow.SoundSpeed) < kLimit && std::fabs(o.Flow.Gamma) < kLimit / 100 &&
+           std::fabs(o.WedgeDegrees) < kLimit;
 }
 
-void CheckWriteBack(const ParameterFileValues& v)
+void CheckWriteBack(const Opened& o)
 {
     std::string written;
     try {
-        written = FormatParameterFile(FlowFrom(v));
+        written = FormatParameterFile(FlowFrom(o));
     } catch (const FloatError&) {
         return;  // a value Round refuses (beyond 64 bits) cannot be written
     }
-    const ParameterFileValues reread = ReadParameterFile(written);
-    assert(reread.ErrorCode == 0);
-    assert(reread.FreeStreamSpeed == v.FreeStreamSpeed);
-    if (SmallEnough(v))
+    const Opened reread = Open(written, 0.0, 0.0, 0);
+    assert(!reread.Failed);
+    assert(reread.Flow.FreeStreamSpeed == o.Flow.FreeStreamSpeed);
+    if (SmallEnough(o))
         assert(FormatParameterFile(FlowFrom(reread)) == written);
 }
 
@@ -98,8 +127,11 @@ void CheckWriteBack(const ParameterFileValues& v)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const ParameterFileValues values = ReadParameterFile(bytes);
-    CheckOutcome(values);
-    CheckWriteBack(values);
+    // The start-up parameters, and another set: a value the read left alone
+    // differs between the two.
+    const Opened fromStart = Open(bytes, 340.0, 1.4, 680);
+    const Opened fromOther = Open(bytes, -0.5, -0.25, -7);
+    CheckStoredUpToTheFailure(bytes, fromStart, fromOther);
+    CheckWriteBack(fromStart);
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 #include "core/errors.h"
-#include "io/parameter_reader.h"
+#include "io/parameter_open.h"
 
 #include <gtest/gtest.h>
 
@@ -123,20 +123,20 @@ TEST(ParameterFileRoundTrip, WrittenParametersReadBackUnchanged)
         SCOPED_TRACE(testing::Message() << c.a << ' ' << static_cast<double>(c.gammaTimes100) << ' '
                                         << c.v1 << ' ' << c.degrees);
         const FlowSolution flow = Flow(c.a, c.gammaTimes100, c.v1, c.degrees);
-        const ParameterFileValues read = ReadParameterFile(FormatParameterFile(flow));
-        ASSERT_EQ(read.ErrorCode, 0);
+        FlowSolution read;
+        EXPECT_EQ(ReadParametersInto(FormatParameterFile(flow), read), c.degrees);
         EXPECT_EQ(read.SoundSpeed, flow.SoundSpeed);
-        EXPECT_EQ(static_cast<double>(read.GammaTimes100 / 100.0L), flow.Gamma);
+        EXPECT_EQ(read.Gamma, flow.Gamma);
         EXPECT_EQ(read.FreeStreamSpeed, flow.FreeStreamSpeed);
-        EXPECT_EQ(read.WedgeDegrees, c.degrees);
     }
 
     // γ set through the settings window's γ · 10 field survives too.
     FlowSolution flow = Flow(340, 0, 680, 20);
     for (int tenfold = 0; tenfold <= 100; ++tenfold) {
         flow.Gamma = static_cast<double>(tenfold / 10.0L);
-        const ParameterFileValues read = ReadParameterFile(FormatParameterFile(flow));
-        EXPECT_EQ(static_cast<double>(read.GammaTimes100 / 100.0L), flow.Gamma) << tenfold;
+        FlowSolution read;
+        ReadParametersInto(FormatParameterFile(flow), read);
+        EXPECT_EQ(read.Gamma, flow.Gamma) << tenfold;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/theory/theory_window.h"
 
 #include "core/errors.h"
-#include "canvas/whole_file.h"
+#include "canvas/export_file.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/theory/theory_chart.h"
@@ -128,9 +128,7 @@ void TheoryWindow::saveTable()
         return;
     // The byte-order mark tells spreadsheets the text is UTF-8.
     const std::string bytes = "\xEF\xBB\xBF" + TheoryTableCsv(m_shown, m_separator);
-    WriteWholeFile(*name, [&](QIODevice& file) {
-        return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-    });
+    WriteExportFile(*name, bytes);
 }
 
 void TheoryWindow::saveChart()
@@ -139,7 +137,7 @@ void TheoryWindow::saveChart()
     if (!name)
         return;
     const QPixmap picture = m_chart->grab();
-    WriteWholeFile(*name, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
+    SaveEncodedFile(*name, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
 }
 
 }  // namespace lambrika

@@ -1,0 +1,41 @@
+#include "canvas/export_file.h"
+
+#include "core/errors.h"
+#include "io/file_access.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+
+namespace lambrika {
+
+namespace {
+
+UserError CannotCreate(const QString& fileName)
+{
+    return UserError("Cannot create file " + fileName.toStdString());
+}
+
+}  // namespace
+
+void WriteExportFile(const QString& fileName, std::string_view bytes)
+{
+    try {
+        ReplaceFileContents(QFile::encodeName(fileName).toStdString(), bytes);
+    } catch (const InOutError&) {
+        throw CannotCreate(fileName);
+    }
+}
+
+void SaveEncodedFile(const QString& fileName, const std::function<bool(QIODevice&)>& encode)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!encode(buffer))
+        throw CannotCreate(fileName);
+    buffer.close();
+    WriteExportFile(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace lambrika

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace lambrika {
 
@@ -51,15 +50,15 @@ void DiagramRecord::Run(FlowSolution& flow, const ApplyInputs& inputs, Canvas& c
         DrawingProbe probe;
         Replay(start, probe);
         if (probe.drew)
-            m_drawn = std::move(start);
+            m_drawn = start;
         throw;
     } catch (...) {
         // Nothing else is expected to stop a run (running out of memory,
         // say); the picture is then taken to be this run's.
-        m_drawn = std::move(start);
+        m_drawn = start;
         throw;
     }
-    m_drawn = std::move(start);
+    m_drawn = start;
 }
 
 void DiagramRecord::Redraw(Canvas& canvas) const

@@ -57,9 +57,8 @@ void OpenFromCommandLine(const QStringList& arguments, MainWindow& main, ErrorRe
     if (!line.ParameterFile)
         return;
     const QString path = *line.ParameterFile;
-    QTimer::singleShot(0, &main, [&main, &errors, path] {
-        RunGuarded(errors, [&main, &path] { main.openParameterFile(path); });
-    });
+    QTimer::singleShot(
+        0, &main, [&main, &errors, path] { RunGuarded(errors, [&main, &path] { main.openParameterFile(path); }); });
 }
 
 }  // namespace lambrika

@@ -116,7 +116,8 @@ double StepLoad(int times, std::chrono::microseconds pause, Step&& step)
 // window starts) on the window's image, on a cloud already in view.
 class TickPair {
 public:
-    TickPair(const lambrika::FlowSolution& flow, int particles, int slider) : m_window(flow, particles), m_slider(slider)
+    TickPair(const lambrika::FlowSolution& flow, int particles, int slider)
+        : m_window(flow, particles), m_slider(slider)
     {
         for (int i = 0; i < 200; ++i)
             (*this)();
@@ -166,9 +167,9 @@ int main(int argc, char** argv)
     RunFor(10000);
     const double used = ProcessorSeconds() - before;
     const double seconds = window.elapsed() / 1000.0;
-    std::cout << "animation of 500 particles: " << 100.0 * used / seconds << " % of one core over " << seconds
-              << " s; " << particleTicks / seconds << " particle ticks, " << sceneTicks / seconds
-              << " scene ticks and " << counter.paints / seconds << " repaints a second, each of "
+    std::cout << "animation of 500 particles: " << 100.0 * used / seconds << " % of one core over " << seconds << " s; "
+              << particleTicks / seconds << " particle ticks, " << sceneTicks / seconds << " scene ticks and "
+              << counter.paints / seconds << " repaints a second, each of "
               << 100.0 * counter.area / counter.paints / (app.flightWindow().width() * app.flightWindow().height())
               << " % of the window on average\n"
               << "the ticks themselves in this run: " << 100.0 * qapp.tickSeconds / seconds

@@ -191,8 +191,8 @@ void BM_FrameChanges(benchmark::State& state)
         state.ResumeTiming();
         rectangles += w.changes.Take().size();
     }
-    state.counters["rectangles"] = benchmark::Counter(static_cast<double>(rectangles),
-                                                      benchmark::Counter::kAvgIterations);
+    state.counters["rectangles"] =
+        benchmark::Counter(static_cast<double>(rectangles), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameChanges)->Unit(benchmark::kMicrosecond);
 

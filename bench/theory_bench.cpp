@@ -45,20 +45,11 @@ void HandOver(benchmark::State& state, bool open, bool paint)
     }
 }
 
-void BM_HandOverClosed(benchmark::State& state)
-{
-    HandOver(state, false, false);
-}
+void BM_HandOverClosed(benchmark::State& state) { HandOver(state, false, false); }
 
-void BM_HandOverOpen(benchmark::State& state)
-{
-    HandOver(state, true, false);
-}
+void BM_HandOverOpen(benchmark::State& state) { HandOver(state, true, false); }
 
-void BM_HandOverOpenPainted(benchmark::State& state)
-{
-    HandOver(state, true, true);
-}
+void BM_HandOverOpenPainted(benchmark::State& state) { HandOver(state, true, true); }
 
 // The exact answer alone, for a Mach number of the family and a large one.
 void BM_ExactShock(benchmark::State& state)

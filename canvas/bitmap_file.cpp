@@ -23,14 +23,8 @@ void SaveAs(const QImage& image, const QString& fileName, const char* format)
 
 }  // namespace
 
-void SaveBitmapFile(const QImage& image, const QString& fileName)
-{
-    SaveAs(image, fileName, "BMP");
-}
+void SaveBitmapFile(const QImage& image, const QString& fileName) { SaveAs(image, fileName, "BMP"); }
 
-void SavePngFile(const QImage& image, const QString& fileName)
-{
-    SaveAs(image, fileName, "PNG");
-}
+void SavePngFile(const QImage& image, const QString& fileName) { SaveAs(image, fileName, "PNG"); }
 
 }  // namespace lambrika

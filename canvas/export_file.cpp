@@ -11,10 +11,7 @@ namespace lambrika {
 
 namespace {
 
-UserError CannotCreate(const QString& fileName)
-{
-    return UserError("Cannot create file " + fileName.toStdString());
-}
+UserError CannotCreate(const QString& fileName) { return UserError("Cannot create file " + fileName.toStdString()); }
 
 }  // namespace
 

@@ -47,8 +47,7 @@ void FloodFillImage(QImage& image, int x, int y, QRgb colour, FillMode mode, QRg
     std::vector<std::uint8_t> done(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     auto at = [&](int px, int py) -> QRgb& { return bits[py * stride + px]; };
     auto fillable = [&](int px, int py) {
-        if (done[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) +
-                 static_cast<std::size_t>(px)] != 0) {
+        if (done[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)] != 0) {
             return false;
         }
         const bool same = (at(px, py) & RGB_MASK) == key;
@@ -72,8 +71,7 @@ void FloodFillImage(QImage& image, int x, int y, QRgb colour, FillMode mode, QRg
         }
         for (int i = left; i <= right; ++i) {
             at(i, sy) = fill;
-            done[static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) +
-                 static_cast<std::size_t>(i)] = 1;
+            done[static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(i)] = 1;
         }
         // One seed per run of fillable pixels in the rows above and below.
         for (const int ny : {sy - 1, sy + 1}) {

@@ -154,8 +154,7 @@ void RasterCanvas::ThinLine(std::int64_t x, std::int64_t y)
     if (line.count > 0) {
         QRgb* bits = Pixels();
         const std::ptrdiff_t stride = m_stride;
-        std::uint32_t pos = static_cast<std::uint32_t>(
-            (m_phase + line.firstIndex % pattern.period) % pattern.period);
+        std::uint32_t pos = static_cast<std::uint32_t>((m_phase + line.firstIndex % pattern.period) % pattern.period);
         if (m_marks) {
             line.ForEach([&](int px, int py) {
                 m_marks->Paint(bits[py * stride + px], pos < pattern.on ? colour : kWhite, px, py);
@@ -188,8 +187,7 @@ void RasterCanvas::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
         return;
     }
     const std::int64_t reach = std::max(m_pen.width, 1);
-    if (right + reach < 0 || bottom + reach < 0 || left - reach >= m_image.width() ||
-        top - reach >= m_image.height()) {
+    if (right + reach < 0 || bottom + reach < 0 || left - reach >= m_image.width() || top - reach >= m_image.height()) {
         return;
     }
     if (m_marks)
@@ -201,8 +199,7 @@ void RasterCanvas::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
     // The painter's outline includes the rectangle's right and bottom edge;
     // the box excludes them.
     painter.drawEllipse(QRectF(static_cast<double>(left), static_cast<double>(top),
-                               static_cast<double>(right - left - 1),
-                               static_cast<double>(bottom - top - 1)));
+                               static_cast<double>(right - left - 1), static_cast<double>(bottom - top - 1)));
 }
 
 void RasterCanvas::StampDot(std::int64_t left, std::int64_t top)
@@ -310,8 +307,7 @@ void RasterCanvas::Blit(const QImage& box, std::int64_t x, std::int64_t y)
     const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
     QRgb* bits = Pixels();
     for (int row = top; row < bottom; ++row) {
-        const auto* source =
-            reinterpret_cast<const QRgb*>(box.constScanLine(static_cast<int>(row - y))) + fromX;
+        const auto* source = reinterpret_cast<const QRgb*>(box.constScanLine(static_cast<int>(row - y))) + fromX;
         QRgb* target = bits + row * m_stride + left;
         if (!m_marks) {
             std::memcpy(target, source, bytes);

@@ -28,8 +28,7 @@ inline QRgb ToQRgb(Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) 
 // The image's pixel to 0x00BBGGRR; alpha is dropped.
 inline Colour FromQRgb(QRgb p)
 {
-    return static_cast<Colour>(qRed(p)) | static_cast<Colour>(qGreen(p)) << 8 |
-           static_cast<Colour>(qBlue(p)) << 16;
+    return static_cast<Colour>(qRed(p)) | static_cast<Colour>(qGreen(p)) << 8 | static_cast<Colour>(qBlue(p)) << 16;
 }
 
 class RasterCanvas final : public Canvas {
@@ -99,7 +98,7 @@ private:
     void Blit(const QImage& box, std::int64_t x, std::int64_t y);
 
     QImage m_image;
-    std::ptrdiff_t m_stride = 0;          // pixels per image row
+    std::ptrdiff_t m_stride = 0;  // pixels per image row
     // The pixels while no copy can share them: image() drops the pointer,
     // so the next write unshares them again and a copy taken through
     // image() never sees later drawing.

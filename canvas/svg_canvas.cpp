@@ -88,8 +88,7 @@ void SvgCanvas::LineTo(std::int64_t x, std::int64_t y)
     m_y = y;
 }
 
-std::optional<SvgCanvas::Visible> SvgCanvas::Cut(std::int64_t x, std::int64_t y, double offset,
-                                                 double margin) const
+std::optional<SvgCanvas::Visible> SvgCanvas::Cut(std::int64_t x, std::int64_t y, double offset, double margin) const
 {
     const long double sx = static_cast<long double>(m_x) + offset;
     const long double sy = static_cast<long double>(m_y) + offset;
@@ -179,8 +178,8 @@ void SvgCanvas::WideLine(std::int64_t x, std::int64_t y)
                part->endShown);
 }
 
-void SvgCanvas::Extend(Trace& trace, std::vector<Shape>& sink, Colour colour, const Visible& part,
-                       long double first, long double last, bool continues, bool reachesEnd)
+void SvgCanvas::Extend(Trace& trace, std::vector<Shape>& sink, Colour colour, const Visible& part, long double first,
+                       long double last, bool continues, bool reachesEnd)
 {
     if (continues && trace.active) {
         // The previous piece reached this line's start: go on through it.
@@ -202,7 +201,8 @@ void SvgCanvas::Finish(Trace& trace, std::vector<Shape>& sink, Colour colour)
     const QPolygonF points = std::exchange(trace.points, {});
     trace.active = false;
     trace.open = false;
-    const bool single = std::all_of(points.begin(), points.end(), [&](const QPointF& p) { return p == points.front(); });
+    const bool single =
+        std::all_of(points.begin(), points.end(), [&](const QPointF& p) { return p == points.front(); });
     if (single && m_pen.width <= 1) {
         // A zero-length stroke shows nothing in some viewers: one pixel.
         sink.push_back(Box{QRectF(points.front() - QPointF(0.5, 0.5), QSizeF(1, 1)), ToQColor(colour)});

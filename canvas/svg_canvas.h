@@ -112,8 +112,8 @@ private:
     struct Visible {
         long double first = 0;
         long double last = 0;
-        QPointF from;  // the point at index `first`
-        QPointF to;    // the point at index `last`
+        QPointF from;             // the point at index `first`
+        QPointF to;               // the point at index `last`
         bool startShown = false;  // the line's own start lies in the box
         bool endShown = false;    // and its end
         QPointF At(long double index) const;
@@ -122,9 +122,9 @@ private:
     // A polyline being built from consecutive LineTo calls.
     struct Trace {
         QPolygonF points;
-        QPointF tail;        // its provisional last point
+        QPointF tail;  // its provisional last point
         bool active = false;
-        bool open = false;   // it ends at the pen position and may go on from there
+        bool open = false;  // it ends at the pen position and may go on from there
     };
 
     void EndChain();
@@ -144,7 +144,7 @@ private:
     std::set<Colour> m_colours;   // the colours those shapes show, white always
     std::int64_t m_x = 0;
     std::int64_t m_y = 0;
-    std::uint32_t m_phase = 0;    // dash pattern position of the next pixel
+    std::uint32_t m_phase = 0;  // dash pattern position of the next pixel
 
     // The LineTo chain under way: its line (or its dashes) and, for a dashed
     // line, the white line under it; the finished pieces wait so the white

@@ -19,10 +19,7 @@ namespace lambrika {
 
 namespace {
 
-double Degrees(long double radians)
-{
-    return static_cast<double>(radians * 180.0L / kPi);
-}
+double Degrees(long double radians) { return static_cast<double>(radians * 180.0L / kPi); }
 
 QJsonValue JsonJump(const std::optional<ShockJump>& j)
 {
@@ -60,8 +57,8 @@ QJsonObject ExactMembers(const ExactAnswer& answer, double soundSpeed, std::int3
         {"Detached", e.Detached},
         {"Weak", JsonJump(e.Weak)},
         {"Strong", JsonJump(e.Strong)},
-        {"LeastAttachedMach", e.LeastAttachedMach ? JsonNumber(static_cast<double>(*e.LeastAttachedMach))
-                                                  : QJsonValue(QJsonValue::Null)},
+        {"LeastAttachedMach",
+         e.LeastAttachedMach ? JsonNumber(static_cast<double>(*e.LeastAttachedMach)) : QJsonValue(QJsonValue::Null)},
     };
     return QJsonObject{{"Exact", exact}, {"ExactReason", QJsonValue::Null}};
 }
@@ -93,12 +90,13 @@ std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, cons
                           std::string_view csvSeparator)
 {
     const char fieldSeparator = CsvFieldSeparator(csvSeparator);
-    std::string csv = CsvLine(
-        {"chi_deg", "graphical_beta_deg", "graphical_p2_p1", "graphical_rho1_rho2", "graphical_t2_t1",
-         "graphical_v2_v1", "exact_beta_deg", "exact_p2_p1", "exact_rho2_rho1", "exact_t2_t1", "exact_v2_v1",
-         "exact_m2", "exact_p02_p01", "diff_beta_pct", "diff_p2_p1_pct", "diff_rho2_rho1_pct", "diff_t2_t1_pct",
-         "diff_v2_v1_pct", "max_wedge_angle_deg", "detached", "error", "exact_reason"},
-        fieldSeparator);
+    std::string csv = CsvLine({"chi_deg",         "graphical_beta_deg", "graphical_p2_p1",     "graphical_rho1_rho2",
+                               "graphical_t2_t1", "graphical_v2_v1",    "exact_beta_deg",      "exact_p2_p1",
+                               "exact_rho2_rho1", "exact_t2_t1",        "exact_v2_v1",         "exact_m2",
+                               "exact_p02_p01",   "diff_beta_pct",      "diff_p2_p1_pct",      "diff_rho2_rho1_pct",
+                               "diff_t2_t1_pct",  "diff_v2_v1_pct",     "max_wedge_angle_deg", "detached",
+                               "error",           "exact_reason"},
+                              fieldSeparator);
     auto number = [&](const std::optional<long double>& x) {
         return x ? CsvNumber(static_cast<double>(*x), csvSeparator) : std::string();
     };
@@ -125,8 +123,9 @@ std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, cons
         if (g.InverseDensityRatio && *g.InverseDensityRatio != 0.0L)
             density = 1.0L / *g.InverseDensityRatio;
 
-        std::vector<std::string> row{std::to_string(chi), number(g.ShockAngleDegrees), number(g.PressureRatio),
-                                     number(g.InverseDensityRatio), number(g.TemperatureRatio), number(g.SpeedRatio)};
+        std::vector<std::string> row{std::to_string(chi),        number(g.ShockAngleDegrees),
+                                     number(g.PressureRatio),    number(g.InverseDensityRatio),
+                                     number(g.TemperatureRatio), number(g.SpeedRatio)};
         std::optional<ShockJump> weak;
         if (exact.Shock)
             weak = exact.Shock->Weak;
@@ -135,9 +134,9 @@ std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, cons
                 return std::nullopt;
             return field == &ShockJump::ShockAngle ? (*weak).*field * 180.0L / kPi : (*weak).*field;
         };
-        for (auto field : {&ShockJump::ShockAngle, &ShockJump::PressureRatio, &ShockJump::DensityRatio,
-                           &ShockJump::TemperatureRatio, &ShockJump::SpeedRatio, &ShockJump::DownstreamMach,
-                           &ShockJump::TotalPressureRatio})
+        for (auto field :
+             {&ShockJump::ShockAngle, &ShockJump::PressureRatio, &ShockJump::DensityRatio, &ShockJump::TemperatureRatio,
+              &ShockJump::SpeedRatio, &ShockJump::DownstreamMach, &ShockJump::TotalPressureRatio})
             row.push_back(number(exactValue(field)));
         row.push_back(number(PercentDifference(g.ShockAngleDegrees, exactValue(&ShockJump::ShockAngle))));
         row.push_back(number(PercentDifference(g.PressureRatio, exactValue(&ShockJump::PressureRatio))));
@@ -151,9 +150,8 @@ std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, cons
             row.insert(row.end(), {"", ""});
         }
         row.push_back(error.value_or(""));
-        row.push_back(exact.Reason ? NoShockText(*exact.Reason, soundSpeed, v1, gamma, inputs.WedgeDegrees,
-                                                 csvSeparator)
-                                   : "");
+        row.push_back(
+            exact.Reason ? NoShockText(*exact.Reason, soundSpeed, v1, gamma, inputs.WedgeDegrees, csvSeparator) : "");
         csv += CsvLine(row, fieldSeparator);
     }
     return csv;

@@ -43,18 +43,22 @@ QString Chars(const std::string& bytes)
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-std::string Bytes(const QString& chars)
-{
-    return chars.toLatin1().toStdString();
-}
+std::string Bytes(const QString& chars) { return chars.toLatin1().toStdString(); }
 
 QList<QCommandLineOption> SolveOptionList()
 {
     QList<QCommandLineOption> options{QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")})};
-    const std::pair<const char*, const char*> valued[] = {
-        {"sound-speed", "A"}, {"gamma", "G"},  {"speed", "V1"},   {"angle", "CHI"},
-        {"decimal-separator", "C"}, {"bmp", "FILE"}, {"png", "FILE"}, {"svg", "FILE"},
-        {"open", "FILE"},     {"save", "FILE"}, {"sweep-angle", "FROM:TO:STEP"}};
+    const std::pair<const char*, const char*> valued[] = {{"sound-speed", "A"},
+                                                          {"gamma", "G"},
+                                                          {"speed", "V1"},
+                                                          {"angle", "CHI"},
+                                                          {"decimal-separator", "C"},
+                                                          {"bmp", "FILE"},
+                                                          {"png", "FILE"},
+                                                          {"svg", "FILE"},
+                                                          {"open", "FILE"},
+                                                          {"save", "FILE"},
+                                                          {"sweep-angle", "FROM:TO:STEP"}};
     for (const auto& [name, value] : valued)
         options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(value)));
     return options;
@@ -68,10 +72,7 @@ const QCommandLineOption* FindOption(const QList<QCommandLineOption>& options, c
     return nullptr;
 }
 
-bool TakesValue(const QCommandLineOption& option)
-{
-    return !option.valueName().isEmpty();
-}
+bool TakesValue(const QCommandLineOption& option) { return !option.valueName().isEmpty(); }
 
 // The message for the first argument the parser refused, as the solver has
 // always worded it: "unknown option: --bogus", "--gamma: value missing".
@@ -195,10 +196,7 @@ std::string SolveUsage()
            "                         fields when C is a comma)\n";
 }
 
-QJsonValue JsonNumber(double value)
-{
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
-}
+QJsonValue JsonNumber(double value) { return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null); }
 
 namespace {
 

@@ -59,7 +59,8 @@ int main(int argc, char** argv)
         // V1 land in fields that clamp them to their design limits.
         try {
             const double wedge = ReadParametersInto(ReadWholeFile(*options.OpenFile), flow);
-            inputs.WedgeDegrees = std::clamp(static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(wedge))), 0, 180);
+            inputs.WedgeDegrees =
+                std::clamp(static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(wedge))), 0, 180);
             inputs.FreeStreamSpeed = std::clamp(flow.FreeStreamSpeed, 365, 1000000);
         } catch (const UserError& e) {
             std::cerr << ErrorBoxText(e.what()) << "\n";
@@ -74,10 +75,10 @@ int main(int argc, char** argv)
         return 0;
     }
     // The exact theory for the same inputs, whatever becomes of the run.
-    const ExactAnswer exact = SolveExactShock(flow.SoundSpeed, inputs.FreeStreamSpeed,
-                                              inputs.WedgeDegrees * kPi / 180.0L, flow.Gamma);
-    const QJsonObject exactMembers = ExactMembers(exact, flow.SoundSpeed, inputs.FreeStreamSpeed, flow.Gamma,
-                                                  inputs.WedgeDegrees, captionSeparator);
+    const ExactAnswer exact =
+        SolveExactShock(flow.SoundSpeed, inputs.FreeStreamSpeed, inputs.WedgeDegrees * kPi / 180.0L, flow.Gamma);
+    const QJsonObject exactMembers =
+        ExactMembers(exact, flow.SoundSpeed, inputs.FreeStreamSpeed, flow.Gamma, inputs.WedgeDegrees, captionSeparator);
 
     std::unique_ptr<RasterCanvas> raster;
     NullCanvas null;
@@ -95,8 +96,8 @@ int main(int argc, char** argv)
     } catch (const FloatError& e) {
         result.Error = e.what();
     }
-    std::cout << JsonText(SolveReport(flow, trace, CaptionsOf(result.Rounded, captionSeparator), result.Error,
-                                      exactMembers))
+    std::cout << JsonText(
+                     SolveReport(flow, trace, CaptionsOf(result.Rounded, captionSeparator), result.Error, exactMembers))
               << std::endl;
 
     if (options.SaveFile) {

@@ -10,16 +10,10 @@
 namespace lambrika {
 
 namespace {
-double ThreeDecimals(long double x)
-{
-    return RoundTo(x, -3);
-}
+double ThreeDecimals(long double x) { return RoundTo(x, -3); }
 }  // namespace
 
-long double MachNumber(std::int32_t v1, double soundSpeed)
-{
-    return fp::Div(v1, soundSpeed);
-}
+long double MachNumber(std::int32_t v1, double soundSpeed) { return fp::Div(v1, soundSpeed); }
 
 void RecordMachNumber(std::int32_t v1, double soundSpeed, ApplyResult& result)
 {
@@ -34,8 +28,8 @@ JumpRatios ComputeJumpRatios(const FlowSolution& flow)
     const long double normal = std::sin(static_cast<long double>(flow.ShockAngle)) * mach;
     JumpRatios r;
     r.Pressure = (normal * normal) * fp::Div(2.0L * gamma, gamma + 1.0L);
-    r.InverseDensity = fp::Div((gamma - 1.0L) * r.Pressure + (gamma + 1.0L),
-                               (gamma + 1.0L) * r.Pressure + (gamma - 1.0L));
+    r.InverseDensity =
+        fp::Div((gamma - 1.0L) * r.Pressure + (gamma + 1.0L), (gamma + 1.0L) * r.Pressure + (gamma - 1.0L));
     const std::int64_t cx = flow.PointCx, cy = flow.PointCy;
     r.Speed = fp::Div(fp::Sqrt(static_cast<long double>(cx * cx + cy * cy)), flow.FreeStreamSpeed);
     r.Temperature = r.Pressure * r.InverseDensity;

@@ -21,10 +21,10 @@ struct ApplyInputs {
 
 // Ratios across an attached shock.
 struct JumpRatios {
-    long double Pressure = 0;         // P2/P1
-    long double InverseDensity = 0;   // rho1/rho2 = V2n/V1n
-    long double Speed = 0;            // V2/V1
-    long double Temperature = 0;      // T2/T1
+    long double Pressure = 0;        // P2/P1
+    long double InverseDensity = 0;  // rho1/rho2 = V2n/V1n
+    long double Speed = 0;           // V2/V1
+    long double Temperature = 0;     // T2/T1
 };
 
 // The result column's numbers, rounded as the column shows them: three
@@ -55,8 +55,8 @@ struct ApplyResult {
     std::optional<double> SoundSpeed;       // a, m/s
     std::optional<double> Gamma;
     std::optional<long double> MaxWedgeAngleDegrees;  // arcsin(1/gamma)
-    bool Detached = false;                  // a bow shock was built
-    std::optional<std::string> Error;       // the message of the error that stopped the run
+    bool Detached = false;                            // a bow shock was built
+    std::optional<std::string> Error;                 // the message of the error that stopped the run
     RoundedResults Rounded;
 };
 

@@ -74,10 +74,7 @@ std::int32_t ComputePolarEndX(const FlowSolution& flow, const PolarWork& work, S
     return result;
 }
 
-long double TangentOf(long double angle)
-{
-    return fp::Div(std::sin(angle), std::cos(angle));
-}
+long double TangentOf(long double angle) { return fp::Div(std::sin(angle), std::cos(angle)); }
 
 void ScanForPointC(FlowSolution& flow, const PolarWork& work, std::int32_t polarEndX)
 {

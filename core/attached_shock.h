@@ -71,10 +71,7 @@ long double InterceptY(long double angle, std::int32_t cx, std::int32_t v1);
 double ShockAngleFromIntercept(const FlowSolution& flow, long double interceptY);
 
 // True when an attached solution exists (non-zero wedge and a point C).
-inline bool HasAttachedSolution(const FlowSolution& flow)
-{
-    return flow.WedgeAngle != 0.0 && flow.PointCx != 0;
-}
+inline bool HasAttachedSolution(const FlowSolution& flow) { return flow.WedgeAngle != 0.0 && flow.PointCx != 0; }
 
 // Sets ShockAngle from point C when an attached solution exists; returns
 // the InterceptY used (0 otherwise).

@@ -9,15 +9,9 @@
 
 namespace lambrika {
 
-double NextBowAngle(double psi)
-{
-    return fp::Store(psi + kTenth);
-}
+double NextBowAngle(double psi) { return fp::Store(psi + kTenth); }
 
-bool BowWalkEnds(double psi, double shockAngle)
-{
-    return static_cast<long double>(psi) + shockAngle > kHalfPi;
-}
+bool BowWalkEnds(double psi, double shockAngle) { return static_cast<long double>(psi) + shockAngle > kHalfPi; }
 
 void ConstructDetachedShock(FlowSolution& flow, const PolarWork& work, SolveTrace& trace)
 {
@@ -47,16 +41,18 @@ void ConstructDetachedShock(FlowSolution& flow, const PolarWork& work, SolveTrac
     const long double damping = std::exp((phi - theta) * kPi);
     flow.ShockAngle = fp::Store(damping * (beta0 - phi) + theta);
 
-    flow.BowRadius = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(Round(fp::Div((theta - phi) * 200.0L, kHalfPi - phi))));
+    flow.BowRadius =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(fp::Div((theta - phi) * 200.0L, kHalfPi - phi))));
 
     double psi = 0.0;
     do {
         psi = NextBowAngle(psi);
         flow.PolarScaleX = psi;
     } while (!BowWalkEnds(psi, flow.ShockAngle));
-    flow.BowEndX = static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(std::cos(static_cast<long double>(psi)) * flow.BowRadius)));
-    flow.BowEndY = static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(std::sin(static_cast<long double>(psi)) * flow.BowRadius)));
+    flow.BowEndX = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(Round(std::cos(static_cast<long double>(psi)) * flow.BowRadius)));
+    flow.BowEndY = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(Round(std::sin(static_cast<long double>(psi)) * flow.BowRadius)));
 }
 
 }  // namespace lambrika

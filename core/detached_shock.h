@@ -9,10 +9,7 @@
 namespace lambrika {
 
 // True when Apply builds a detached shock: no point C and a positive wedge.
-inline bool NeedsDetachedShock(const FlowSolution& flow)
-{
-    return flow.PointCx == 0 && flow.WedgeAngle > 0.0;
-}
+inline bool NeedsDetachedShock(const FlowSolution& flow) { return flow.PointCx == 0 && flow.WedgeAngle > 0.0; }
 
 // Runs the angle search, the corrected shock angle, the bow radius and the
 // bow end. Writes PointCx, PointCy, ShockDetached, ShockAngle, BowRadius,

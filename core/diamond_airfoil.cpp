@@ -99,10 +99,7 @@ AirfoilCoefficients LinearOf(const DiamondAirfoil& d)
     return {4.0L * a / b, 4.0L * (a * a + t * t) / b, -2.0L * a / b};
 }
 
-std::string Number(long double x, std::string_view sep)
-{
-    return FloatToStr(static_cast<double>(x), sep);
-}
+std::string Number(long double x, std::string_view sep) { return FloatToStr(static_cast<double>(x), sep); }
 
 // Three decimals, as the result column shows M and the angles, while that
 // rounding stays in range.
@@ -159,10 +156,8 @@ AirfoilAnswer SolveDiamondAirfoil(long double soundSpeed, long double v1, long d
     d.ThicknessRatio = std::tan(d.HalfAngle);
     // The turns are differences of the typed degrees, so alpha = +-epsilon
     // leaves a face with exactly no wave.
-    const std::optional<FaceFlow> upper =
-        FrontFace(mach, (halfAngleDegrees - incidenceDegrees) * kOneDegree, gamma);
-    const std::optional<FaceFlow> lower =
-        FrontFace(mach, (halfAngleDegrees + incidenceDegrees) * kOneDegree, gamma);
+    const std::optional<FaceFlow> upper = FrontFace(mach, (halfAngleDegrees - incidenceDegrees) * kOneDegree, gamma);
+    const std::optional<FaceFlow> lower = FrontFace(mach, (halfAngleDegrees + incidenceDegrees) * kOneDegree, gamma);
     if (!upper || !lower) {
         answer.Reason = NoAirfoilReason::ShockDetached;
         return answer;
@@ -198,30 +193,31 @@ std::string NoAirfoilText(NoAirfoilReason reason, long double soundSpeed, long d
     const long double mach = v1 / soundSpeed;
     const SteeperFace face = SteeperFrontFace(halfAngleDegrees, incidenceDegrees);
     switch (reason) {
-    case NoAirfoilReason::SoundSpeedNotPositive:
-        return "Скорость звука a = " + Number(soundSpeed, sep) +
-               " м/с не больше нуля: число Маха не имеет смысла, обтекание ромба не рассчитывается";
-    case NoAirfoilReason::GammaNotAboveOne:
-        return "Отношение теплоёмкостей γ = " + Number(gamma, sep) +
-               " не больше 1: совершенного газа с таким γ нет, обтекание ромба не рассчитывается";
-    case NoAirfoilReason::NotSupersonic:
-        return "Поток не сверхзвуковой: M = " + ShortNumber(mach, sep) +
-               " не больше 1, теория скачков и волн разрежения неприменима";
-    case NoAirfoilReason::HalfAngleOutOfRange:
-        return "Полуугол ромба ε = " + Number(halfAngleDegrees, sep) +
-               "° вне промежутка от 0° до 90°: такого профиля нет";
-    case NoAirfoilReason::ShockDetached:
-        return std::string("Поворот потока ") + face.Where + " " + face.Turn + " = " + Number(face.Degrees, sep) +
-               "° больше предельного θmax = " + ShortNumber(MaxDeflection(mach, gamma).Deflection / kOneDegree, sep) +
-               "° при M = " + ShortNumber(mach, sep) +
-               ": скачок отходит от носка, теория скачков и волн разрежения неприменима";
-    case NoAirfoilReason::SubsonicBehindShock: {
-        std::string behind;
-        if (const auto beta = ShockAngleFor(mach, face.Degrees * kOneDegree, gamma, ShockBranch::Weak))
-            behind = " (M = " + ShortNumber(JumpAcross(mach, *beta, gamma).DownstreamMach, sep) + ")";
-        return std::string("За скачком ") + face.Where + " поток дозвуковой" + behind +
-               ": у плеча нет волны разрежения Прандтля — Майера, теория скачков и волн разрежения неприменима";
-    }
+        case NoAirfoilReason::SoundSpeedNotPositive:
+            return "Скорость звука a = " + Number(soundSpeed, sep) +
+                   " м/с не больше нуля: число Маха не имеет смысла, обтекание ромба не рассчитывается";
+        case NoAirfoilReason::GammaNotAboveOne:
+            return "Отношение теплоёмкостей γ = " + Number(gamma, sep) +
+                   " не больше 1: совершенного газа с таким γ нет, обтекание ромба не рассчитывается";
+        case NoAirfoilReason::NotSupersonic:
+            return "Поток не сверхзвуковой: M = " + ShortNumber(mach, sep) +
+                   " не больше 1, теория скачков и волн разрежения неприменима";
+        case NoAirfoilReason::HalfAngleOutOfRange:
+            return "Полуугол ромба ε = " + Number(halfAngleDegrees, sep) +
+                   "° вне промежутка от 0° до 90°: такого профиля нет";
+        case NoAirfoilReason::ShockDetached:
+            return std::string("Поворот потока ") + face.Where + " " + face.Turn + " = " + Number(face.Degrees, sep) +
+                   "° больше предельного θmax = " +
+                   ShortNumber(MaxDeflection(mach, gamma).Deflection / kOneDegree, sep) +
+                   "° при M = " + ShortNumber(mach, sep) +
+                   ": скачок отходит от носка, теория скачков и волн разрежения неприменима";
+        case NoAirfoilReason::SubsonicBehindShock: {
+            std::string behind;
+            if (const auto beta = ShockAngleFor(mach, face.Degrees * kOneDegree, gamma, ShockBranch::Weak))
+                behind = " (M = " + ShortNumber(JumpAcross(mach, *beta, gamma).DownstreamMach, sep) + ")";
+            return std::string("За скачком ") + face.Where + " поток дозвуковой" + behind +
+                   ": у плеча нет волны разрежения Прандтля — Майера, теория скачков и волн разрежения неприменима";
+        }
     }
     return {};
 }

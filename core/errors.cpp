@@ -6,9 +6,12 @@ namespace {
 const char* FloatMessage(FloatError::Kind kind)
 {
     switch (kind) {
-    case FloatError::Kind::Invalid: return "Invalid floating point operation";
-    case FloatError::Kind::DivideByZero: return "Floating point division by zero";
-    case FloatError::Kind::Overflow: return "Floating point overflow";
+        case FloatError::Kind::Invalid:
+            return "Invalid floating point operation";
+        case FloatError::Kind::DivideByZero:
+            return "Floating point division by zero";
+        case FloatError::Kind::Overflow:
+            return "Floating point overflow";
     }
     return "Invalid floating point operation";
 }
@@ -21,14 +24,22 @@ InOutError::InOutError(int code) : UserError(MessageFor(code)), m_code(code) {}
 std::string InOutError::MessageFor(int code)
 {
     switch (code) {
-    case 2: return "File not found";
-    case 3: return "Invalid filename";
-    case 4: return "Too many open files";
-    case 5: return "File access denied";
-    case 100: return "Read beyond end of file";
-    case 101: return "Disk full";
-    case 106: return "Invalid numeric input";
-    default: return "I/O error " + std::to_string(code);
+        case 2:
+            return "File not found";
+        case 3:
+            return "Invalid filename";
+        case 4:
+            return "Too many open files";
+        case 5:
+            return "File access denied";
+        case 100:
+            return "Read beyond end of file";
+        case 101:
+            return "Disk full";
+        case 106:
+            return "Invalid numeric input";
+        default:
+            return "I/O error " + std::to_string(code);
     }
 }
 

@@ -35,13 +35,13 @@ struct DeflectionPoint {
 // The exact answer for one wedge in one free stream.
 struct ExactShock {
     long double Mach = 0;
-    long double Deflection = 0;        // theta asked for, radians
-    long double MachAngle = 0;         // mu = arcsin(1/M)
-    DeflectionPoint Max;               // the largest deflection and its shock angle
-    DeflectionPoint Sonic;             // where M2 = 1 on the weak branch
-    bool Detached = false;             // theta > theta max
-    std::optional<ShockJump> Weak;     // empty when detached
-    std::optional<ShockJump> Strong;   // empty when detached
+    long double Deflection = 0;       // theta asked for, radians
+    long double MachAngle = 0;        // mu = arcsin(1/M)
+    DeflectionPoint Max;              // the largest deflection and its shock angle
+    DeflectionPoint Sonic;            // where M2 = 1 on the weak branch
+    bool Detached = false;            // theta > theta max
+    std::optional<ShockJump> Weak;    // empty when detached
+    std::optional<ShockJump> Strong;  // empty when detached
     // Detached only: the least Mach number at which this wedge still carries
     // an attached shock; empty when none does (theta >= arcsin(1/gamma)).
     std::optional<long double> LeastAttachedMach;
@@ -56,7 +56,7 @@ enum class NoShockReason {
 };
 
 struct ExactAnswer {
-    std::optional<ExactShock> Shock;   // empty when the theory has no answer
+    std::optional<ExactShock> Shock;  // empty when the theory has no answer
     std::optional<NoShockReason> Reason;
 };
 

@@ -88,9 +88,6 @@ std::string FloatToStr(double x, std::string_view decimalSeparator)
     return out;
 }
 
-std::string IntToStr(std::int64_t n)
-{
-    return std::to_string(n);
-}
+std::string IntToStr(std::int64_t n) { return std::to_string(n); }
 
 }  // namespace lambrika

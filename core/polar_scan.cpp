@@ -96,8 +96,8 @@ bool RunMissesRay(const PolarWork& work, long double tanRay, long double scale, 
     return polar->Lo - ray.Hi >= 1.0L + kPixelMargin || ray.Lo - polar->Hi >= 1.0L + kPixelMargin;
 }
 
-std::optional<Hit> FindLastHit(const FlowSolution& flow, const PolarWork& work, long double tanRay,
-                               std::int64_t first, std::int64_t top, bool realPartOnly)
+std::optional<Hit> FindLastHit(const FlowSolution& flow, const PolarWork& work, long double tanRay, std::int64_t first,
+                               std::int64_t top, bool realPartOnly)
 {
     const double scale = flow.PolarScaleY;
     const long double realLimit = (work.V1 - work.c) * work.K;

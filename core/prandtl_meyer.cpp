@@ -108,8 +108,8 @@ long double XOfNu(long double nu, const Gas& g)
         else
             hi = x;
         const long double slope = SlopeOfX(x, g);
-        const long double step = upper ? std::log1p((nu - v) / remaining) * (g.NuMax - v) / slope
-                                       : -std::log1p((v - nu) / nu) * v / slope;
+        const long double step =
+            upper ? std::log1p((nu - v) / remaining) * (g.NuMax - v) / slope : -std::log1p((v - nu) / nu) * v / slope;
         const long double next = x * std::exp(step);
         if (!(next >= lo && next <= hi)) {
             x = std::sqrt(lo) * std::sqrt(hi);
@@ -129,10 +129,7 @@ long double PrandtlMeyerAngle(long double mach, long double gamma)
     return NuOfX(std::sqrt((mach - 1.0L) * (mach + 1.0L)), GasOf(gamma));
 }
 
-long double MaxPrandtlMeyerAngle(long double gamma)
-{
-    return GasOf(gamma).NuMax;
-}
+long double MaxPrandtlMeyerAngle(long double gamma) { return GasOf(gamma).NuMax; }
 
 std::optional<long double> MachOfPrandtlMeyer(long double nu, long double gamma)
 {

@@ -45,10 +45,10 @@ IsentropicRatios IsentropicChange(long double mach1, long double mach2, long dou
 // vacuum, which stays so.
 struct ExpansionFan {
     long double MachBefore = 0;
-    long double MachAngleBefore = 0;  // mu1, the fan's first ray to the stream ahead
+    long double MachAngleBefore = 0;       // mu1, the fan's first ray to the stream ahead
     std::optional<long double> MachAfter;  // empty in vacuum
-    long double MachAngleAfter = 0;   // mu2, the last ray to the stream behind; 0 in vacuum
-    IsentropicRatios Ratios;          // behind / ahead; all 0 in vacuum
+    long double MachAngleAfter = 0;        // mu2, the last ray to the stream behind; 0 in vacuum
+    IsentropicRatios Ratios;               // behind / ahead; all 0 in vacuum
     // The turn reaches nu max - nu(M1): the stream has expanded to p = 0
     // before it runs along the wall, and a vacuum lies between them.
     bool Vacuum = false;

@@ -12,18 +12,18 @@ namespace lambrika {
 // Flow parameters and the result of the last Apply. Field names and order
 // follow the program's documented record layout.
 struct FlowSolution {
-    double SoundSpeed = 0.0;   // a, m/s
-    double Gamma = 0.0;        // ratio of specific heats
-    double PolarScaleX = 0.0;  // pixels per m/s; holds the last bow angle after a detached run
-    double PolarScaleY = 0.0;  // pixels per m/s
-    double WedgeAngle = 0.0;   // wedge half-angle, radians
-    double ShockAngle = 0.0;   // radians; 0 when Apply drew no shock
-    std::int32_t PointCx = 0;  // m/s; 0 when no point C was found
-    std::int32_t PointCy = 0;  // m/s; meaningful only when PointCx != 0
+    double SoundSpeed = 0.0;           // a, m/s
+    double Gamma = 0.0;                // ratio of specific heats
+    double PolarScaleX = 0.0;          // pixels per m/s; holds the last bow angle after a detached run
+    double PolarScaleY = 0.0;          // pixels per m/s
+    double WedgeAngle = 0.0;           // wedge half-angle, radians
+    double ShockAngle = 0.0;           // radians; 0 when Apply drew no shock
+    std::int32_t PointCx = 0;          // m/s; 0 when no point C was found
+    std::int32_t PointCy = 0;          // m/s; meaningful only when PointCx != 0
     std::int32_t FreeStreamSpeed = 0;  // V1, m/s
-    std::int32_t BowEndX = 0;  // pixels from the bow centre
-    std::int32_t BowEndY = 0;  // pixels from the bow centre
-    std::int32_t BowRadius = 0;  // pixels
+    std::int32_t BowEndX = 0;          // pixels from the bow centre
+    std::int32_t BowEndY = 0;          // pixels from the bow centre
+    std::int32_t BowRadius = 0;        // pixels
     bool ShockDetached = false;
 };
 

@@ -48,10 +48,7 @@ int64_t Sub(int64_t a, int64_t b)
 long double Sin(long double x) { return std::sin(x); }
 long double Cos(long double x) { return std::cos(x); }
 
-std::string AngleCaption(long double radians)
-{
-    return IntToStr(Round(radians * 180.0L / kPi)) + " град";
-}
+std::string AngleCaption(long double radians) { return IntToStr(Round(radians * 180.0L / kPi)) + " град"; }
 
 struct PixelPoint {
     int64_t x = 0;
@@ -204,8 +201,8 @@ std::optional<std::vector<std::pair<int64_t, int64_t>>> DensePolarPoints(const F
             const long double edge = std::floor((static_cast<long double>(x) + 0.5L - kOriginX) / scaleX);
             const auto edgeIndex = static_cast<int64_t>(std::clamp(edge, -0x1p62L, 0x1p62L));
             const int64_t guess = std::clamp<int64_t>(edgeIndex, a, last);
-            int64_t b = a;               // the last index known in the column
-            int64_t beyond = last + 1;   // the first index known beyond it
+            int64_t b = a;              // the last index known in the column
+            int64_t beyond = last + 1;  // the first index known beyond it
             if (columnOf(guess) == x) {
                 b = guess;
                 if (guess < last && columnOf(guess + 1) != x)
@@ -473,8 +470,7 @@ void DrawBow(const FlowSolution& flow, Canvas& c)
 
 }  // namespace
 
-void RunApplySequence(FlowSolution& flow, const ApplyInputs& in, Canvas& canvas, ApplyResult& result,
-                      SolveTrace& trace)
+void RunApplySequence(FlowSolution& flow, const ApplyInputs& in, Canvas& canvas, ApplyResult& result, SolveTrace& trace)
 {
     RecordMachNumber(in.FreeStreamSpeed, flow.SoundSpeed, result);
     canvas.FloodFill(100, 100, colours::MedGray, FillMode::Border);

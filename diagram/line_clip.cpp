@@ -35,8 +35,7 @@ Wide CeilDiv(Wide p, Wide q) { return (p + q - 1) / q; }
 // +-2^40. Pixel i (0 = start) sits at major offset i and minor offset
 // k(i) = floor((2*i*adv + adu - 1) / (2*adu)), i.e. i*adv/adu rounded with
 // ties towards the start, which is what the stepping loop produces.
-ClippedLine ClipExact(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                      int width, int height)
+ClippedLine ClipExact(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width, int height)
 {
     ClippedLine line;
     const Wide dx = Wide{x1} - x0;
@@ -102,8 +101,8 @@ ClippedLine ClipExact(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::in
 
 }  // namespace
 
-bool ClipSegment(long double& x0, long double& y0, long double& x1, long double& y1,
-                 long double xMin, long double yMin, long double xMax, long double yMax)
+bool ClipSegment(long double& x0, long double& y0, long double& x1, long double& y1, long double xMin, long double yMin,
+                 long double xMax, long double yMax)
 {
     const long double dx = x1 - x0;
     const long double dy = y1 - y0;
@@ -140,12 +139,10 @@ bool ClipSegment(long double& x0, long double& y0, long double& x1, long double&
     return true;
 }
 
-ClippedLine ClipLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                     int width, int height)
+ClippedLine ClipLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width, int height)
 {
     const std::uint64_t length = StepCount(x0, y0, x1, y1);
-    if (Within(x0, kExactLimit) && Within(y0, kExactLimit) && Within(x1, kExactLimit) &&
-        Within(y1, kExactLimit)) {
+    if (Within(x0, kExactLimit) && Within(y0, kExactLimit) && Within(x1, kExactLimit) && Within(y1, kExactLimit)) {
         ClippedLine line = ClipExact(x0, y0, x1, y1, width, height);
         line.length = length;
         return line;

@@ -61,12 +61,11 @@ struct ClippedLine {
 // round towards the start point (the textbook "error > 0" rule). Lines with
 // all coordinates within +-2^40 are exact; longer ones are first cut to that
 // box in long double, which can move their visible pixels by one at most.
-ClippedLine ClipLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                     int width, int height);
+ClippedLine ClipLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width, int height);
 
 // Cuts the segment to the rectangle [xMin, xMax] x [yMin, yMax] (Liang-Barsky).
 // Returns false, leaving the points unchanged, when no part of it is inside.
-bool ClipSegment(long double& x0, long double& y0, long double& x1, long double& y1,
-                 long double xMin, long double yMin, long double xMax, long double yMax);
+bool ClipSegment(long double& x0, long double& y0, long double& x1, long double& y1, long double xMin, long double yMin,
+                 long double xMax, long double yMax);
 
 }  // namespace lambrika

@@ -35,15 +35,24 @@ std::string Args(const CanvasOp& op, int n)
 const char* ToString(OpKind kind)
 {
     switch (kind) {
-    case OpKind::MoveTo: return "MoveTo";
-    case OpKind::LineTo: return "LineTo";
-    case OpKind::Ellipse: return "Ellipse";
-    case OpKind::TextOut: return "TextOut";
-    case OpKind::SetPixel: return "SetPixel";
-    case OpKind::FloodFill: return "FloodFill";
-    case OpKind::PenColor: return "PenColor";
-    case OpKind::PenWidth: return "PenWidth";
-    case OpKind::PenStyle: return "PenStyle";
+        case OpKind::MoveTo:
+            return "MoveTo";
+        case OpKind::LineTo:
+            return "LineTo";
+        case OpKind::Ellipse:
+            return "Ellipse";
+        case OpKind::TextOut:
+            return "TextOut";
+        case OpKind::SetPixel:
+            return "SetPixel";
+        case OpKind::FloodFill:
+            return "FloodFill";
+        case OpKind::PenColor:
+            return "PenColor";
+        case OpKind::PenWidth:
+            return "PenWidth";
+        case OpKind::PenStyle:
+            return "PenStyle";
     }
     return "?";
 }
@@ -51,9 +60,12 @@ const char* ToString(OpKind kind)
 const char* ToString(PenStyle style)
 {
     switch (style) {
-    case PenStyle::Solid: return "Solid";
-    case PenStyle::Dash: return "Dash";
-    case PenStyle::Dot: return "Dot";
+        case PenStyle::Solid:
+            return "Solid";
+        case PenStyle::Dash:
+            return "Dash";
+        case PenStyle::Dot:
+            return "Dot";
     }
     return "?";
 }
@@ -63,28 +75,39 @@ std::string ToString(const CanvasOp& op)
     std::string s = ToString(op.kind);
     s += '(';
     switch (op.kind) {
-    case OpKind::MoveTo:
-    case OpKind::LineTo: s += Args(op, 2); break;
-    case OpKind::Ellipse: s += Args(op, 4); break;
-    case OpKind::TextOut: s += Args(op, 2) + ", \"" + op.text + '"'; break;
-    case OpKind::SetPixel: s += Args(op, 2) + ", " + Hex6(op.colour); break;
-    case OpKind::FloodFill:
-        s += Args(op, 2) + ", " + Hex6(op.colour) +
-             (op.mode == FillMode::Border ? ", Border" : ", Surface");
-        break;
-    case OpKind::PenColor: s += Hex6(op.colour); break;
-    case OpKind::PenWidth: s += Args(op, 1); break;
-    case OpKind::PenStyle: s += ToString(op.pen.style); break;
+        case OpKind::MoveTo:
+        case OpKind::LineTo:
+            s += Args(op, 2);
+            break;
+        case OpKind::Ellipse:
+            s += Args(op, 4);
+            break;
+        case OpKind::TextOut:
+            s += Args(op, 2) + ", \"" + op.text + '"';
+            break;
+        case OpKind::SetPixel:
+            s += Args(op, 2) + ", " + Hex6(op.colour);
+            break;
+        case OpKind::FloodFill:
+            s += Args(op, 2) + ", " + Hex6(op.colour) + (op.mode == FillMode::Border ? ", Border" : ", Surface");
+            break;
+        case OpKind::PenColor:
+            s += Hex6(op.colour);
+            break;
+        case OpKind::PenWidth:
+            s += Args(op, 1);
+            break;
+        case OpKind::PenStyle:
+            s += ToString(op.pen.style);
+            break;
     }
-    s += ") pen(" + Hex6(op.pen.color) + ", " + std::to_string(op.pen.width) + ", " +
-         ToString(op.pen.style) + ')';
+    s += ") pen(" + Hex6(op.pen.color) + ", " + std::to_string(op.pen.width) + ", " + ToString(op.pen.style) + ')';
     return s;
 }
 
 std::ostream& operator<<(std::ostream& out, const CanvasOp& op) { return out << ToString(op); }
 
-CanvasOp& RecordingCanvas::Add(OpKind kind, std::int64_t a0, std::int64_t a1, std::int64_t a2,
-                               std::int64_t a3)
+CanvasOp& RecordingCanvas::Add(OpKind kind, std::int64_t a0, std::int64_t a1, std::int64_t a2, std::int64_t a3)
 {
     CanvasOp& op = m_ops.emplace_back();
     op.kind = kind;
@@ -125,10 +148,7 @@ void RecordingCanvas::TextOut(std::int64_t x, std::int64_t y, std::string_view t
     Add(OpKind::TextOut, x, y).text = std::string(text);
 }
 
-void RecordingCanvas::SetPixel(std::int64_t x, std::int64_t y, Colour c)
-{
-    Add(OpKind::SetPixel, x, y).colour = c;
-}
+void RecordingCanvas::SetPixel(std::int64_t x, std::int64_t y, Colour c) { Add(OpKind::SetPixel, x, y).colour = c; }
 
 void RecordingCanvas::FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mode)
 {
@@ -147,8 +167,8 @@ std::vector<CanvasOp> RecordingCanvas::OfKind(OpKind kind) const
 
 std::size_t RecordingCanvas::Count(OpKind kind) const
 {
-    return static_cast<std::size_t>(std::count_if(
-        m_ops.begin(), m_ops.end(), [kind](const CanvasOp& op) { return op.kind == kind; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_ops.begin(), m_ops.end(), [kind](const CanvasOp& op) { return op.kind == kind; }));
 }
 
 std::vector<std::string> RecordingCanvas::Texts() const

@@ -22,10 +22,10 @@ struct CanvasOp {
     // Coordinates in call order: x, y (MoveTo, LineTo, TextOut, SetPixel,
     // FloodFill), x1, y1, x2, y2 (Ellipse); the width for PenWidth.
     std::array<std::int64_t, 4> args{};
-    std::string text;                   // TextOut, UTF-8
-    Colour colour = 0;                  // SetPixel, FloodFill, PenColor
-    FillMode mode = FillMode::Border;   // FloodFill
-    Pen pen;                            // pen in force; after the change for pen ops
+    std::string text;                  // TextOut, UTF-8
+    Colour colour = 0;                 // SetPixel, FloodFill, PenColor
+    FillMode mode = FillMode::Border;  // FloodFill
+    Pen pen;                           // pen in force; after the change for pen ops
     bool operator==(const CanvasOp&) const = default;
 };
 
@@ -60,8 +60,7 @@ public:
     void Clear() { m_ops.clear(); }
 
 private:
-    CanvasOp& Add(OpKind kind, std::int64_t a0 = 0, std::int64_t a1 = 0, std::int64_t a2 = 0,
-                  std::int64_t a3 = 0);
+    CanvasOp& Add(OpKind kind, std::int64_t a0 = 0, std::int64_t a1 = 0, std::int64_t a2 = 0, std::int64_t a3 = 0);
 
     std::vector<CanvasOp> m_ops;
 };

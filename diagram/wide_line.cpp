@@ -129,7 +129,7 @@ private:
     double m_ax, m_ay, m_bx, m_by;
     double m_radiusSquared;
     bool m_hasSides = false;
-    bool m_level = false;    // horizontal: the line limit is on rows only
+    bool m_level = false;  // horizontal: the line limit is on rows only
     double m_levelReach = 0.0;
     double m_lineSlope = 0.0;
     double m_lineReach = 0.0;
@@ -145,8 +145,8 @@ bool InRange(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo 
 
 }  // namespace
 
-void DrawWideLine(const PixelTarget& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                  std::int64_t y1, int penWidth, std::uint32_t colour)
+void DrawWideLine(const PixelTarget& target, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                  int penWidth, std::uint32_t colour)
 {
     if (penWidth < 2 || target.width <= 0 || target.height <= 0) {
         return;
@@ -171,10 +171,10 @@ void DrawWideLine(const PixelTarget& target, std::int64_t x0, std::int64_t y0, s
     const std::int64_t near = penWidth / 2 + 1;
     const std::int64_t right = target.width + near;
     const std::int64_t bottom = target.height + near;
-    const bool inside = InRange(x0, -near, right) && InRange(x1, -near, right) &&
-                        InRange(y0, -near, bottom) && InRange(y1, -near, bottom);
-    if (!inside && !ClipSegment(fx0, fy0, fx1, fy1, -margin, -margin, target.width - 1 + margin,
-                                target.height - 1 + margin)) {
+    const bool inside = InRange(x0, -near, right) && InRange(x1, -near, right) && InRange(y0, -near, bottom) &&
+                        InRange(y1, -near, bottom);
+    if (!inside &&
+        !ClipSegment(fx0, fy0, fx1, fy1, -margin, -margin, target.width - 1 + margin, target.height - 1 + margin)) {
         return;
     }
     const double ax = static_cast<double>(fx0);

@@ -31,7 +31,7 @@ struct PixelTarget {
 // work grows with the painted area, not with the line's length. Both
 // directions of a segment paint the same pixels. Widths below 2 paint
 // nothing (1-pixel lines have their own stepping).
-void DrawWideLine(const PixelTarget& target, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                  std::int64_t y1, int penWidth, std::uint32_t colour);
+void DrawWideLine(const PixelTarget& target, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                  int penWidth, std::uint32_t colour);
 
 }  // namespace lambrika

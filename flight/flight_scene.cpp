@@ -124,8 +124,7 @@ void DrawWedge(Canvas& canvas, double theta)
 // left edge to the straight shock line through the apex, then parallel to
 // the wedge face to column 600. Skipped when tan β is 0 (h / tan β infinite)
 // or an angle is not finite.
-void DrawStreamline(Canvas& canvas, std::int64_t y0, double h, bool upper, double shockSlope,
-                    double wedgeSlope)
+void DrawStreamline(Canvas& canvas, std::int64_t y0, double h, bool upper, double shockSlope, double wedgeSlope)
 {
     const double run = h / shockSlope;
     const double rise = (400.0 - run) * wedgeSlope;

@@ -20,10 +20,7 @@ int ParticlesInUse(const FlightState& flight)
     return std::clamp<std::int32_t>(flight.ParticleCount, 0, kMaxParticles);
 }
 
-double RandomHeight(FlightRandom& random)
-{
-    return static_cast<double>(random.Next(250));
-}
+double RandomHeight(FlightRandom& random) { return static_cast<double>(random.Next(250)); }
 
 // The particle at height Y is shown above the axis row and mirrored below
 // it, each as a 3-pixel pen's outline of a 2 x 2 box. The pair is skipped
@@ -79,8 +76,7 @@ void ApplyBow(FlightState& flight, const Deflection& d, Particle& p)
     if (r == flight.FlightBowEndX) {
         // Wraps like the 32-bit field it is stored in; converting back to a
         // signed value is modular, so an end of INT32_MAX is not undefined.
-        flight.FlightBowEndX =
-            static_cast<std::int32_t>(static_cast<std::uint32_t>(flight.FlightBowEndX) + 1u);
+        flight.FlightBowEndX = static_cast<std::int32_t>(static_cast<std::uint32_t>(flight.FlightBowEndX) + 1u);
     }
     const std::int32_t ex = flight.FlightBowEndX;
     const std::int32_t ey = flight.FlightBowEndY;
@@ -95,8 +91,7 @@ void ApplyBow(FlightState& flight, const Deflection& d, Particle& p)
         // 0 / 0; taking it as 0 keeps the particle on the axis.
         p.VY = (p.Y == 0.0 && ey == 0) ? 0.0 : d.turnedVYMax * p.Y / ey;
     }
-    if ((p.Y <= ey && p.X >= 200.0) ||
-        (p.Y > ey && p.Y <= d.shockSlope * (ex + p.X - 200.0) + ey)) {
+    if ((p.Y <= ey && p.X >= 200.0) || (p.Y > ey && p.Y <= d.shockSlope * (ex + p.X - 200.0) + ey)) {
         p.VX = d.turnedVX;
         p.VY = d.turnedVYMax;
     }
@@ -104,10 +99,7 @@ void ApplyBow(FlightState& flight, const Deflection& d, Particle& p)
 
 }  // namespace
 
-void SetFlightDefaults(FlightState& flight)
-{
-    flight.FlightSpeedFactor = kDefaultFlightSpeedFactor;
-}
+void SetFlightDefaults(FlightState& flight) { flight.FlightSpeedFactor = kDefaultFlightSpeedFactor; }
 
 void ActivateFlight(const FlowSolution& flow, FlightState& flight, FlightRandom& random)
 {

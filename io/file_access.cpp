@@ -14,14 +14,11 @@ namespace lambrika {
 
 namespace {
 
-[[noreturn]] void Fail(int err)
-{
-    throw InOutError(InOutCodeFromErrno(err));
-}
+[[noreturn]] void Fail(int err) { throw InOutError(InOutCodeFromErrno(err)); }
 
 bool FolderExists(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -65,7 +62,7 @@ private:
 
 bool FileExists(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
@@ -76,7 +73,7 @@ std::string ReadWholeFile(const std::string& path)
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         FailToFind(errno, path);
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         Fail(errno);
     if (S_ISDIR(st.st_mode))
@@ -138,7 +135,7 @@ std::string LinkedFile(std::string path)
 {
     constexpr int kMostLinks = 40;  // as the kernel follows before ELOOP
     for (int followed = 0; followed <= kMostLinks; ++followed) {
-        struct stat st{};
+        struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return path;
         char target[PATH_MAX];
@@ -163,7 +160,7 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes)
 {
     // stat() follows the kernel's own links too (/dev/stdout to a pipe),
     // which reading the links one by one could not.
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
         WriteInPlace(path, bytes);
         return;

@@ -9,15 +9,9 @@ namespace lambrika {
 
 namespace {
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsSign(char c)
-{
-    return c == '+' || c == '-';
-}
+bool IsSign(char c) { return c == '+' || c == '-'; }
 
 // Index just past the digits that start at i.
 std::size_t SkipDigits(std::string_view text, std::size_t i)
@@ -132,8 +126,8 @@ RealValue ParseRealText(std::string_view text)
 
     const std::string_view number = WithoutPlus(text.substr(0, complete));
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                           std::chars_format::general);
+    const auto [ptr, ec] =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         if (IsTooLarge(number)) {
             result.ErrorCode = kInvalidNumericInput;

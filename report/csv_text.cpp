@@ -4,10 +4,7 @@
 
 namespace lambrika {
 
-char CsvFieldSeparator(std::string_view decimalSeparator)
-{
-    return decimalSeparator == "," ? ';' : ',';
-}
+char CsvFieldSeparator(std::string_view decimalSeparator) { return decimalSeparator == "," ? ';' : ','; }
 
 std::string CsvLine(const std::vector<std::string>& fields, char separator)
 {

@@ -16,10 +16,7 @@ enum Column { kGraphical, kWeak, kStrong, kDifference };
 
 constexpr const char* kDash = "—";
 
-long double Degrees(long double radians)
-{
-    return radians * 180.0L / kPi;
-}
+long double Degrees(long double radians) { return radians * 180.0L / kPi; }
 
 std::string Percent(const std::optional<long double>& d, std::string_view sep)
 {
@@ -49,8 +46,9 @@ std::string Summary(const ApplyOutcome& o, const ExactAnswer& exact, std::string
         return s;
     }
     if (o.WedgeDegrees == 0)
-        return s + "χ = 0°: слабый скачок вырождается в волну Маха (β = μ = " +
-               FixedText(Degrees(e.MachAngle), 2, sep) + "°), сильный — в прямой скачок (β = 90°).";
+        return s +
+               "χ = 0°: слабый скачок вырождается в волну Маха (β = μ = " + FixedText(Degrees(e.MachAngle), 2, sep) +
+               "°), сильный — в прямой скачок (β = 90°).";
     s += "Скачок присоединён: " + chi + " не больше " + max + " при " + mach + ".";
     if (e.Weak->DownstreamMach < 1.0L)
         s += " За слабым скачком поток дозвуковой: χ больше звукового угла " +
@@ -83,9 +81,10 @@ TheoryTable BuildTheoryTable(const ApplyOutcome& o, const ExactAnswer& exact, st
 
     // The graphical column: the labels' values, or why there are none.
     const GraphicalValues& g = o.Graphical;
-    const std::string none = o.Error ? "нет: ошибка" : o.Detached ? "нет: скачок отсоединён"
-                                                    : o.WedgeDegrees == 0 ? "нет: χ = 0, скачка нет"
-                                                                          : "нет";
+    const std::string none = o.Error               ? "нет: ошибка"
+                             : o.Detached          ? "нет: скачок отсоединён"
+                             : o.WedgeDegrees == 0 ? "нет: χ = 0, скачка нет"
+                                                   : "нет";
     auto shown = [&](const std::optional<long double>& v) {
         return v && !o.Error ? FloatToStr(static_cast<double>(*v), sep) : none;
     };

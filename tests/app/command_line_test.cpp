@@ -39,9 +39,8 @@ struct RecordingErrors : ErrorReporter {
 
 auto Fields(const FlowSolution& f)
 {
-    return std::make_tuple(f.SoundSpeed, f.Gamma, f.PolarScaleX, f.PolarScaleY, f.WedgeAngle, f.ShockAngle,
-                           f.PointCx, f.PointCy, f.FreeStreamSpeed, f.BowEndX, f.BowEndY, f.BowRadius,
-                           f.ShockDetached);
+    return std::make_tuple(f.SoundSpeed, f.Gamma, f.PolarScaleX, f.PolarScaleY, f.WedgeAngle, f.ShockAngle, f.PointCx,
+                           f.PointCy, f.FreeStreamSpeed, f.BowEndX, f.BowEndY, f.BowRadius, f.ShockDetached);
 }
 
 // Everything an open can change: the flow record, the main window's inputs
@@ -162,7 +161,8 @@ TEST_F(CommandLineTest, OpenedFileReachesTheInputsAndTheSettingsWindow)
     EXPECT_EQ(app.mainWindow().wedgeAngleField()->value(), 35);
     EXPECT_EQ(app.settingsWindow().soundSpeedField()->value(), 300);
     EXPECT_EQ(app.settingsWindow().gammaField()->value(), 17);
-    EXPECT_EQ(app.mainWindow().findChild<QLabel*>("soundSpeedLabel")->text(), "300") << "Apply ran on the opened values";
+    EXPECT_EQ(app.mainWindow().findChild<QLabel*>("soundSpeedLabel")->text(), "300")
+        << "Apply ran on the opened values";
     EXPECT_TRUE(errors.messages.empty());
 }
 

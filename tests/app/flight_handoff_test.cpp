@@ -215,7 +215,8 @@ TEST_F(FlightHandOffTest, PointerLeftOfTheApexRestoresTheArrowAndDisarmsTheRelea
 TEST_F(FlightHandOffTest, PointerOverTheControlsDoesNotReachTheWindow)
 {
     main.showFlightWindow();
-    const char* controls[] = {"shockCheckBox", "streamlinesCheckBox", "speedSlider", "anglePanel", "angleCaption", "wedgeAnglePicture"};
+    const char* controls[] = {"shockCheckBox", "streamlinesCheckBox", "speedSlider",
+                              "anglePanel",    "angleCaption",        "wedgeAnglePicture"};
     for (const char* name : controls) {
         SCOPED_TRACE(name);
         SendMouse(QEvent::MouseMove, 300, 150);
@@ -395,7 +396,8 @@ TEST_F(FlightHandOffTest, DetachedShockClearsAndDisablesTheStreamlineBox)
     flightWindow.streamlinesCheckBox()->setChecked(true);
     flightWindow.sceneTick();
     EXPECT_TRUE(flightWindow.streamlinesCheckBox()->isEnabled());
-    EXPECT_TRUE(flightWindow.streamlinesCheckBox()->isChecked()) << "an attached shock leaves the box as the user set it";
+    EXPECT_TRUE(flightWindow.streamlinesCheckBox()->isChecked())
+        << "an attached shock leaves the box as the user set it";
 
     Apply(30);
     ASSERT_TRUE(flow.ShockDetached);
@@ -626,8 +628,7 @@ TEST_F(FlightHandOffTest, TicksRepaintOnlyWhatChanged)
     flightWindow.ShowChanges();
     QTest::qWait(50);
     ASSERT_FALSE(recorder.painted.empty());
-    EXPECT_LT(area(recorder.painted.back()), std::int64_t{window.width()} * window.height())
-        << "not the whole window";
+    EXPECT_LT(area(recorder.painted.back()), std::int64_t{window.width()} * window.height()) << "not the whole window";
 
     // The scene tick shows what changed once per frame of the screen, not
     // after every tick: 120 ticks of 5 ms are 600 ms, 36 frames at 60 a
@@ -670,7 +671,8 @@ TEST_F(FlightHandOffTest, AfterEveryFrameTheWindowShowsItsImage)
         int differ = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (!controls.contains(QPoint(x, y)) && (shown.pixel(x, y) & 0xFFFFFF) != (image.pixel(x, y) & 0xFFFFFF))
+                if (!controls.contains(QPoint(x, y)) &&
+                    (shown.pixel(x, y) & 0xFFFFFF) != (image.pixel(x, y) & 0xFFFFFF))
                     ++differ;
         return differ;
     };

@@ -66,8 +66,7 @@ protected:
 void ClickApply(MainWindow& main)
 {
     auto* apply = main.findChild<QPushButton*>("applyButton");
-    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {},
-                      apply->mapTo(&main, apply->rect().center()));
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, apply->mapTo(&main, apply->rect().center()));
 }
 
 TEST_F(SettingsHandOffTest, OpeningBlocksTheMainWindowWithoutGreyingIt)

@@ -101,7 +101,8 @@ TEST_F(WindowSetTest, CaptionsAndClientSizes)
     }
     EXPECT_EQ(app.mainWindow().windowTitle(), QStringLiteral("Ламбрика"));
     EXPECT_EQ(app.mainWindow().centralWidget()->size(), QSize(862, 511));
-    EXPECT_EQ(app.mainWindow().minimumSize(), app.mainWindow().maximumSize()) << "fixed size, so it cannot be maximised";
+    EXPECT_EQ(app.mainWindow().minimumSize(), app.mainWindow().maximumSize())
+        << "fixed size, so it cannot be maximised";
     EXPECT_TRUE(app.mainWindow().windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(app.mainWindow().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(app.spareWindow().windowTitle(), QStringLiteral("Form4"));

@@ -34,8 +34,7 @@ std::uint32_t Le32(const QByteArray& b, int at)
 
 std::uint16_t Le16(const QByteArray& b, int at)
 {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) |
-                                      static_cast<std::uint8_t>(b[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
 }
 
 QByteArray ReadAll(const QString& name)
@@ -129,8 +128,7 @@ TEST(BitmapFile, ReadOnlyFolderKeepsTheEarlierFile)
     WriteBytes(name, earlier);
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     EXPECT_THROW(SaveBitmapFile(Diagram(), name), UserError);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(ReadAll(name), earlier);
 }
 

@@ -54,8 +54,8 @@ PixelSet VisibleTextbook(std::int64_t x0, std::int64_t y0, std::int64_t x1, std:
 
 std::string Describe(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 {
-    return "(" + std::to_string(x0) + ", " + std::to_string(y0) + ") -> (" + std::to_string(x1) +
-           ", " + std::to_string(y1) + ")";
+    return "(" + std::to_string(x0) + ", " + std::to_string(y0) + ") -> (" + std::to_string(x1) + ", " +
+           std::to_string(y1) + ")";
 }
 
 TEST(RasterCanvas, StartsWhiteAndConvertsBgrColours)
@@ -111,8 +111,7 @@ TEST(RasterCanvas, ThinLinesLightTheTextbookPixels)
         canvas.SetPenColor(colours::Green);
         canvas.MoveTo(x0, y0);
         canvas.LineTo(x1, y1);
-        ASSERT_EQ(PixelsOf(canvas, colours::Green), VisibleTextbook(x0, y0, x1, y1))
-            << Describe(x0, y0, x1, y1);
+        ASSERT_EQ(PixelsOf(canvas, colours::Green), VisibleTextbook(x0, y0, x1, y1)) << Describe(x0, y0, x1, y1);
     }
 }
 
@@ -122,10 +121,7 @@ struct DashCase {
     int period;
 };
 
-void PrintTo(const DashCase& c, std::ostream* out)
-{
-    *out << c.on << " on, " << c.period - c.on << " off";
-}
+void PrintTo(const DashCase& c, std::ostream* out) { *out << c.on << " on, " << c.period - c.on << " off"; }
 
 class RasterDash : public ::testing::TestWithParam<DashCase> {};
 
@@ -183,8 +179,7 @@ TEST_P(RasterDash, PatternRunsAcrossCallsAndPaintsGapsWhite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, RasterDash,
-                         ::testing::Values(DashCase{PenStyle::Dash, 18, 24},
-                                           DashCase{PenStyle::Dot, 3, 6}),
+                         ::testing::Values(DashCase{PenStyle::Dash, 18, 24}, DashCase{PenStyle::Dot, 3, 6}),
                          [](const ::testing::TestParamInfo<DashCase>& info) {
                              return std::string(info.param.style == PenStyle::Dash ? "Dash" : "Dot");
                          });
@@ -216,8 +211,8 @@ std::vector<HugeCase> HugeCases()
         {300, 200, 301, -5'000'000'000'000'000'000, column300},
         {200, 250, 600, 250 - 9'200'000'000'000'000'000, ray},
         {-10'000'000'000'000'000, 100, 10'000'000'000'000'000, 100, row100},
-        {5'000'000'000'000'000'000, 5'000'000'000'000'000'000, -5'000'000'000'000'000'000,
-         -5'000'000'000'000'000'000, diagonal},
+        {5'000'000'000'000'000'000, 5'000'000'000'000'000'000, -5'000'000'000'000'000'000, -5'000'000'000'000'000'000,
+         diagonal},
         {INT64_MIN, -3, INT64_MAX, -3, {}},
     };
 }
@@ -383,11 +378,10 @@ TEST(RasterCanvas, EllipseIsOutlinedAndFilledWhiteInsideItsBox)
 TEST(RasterCanvas, SmallEllipseWithThreePixelPenStampsARoundDot)
 {
     // The flight window's particle: Ellipse(x, y, x + 2, y - 2), pen width 3.
-    const PixelSet expected = {{100, 97}, {101, 97}, {99, 98},  {100, 98},
-                               {101, 98}, {102, 98}, {99, 99},  {100, 99},
-                               {101, 99}, {102, 99}, {100, 100}, {101, 100}};
-    for (const auto& box : std::vector<std::vector<std::int64_t>>{
-             {100, 100, 102, 98}, {102, 98, 100, 100}, {100, 98, 102, 100}}) {
+    const PixelSet expected = {{100, 97}, {101, 97}, {99, 98},  {100, 98}, {101, 98},  {102, 98},
+                               {99, 99},  {100, 99}, {101, 99}, {102, 99}, {100, 100}, {101, 100}};
+    for (const auto& box :
+         std::vector<std::vector<std::int64_t>>{{100, 100, 102, 98}, {102, 98, 100, 100}, {100, 98, 102, 100}}) {
         RasterCanvas canvas(kW, kH);
         canvas.SetPenWidth(3);
         canvas.SetPenColor(colours::Red);
@@ -466,8 +460,7 @@ TEST(RasterCanvas, TextLooksTheSameFromTheFirstCallOnAndIsCutAtTheEdges)
         int x, y;
         std::string text;
     };
-    const std::vector<Case> cases = {
-        {30, 20, "fi= 53 град"}, {-7, -4, "20 град"}, {185, 52, "V1"}, {0, 0, ""}};
+    const std::vector<Case> cases = {{30, 20, "fi= 53 град"}, {-7, -4, "20 град"}, {185, 52, "V1"}, {0, 0, ""}};
     RasterCanvas canvas(200, 60);
     auto check = [&](const Case& c, const char* when) {
         canvas.Fill(colours::Red);
@@ -493,8 +486,7 @@ TEST(RasterCanvas, TextLooksTheSameFromTheFirstCallOnAndIsCutAtTheEdges)
     canvas.Fill(colours::Red);
     const QImage red = canvas.image().copy();
     const std::vector<std::pair<std::int64_t, std::int64_t>> offImage = {
-        {INT64_MIN, 0}, {INT64_MAX, 0}, {0, INT64_MIN}, {0, INT64_MAX},
-        {-200, 5},      {200, 5},      {5, 60}};
+        {INT64_MIN, 0}, {INT64_MAX, 0}, {0, INT64_MIN}, {0, INT64_MAX}, {-200, 5}, {200, 5}, {5, 60}};
     for (const auto& [x, y] : offImage) {
         canvas.TextOut(x, y, "fi= 53 град");
     }
@@ -535,8 +527,8 @@ TEST(RasterCanvas, FloodFillBorderModeStopsAtTheBorderColour)
     canvas.FloodFill(30, 25, colours::Black, FillMode::Border);
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 80; ++x) {
-            const bool border = ((y == 10 || y == 40) && x >= 10 && x <= 50) ||
-                                ((x == 10 || x == 50) && y >= 10 && y <= 40);
+            const bool border =
+                ((y == 10 || y == 40) && x >= 10 && x <= 50) || ((x == 10 || x == 50) && y >= 10 && y <= 40);
             const bool inside = x > 10 && x < 50 && y > 10 && y < 40;
             const Colour expected = border ? colours::Black : inside ? colours::White : colours::Blue;
             ASSERT_EQ(At(canvas, x, y), expected) << x << ", " << y;

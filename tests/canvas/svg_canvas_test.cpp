@@ -187,8 +187,7 @@ TEST(SvgCanvas, LinesAreStrokesWithTheirPens)
     EXPECT_EQ(lines[1]["stroke"], "#0000ff");
     EXPECT_EQ(lines[1]["stroke-width"], "3");
     EXPECT_EQ(lines[1]["stroke-linecap"], "round");
-    EXPECT_EQ(test_support::PolylinePoints(lines[1]),
-              (std::vector<QPointF>{{200.5, 220.5}, {530.5, 340.5}}))
+    EXPECT_EQ(test_support::PolylinePoints(lines[1]), (std::vector<QPointF>{{200.5, 220.5}, {530.5, 340.5}}))
         << "odd widths on pixel centres";
     EXPECT_EQ(lines[2]["stroke-width"], "2");
     EXPECT_EQ(test_support::PolylinePoints(lines[2]), (std::vector<QPointF>{{200, 300}, {204, 292}}))

@@ -54,7 +54,8 @@ QJsonObject Report(const Result& r)
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError)
-        << error.errorString().toStdString() << " at " << error.offset << "\n" << r.out;
+        << error.errorString().toStdString() << " at " << error.offset << "\n"
+        << r.out;
     EXPECT_TRUE(json.isObject()) << r.out;
     EXPECT_TRUE(!r.out.empty() && r.out.find('\n') == r.out.size() - 1) << "one line: " << r.out;
     return json.object();
@@ -154,8 +155,8 @@ TEST(SolveCli, DefaultProblemAsJson)
     const QStringList top{"Captions",    "DetachedScans", "Error",   "Exact",
                           "ExactReason", "FlowSolution",  "PointAx", "PolarEndX"};
     EXPECT_EQ(report.keys(), top);
-    const QStringList flow{"BowEndX",     "BowEndY",     "BowRadius",  "FreeStreamSpeed", "Gamma",
-                           "PointCx",     "PointCy",     "PolarScaleX", "PolarScaleY",    "ShockAngle",
+    const QStringList flow{"BowEndX",       "BowEndY",    "BowRadius",   "FreeStreamSpeed", "Gamma",
+                           "PointCx",       "PointCy",    "PolarScaleX", "PolarScaleY",     "ShockAngle",
                            "ShockDetached", "SoundSpeed", "WedgeAngle"};
     EXPECT_EQ(At(report, "FlowSolution").toObject().keys(), flow);
 }
@@ -170,9 +171,9 @@ TEST(SolveCli, NumbersAreWrittenShortAndExact)
         ExpectShortestNumbers(r.out);
     }
     const Result r = RunSolver("");
-    for (const char* part : {"\"Gamma\":1.4,", "\"SoundSpeed\":340,", "\"PointAx\":254,", "\"PolarEndX\":730}",
-                             "\"PointCx\":460,", "\"FreeStreamSpeed\":680,", "\"DetachedScans\":0,", "\"Mach\":2,",
-                             "\"MachAngleDeg\":30,"})
+    for (const char* part :
+         {"\"Gamma\":1.4,", "\"SoundSpeed\":340,", "\"PointAx\":254,", "\"PolarEndX\":730}", "\"PointCx\":460,",
+          "\"FreeStreamSpeed\":680,", "\"DetachedScans\":0,", "\"Mach\":2,", "\"MachAngleDeg\":30,"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     EXPECT_EQ(r.out.find("1.3999999999999999"), std::string::npos) << r.out;
 }
@@ -328,7 +329,8 @@ TEST(SolveCli, WritesTheDiagramAsPngAndSvg)
     const std::string png = dir.filePath("d.png").toStdString();
     const std::string svg = dir.filePath("d.svg").toStdString();
     for (const char* angle : {"20", "30"}) {
-        const Result r = RunSolver(std::string("--angle ") + angle + " --bmp " + bmp + " --png " + png + " --svg " + svg);
+        const Result r =
+            RunSolver(std::string("--angle ") + angle + " --bmp " + bmp + " --png " + png + " --svg " + svg);
         ASSERT_EQ(r.status, 0) << r.err;
         const QImage bitmap = QImage(QString::fromStdString(bmp), "BMP").convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(bitmap.size(), QSize(609, 449));
@@ -462,9 +464,8 @@ TEST(SolveCliExact, AttachedAndDetachedShockInTheJson)
     EXPECT_NEAR(Number(report, "Exact/Strong/DensityRatio"), 2.6487317019648756, 1e-15);
     EXPECT_TRUE(At(report, "Exact/LeastAttachedMach").isNull());
     EXPECT_TRUE(At(report, "ExactReason").isNull());
-    const QStringList exact{"Detached",         "LeastAttachedMach",  "Mach",
-                            "MachAngleDeg",     "MaxWedgeAngleDeg",   "ShockAngleAtMaxDeg",
-                            "SonicWedgeAngleDeg", "Strong",           "Weak"};
+    const QStringList exact{"Detached",           "LeastAttachedMach",  "Mach",   "MachAngleDeg", "MaxWedgeAngleDeg",
+                            "ShockAngleAtMaxDeg", "SonicWedgeAngleDeg", "Strong", "Weak"};
     EXPECT_EQ(At(report, "Exact").toObject().keys(), exact);
     const QStringList jump{"DensityRatio", "DownstreamMach",   "PressureRatio",     "ShockAngleDeg",
                            "SpeedRatio",   "TemperatureRatio", "TotalPressureRatio"};
@@ -478,7 +479,6 @@ TEST(SolveCliExact, AttachedAndDetachedShockInTheJson)
     // The digits this test has always read: 2.51920342604160…
     const double least = Number(d, "Exact/LeastAttachedMach");
     EXPECT_TRUE(least >= 2.51920342604160 && least < 2.51920342604161) << least;
-
 }
 
 TEST(SolveCliExact, NoExactAnswerGivesTheReason)
@@ -505,7 +505,6 @@ TEST(SolveCliExact, NoExactAnswerGivesTheReason)
         EXPECT_TRUE(At(report, "Exact").isNull()) << c.args;
         EXPECT_EQ(At(report, "ExactReason"), QString::fromUtf8(c.reason)) << c.args << "\n" << r.out;
     }
-
 }
 
 TEST(SolveCliExact, SweepPrintsOneCsvRowPerAngle)
@@ -582,12 +581,12 @@ TEST(SolveCliExact, BadSweepExitsWithTwo)
         const Result r = RunSolver(std::string("--sweep-angle 0:10:5 ") + option + " " + file.toStdString());
         EXPECT_EQ(r.status, 2) << option << "\n" << r.out;
         EXPECT_EQ(r.out, "") << option;
-        EXPECT_EQ(r.err, "lambrika-solve: --sweep-angle prints a table of many runs: --bmp, --png, --svg and --save "
-                         "need one run\n")
+        EXPECT_EQ(r.err,
+                  "lambrika-solve: --sweep-angle prints a table of many runs: --bmp, --png, --svg and --save "
+                  "need one run\n")
             << option;
         EXPECT_FALSE(QFile::exists(file)) << option;
     }
 }
-
 
 }  // namespace

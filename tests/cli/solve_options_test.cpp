@@ -72,8 +72,8 @@ TEST(SolveOptions, DefaultsHelpRepeatsAndTheEndOfOptions)
 // File names and the separator come back byte for byte, UTF-8 or not.
 TEST(SolveOptions, ValuesKeepTheirBytes)
 {
-    const SolveOptions o = ParseSolveOptions({"--save", "урок\xff.lmb", "--png=\xe9t\xe9.png", "--decimal-separator",
-                                              "\xd9\xab"});
+    const SolveOptions o =
+        ParseSolveOptions({"--save", "урок\xff.lmb", "--png=\xe9t\xe9.png", "--decimal-separator", "\xd9\xab"});
     EXPECT_EQ(o.SaveFile, std::optional<std::string>("урок\xff.lmb"));
     EXPECT_EQ(o.PngFile, std::optional<std::string>("\xe9t\xe9.png"));
     EXPECT_EQ(o.DecimalSeparator, std::optional<std::string>("\xd9\xab"));
@@ -177,11 +177,11 @@ TEST(SolveReportJson, NumbersIntegersAndNull)
     const QJsonObject report = SolveReport(flow, trace, captions, std::string("a \"quoted\"\nline"));
     const std::string text = JsonText(report);
     EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
-    for (const char* part : {"\"Gamma\":1.4,", "\"SoundSpeed\":340,", "\"PolarScaleX\":null,", "\"PolarScaleY\":null,",
-                             "\"WedgeAngle\":0.30000000000000004}", "\"PointCx\":460,", "\"PointAx\":254,",
-                             "\"PolarEndX\":null}", "\"DetachedScans\":0,", "\"ShockDetached\":false",
-                             "\"Captions\":{\"Gamma\":\"1,4\",\"Mach\":\"2\"}",
-                             "\"Error\":\"a \\\"quoted\\\"\\nline\""})
+    for (const char* part :
+         {"\"Gamma\":1.4,", "\"SoundSpeed\":340,", "\"PolarScaleX\":null,", "\"PolarScaleY\":null,",
+          "\"WedgeAngle\":0.30000000000000004}", "\"PointCx\":460,", "\"PointAx\":254,", "\"PolarEndX\":null}",
+          "\"DetachedScans\":0,", "\"ShockDetached\":false", "\"Captions\":{\"Gamma\":\"1,4\",\"Mach\":\"2\"}",
+          "\"Error\":\"a \\\"quoted\\\"\\nline\""})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 
     QJsonParseError error;

@@ -8,9 +8,12 @@ namespace {
 
 TEST(Round, NearestWithTiesToEven)
 {
-    const struct { long double x; std::int64_t expected; } cases[] = {
-        {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.49999L, 0}, {254.5L, 254}, {-0.5L, 0},
-        {9.2e18L, 9200000000000000000LL},
+    const struct {
+        long double x;
+        std::int64_t expected;
+    } cases[] = {
+        {2.5L, 2},     {3.5L, 4},     {-2.5L, -2}, {-3.5L, -4},
+        {0.49999L, 0}, {254.5L, 254}, {-0.5L, 0},  {9.2e18L, 9200000000000000000LL},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Round(c.x), c.expected) << static_cast<double>(c.x);
@@ -43,7 +46,10 @@ TEST(RoundTo, KeepsBinaryNoiseThatTheDisplayHides)
 
 TEST(FloatToStr, GeneralFormatWith15Digits)
 {
-    const struct { double x; const char* expected; } cases[] = {
+    const struct {
+        double x;
+        const char* expected;
+    } cases[] = {
         {0.0, "0"},
         {2.0, "2"},
         {0.719, "0,719"},

@@ -13,7 +13,6 @@
 namespace lambrika {
 namespace {
 
-
 // The calls that put something on the picture, each with its pen.
 std::vector<CanvasOp> Drawing(const RecordingCanvas& canvas)
 {
@@ -48,12 +47,12 @@ bool Apply(DiagramRecord& record, const Problem& p, Canvas& canvas, FlowSolution
 TEST(DiagramRecord, RedrawMakesTheLastRunsDrawingCalls)
 {
     const Problem problems[] = {
-        {340, 1.4, 680, 20, false},        // attached shock
-        {340, 1.4, 680, 30, false},        // bow
-        {340, 1.4, 680, 0, false},         // flat plate
-        {340, 1.4, 1000000, 90, false},    // coordinates near 1e16
-        {340, 0.8, 680, 20, true},         // stops after the picture, at the limiting angle
-        {1e20, 1.4, 680, 20, true},        // stops after the axes, at the end of the polar
+        {340, 1.4, 680, 20, false},      // attached shock
+        {340, 1.4, 680, 30, false},      // bow
+        {340, 1.4, 680, 0, false},       // flat plate
+        {340, 1.4, 1000000, 90, false},  // coordinates near 1e16
+        {340, 0.8, 680, 20, true},       // stops after the picture, at the limiting angle
+        {1e20, 1.4, 680, 20, true},      // stops after the axes, at the end of the polar
     };
     // One record and one canvas through all runs, as in the window.
     DiagramRecord record;

@@ -13,7 +13,6 @@
 namespace lambrika {
 namespace {
 
-
 struct DrawnRun {
     FlowSolution flow;
     RecordingCanvas canvas;
@@ -83,8 +82,16 @@ TEST(ApplyDrawing, DefaultProblem)
 
     // Axes, then each polar pass: MoveTo(323, 220) and 477 green segments,
     // the last 50 dashed, the first sample 9 pixels off the axis.
-    const long axes = FindRun(ops, {{M, 50, 220}, {L, 600, 220}, {L, 595, 225}, {L, 595, 215}, {L, 600, 220},
-                                    {M, 200, 440}, {L, 200, 10}, {L, 205, 15}, {L, 195, 15}, {L, 200, 10}});
+    const long axes = FindRun(ops, {{M, 50, 220},
+                                    {L, 600, 220},
+                                    {L, 595, 225},
+                                    {L, 595, 215},
+                                    {L, 600, 220},
+                                    {M, 200, 440},
+                                    {L, 200, 10},
+                                    {L, 205, 15},
+                                    {L, 195, 15},
+                                    {L, 200, 10}});
     ASSERT_EQ(axes, 1) << run->canvas.Dump();
     std::size_t k = 11;
     for (int s : {1, -1}) {
@@ -113,23 +120,47 @@ TEST(ApplyDrawing, DefaultProblem)
         ++strokes;
     EXPECT_EQ(strokes, 64u);
 
-    EXPECT_GE(FindRun(ops, {{M, 400, 220}, {L, 400, 208}, {L, 399, 197}, {L, 397, 185}, {L, 395, 174},
-                            {L, 392, 163}, {L, 388, 152}, {T, 405, 164, "20 град"}}),
+    EXPECT_GE(FindRun(ops, {{M, 400, 220},
+                            {L, 400, 208},
+                            {L, 399, 197},
+                            {L, 397, 185},
+                            {L, 395, 174},
+                            {L, 392, 163},
+                            {L, 388, 152},
+                            {T, 405, 164, "20 град"}}),
               0);
 
-    const long solution = FindRun(ops, {{OpKind::SetPixel, 423, 301}, {M, 530, 220}, {L, 200, -31}, {M, 200, 220},
-                                        {L, 600, 746}, {M, 200, 220}, {L, 600, -306}, {T, 316, 41, "D"},
-                                        {T, 423, 119, "C"}, {M, 300, 220}, {L, 295, 190}, {L, 282, 162},
-                                        {L, 261, 140}, {T, 292, 152, "53 град"}});
+    const long solution = FindRun(ops, {{OpKind::SetPixel, 423, 301},
+                                        {M, 530, 220},
+                                        {L, 200, -31},
+                                        {M, 200, 220},
+                                        {L, 600, 746},
+                                        {M, 200, 220},
+                                        {L, 600, -306},
+                                        {T, 316, 41, "D"},
+                                        {T, 423, 119, "C"},
+                                        {M, 300, 220},
+                                        {L, 295, 190},
+                                        {L, 282, 162},
+                                        {L, 261, 140},
+                                        {T, 292, 152, "53 град"}});
     ASSERT_GE(solution, 0) << run->canvas.Dump();
     EXPECT_EQ(ops[solution].colour, colours::Red);
     EXPECT_EQ(ops[solution + 2].pen.width, 1);
     EXPECT_EQ(ops[solution + 4].pen.width, 2);
     EXPECT_EQ(ops[solution + 4].pen.color, colours::Red);
 
-    const long texts = FindRun(ops, {{T, 185, 225, "O"}, {T, 180, 20, "Vy"}, {T, 580, 230, "Vx"},
-                                     {T, 540, 230, "B"}, {T, 313, 225, "A"}, {M, 50, 220}, {L, 150, 220},
-                                     {L, 147, 217}, {L, 147, 223}, {L, 150, 220}, {T, 140, 200, "V1"}});
+    const long texts = FindRun(ops, {{T, 185, 225, "O"},
+                                     {T, 180, 20, "Vy"},
+                                     {T, 580, 230, "Vx"},
+                                     {T, 540, 230, "B"},
+                                     {T, 313, 225, "A"},
+                                     {M, 50, 220},
+                                     {L, 150, 220},
+                                     {L, 147, 217},
+                                     {L, 147, 223},
+                                     {L, 150, 220},
+                                     {T, 140, 200, "V1"}});
     ASSERT_GT(texts, solution);
     EXPECT_EQ(ops[texts + 6].pen.width, 2) << "the free-stream arrow keeps the shock lines' width";
     EXPECT_EQ(ops[texts + 6].pen.color, colours::Black);
@@ -147,13 +178,25 @@ TEST(ApplyDrawing, DetachedBow)
     ASSERT_GE(arrow, 0);
     EXPECT_EQ(ops[arrow + 1].pen.width, 3);
 
-    const long upper = FindRun(ops, {{M, 179, 220}, {L, 179, 218}, {L, 179, 216}, {L, 180, 214}, {L, 181, 212},
-                                     {L, 182, 210}, {L, 183, 208}, {L, 600, -415}});
+    const long upper = FindRun(ops, {{M, 179, 220},
+                                     {L, 179, 218},
+                                     {L, 179, 216},
+                                     {L, 180, 214},
+                                     {L, 181, 212},
+                                     {L, 182, 210},
+                                     {L, 183, 208},
+                                     {L, 600, -415}});
     ASSERT_GT(upper, arrow) << run->canvas.Dump();
     EXPECT_EQ(ops[upper + 1].pen.color, colours::Red);
     EXPECT_EQ(ops[upper + 1].pen.width, 3);
-    const long lower = FindRun(ops, {{M, 179, 220}, {L, 179, 222}, {L, 179, 224}, {L, 180, 226}, {L, 181, 228},
-                                     {L, 182, 230}, {L, 183, 232}, {L, 600, 855}});
+    const long lower = FindRun(ops, {{M, 179, 220},
+                                     {L, 179, 222},
+                                     {L, 179, 224},
+                                     {L, 180, 226},
+                                     {L, 181, 228},
+                                     {L, 182, 230},
+                                     {L, 183, 232},
+                                     {L, 600, 855}});
     EXPECT_EQ(lower, upper + 8);
     EXPECT_EQ(static_cast<std::size_t>(lower + 8), ops.size());
     EXPECT_TRUE(run->result.Detached) << "the ratios' pictures are hidden";
@@ -195,8 +238,7 @@ TEST(ApplyDrawing, FailedRunKeepsWhatWasDrawn)
     auto run = std::make_unique<DrawnRun>();
     run->flow.SoundSpeed = 340.0;
     run->flow.Gamma = 0.8;
-    EXPECT_THROW(RunApplySequence(run->flow, ApplyInputs{20, 680}, run->canvas, run->result, run->trace),
-                 FloatError);
+    EXPECT_THROW(RunApplySequence(run->flow, ApplyInputs{20, 680}, run->canvas, run->result, run->trace), FloatError);
     EXPECT_EQ(run->canvas.Texts().back(), "V1") << "the diagram is complete before the limiting angle fails";
     EXPECT_TRUE(run->result.Gamma);
     EXPECT_FALSE(run->result.MaxWedgeAngleDegrees);

@@ -48,8 +48,8 @@ Pixels Stepped(const ClippedLine& line)
 
 std::string Describe(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 {
-    return "(" + std::to_string(x0) + ", " + std::to_string(y0) + ") -> (" + std::to_string(x1) +
-           ", " + std::to_string(y1) + ")";
+    return "(" + std::to_string(x0) + ", " + std::to_string(y0) + ") -> (" + std::to_string(x1) + ", " +
+           std::to_string(y1) + ")";
 }
 
 // Hand-worked pixels: minor offsets round i*dy/dx with ties towards the start.
@@ -90,8 +90,7 @@ TEST(ClipLine, ClippedLinesMatchTheWholeLine)
         if (!ref.pixels.empty()) {
             ASSERT_EQ(line.firstIndex, ref.firstIndex) << Describe(x0, y0, x1, y1);
         }
-        ASSERT_EQ(line.length, static_cast<std::uint64_t>(
-                                   std::max(std::llabs(x1 - x0), std::llabs(y1 - y0))));
+        ASSERT_EQ(line.length, static_cast<std::uint64_t>(std::max(std::llabs(x1 - x0), std::llabs(y1 - y0))));
     };
     std::uniform_int_distribution<std::int64_t> near(-150, 210);
     for (int i = 0; i < 20000; ++i) {
@@ -143,8 +142,8 @@ TEST(ClipLine, HugeEndpointsGiveTheVisiblePart)
         {200, 250, 600, 250 + 10'000'000'000'000'000, column(200, 250, h - 1)},
         {-10'000'000'000'000'000, 100, 10'000'000'000'000'000, 100, row(100, 0, w - 1)},
         {5'000'000'000'000'000'000, 300, -5'000'000'000'000'000'000, 300, row(300, w - 1, 0)},
-        {-5'000'000'000'000'000'000, -5'000'000'000'000'000'000, 5'000'000'000'000'000'000,
-         5'000'000'000'000'000'000, diagonal},
+        {-5'000'000'000'000'000'000, -5'000'000'000'000'000'000, 5'000'000'000'000'000'000, 5'000'000'000'000'000'000,
+         diagonal},
         {kMin, kMin, kMax, kMax, diagonal},
         {kMin, -10, kMax, -10, {}},
         {kMax - 99, kMin, kMin, kMax - 99, {}},  // x + y = -100 throughout

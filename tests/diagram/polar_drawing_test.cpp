@@ -211,17 +211,14 @@ TEST(PolarDrawing, SamePixelsAsEverySampleDrawn)
 {
     const Problem problems[] = {
         {340.0, 1.4, 1000000, 20},  // no dashed part: the polar ends in its last column
-        {340.0, 1.4, 1000000, 90},
-        {340.0, 1.4, 1000000, 179},
-        {340.0, 1.4, 1000000, 0},
-        {340.0, 1.4, 5000, 10},     // a dashed part of seven samples follows
-        {340.0, 1.4, 680, 20},      // sparse: drawn sample by sample anyway
-        {999.0, 1.4, 1500, 30},     // low Mach number: short, tall polar, long dashed part
-        {1000.0, 0.0, 1400, 15},    // gamma 0: K = 2, the polar leaves the bitmap
-        {-340.0, 1.4, 400000, 25},  // negative a: the polar stops short of B
-        {0.5, 1.4, 300000, 5},      // huge Mach number: the polar hugs the axis near B
-        {340.0, 10.0, 90000, 60},
-        {700.0, 0.3, 1000, 40},
+        {340.0, 1.4, 1000000, 90}, {340.0, 1.4, 1000000, 179},
+        {340.0, 1.4, 1000000, 0},  {340.0, 1.4, 5000, 10},  // a dashed part of seven samples follows
+        {340.0, 1.4, 680, 20},                              // sparse: drawn sample by sample anyway
+        {999.0, 1.4, 1500, 30},                             // low Mach number: short, tall polar, long dashed part
+        {1000.0, 0.0, 1400, 15},                            // gamma 0: K = 2, the polar leaves the bitmap
+        {-340.0, 1.4, 400000, 25},                          // negative a: the polar stops short of B
+        {0.5, 1.4, 300000, 5},                              // huge Mach number: the polar hugs the axis near B
+        {340.0, 10.0, 90000, 60},  {700.0, 0.3, 1000, 40},
     };
     for (const Problem& pr : problems)
         ExpectSamePicture(pr);

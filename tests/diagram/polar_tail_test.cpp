@@ -13,7 +13,6 @@
 namespace lambrika {
 namespace {
 
-
 TEST(PolarTail, FarTailIsJumpedToItsLastSample)
 {
     FlowSolution flow;

@@ -31,14 +31,12 @@ TEST(RecordingCanvas, RecordsEveryCallInOrderWithThePenInForce)
     expected[0] = {OpKind::MoveTo, {200, 250, 0, 0}, "", 0, FillMode::Border, start};
     expected[1] = {OpKind::PenColor, {}, "", colours::Red, FillMode::Border, red};
     expected[2] = {OpKind::PenWidth, {3, 0, 0, 0}, "", 0, FillMode::Border, redWide};
-    expected[3] = {OpKind::LineTo, {600, -5'000'000'000'000'000'000, 0, 0}, "", 0,
-                   FillMode::Border, redWide};
+    expected[3] = {OpKind::LineTo, {600, -5'000'000'000'000'000'000, 0, 0}, "", 0, FillMode::Border, redWide};
     expected[4] = {OpKind::PenStyle, {}, "", 0, FillMode::Border, redWideDot};
     expected[5] = {OpKind::Ellipse, {10, 12, 8, 14}, "", 0, FillMode::Border, redWideDot};
     expected[6] = {OpKind::TextOut, {5, 6, 0, 0}, "20 град", 0, FillMode::Border, redWideDot};
     expected[7] = {OpKind::SetPixel, {1, 2, 0, 0}, "", colours::Green, FillMode::Border, redWideDot};
-    expected[8] = {OpKind::FloodFill, {3, 4, 0, 0}, "", colours::Black, FillMode::Surface,
-                   redWideDot};
+    expected[8] = {OpKind::FloodFill, {3, 4, 0, 0}, "", colours::Black, FillMode::Surface, redWideDot};
     EXPECT_EQ(canvas.ops(), expected) << canvas.Dump();
     EXPECT_EQ(canvas.pen(), redWideDot);
 }

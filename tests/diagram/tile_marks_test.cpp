@@ -47,12 +47,11 @@ TEST(TileMarks, RunsOfMarkedTilesBecomeOneRectanglePerRowAndAreCleared)
 {
     TileMarks marks(kW, kH);
     marks.Mark(0, 0);
-    marks.Mark(17, 5);   // the next tile: one run with the first
-    marks.Mark(590, 497);  // the last, partial tile
+    marks.Mark(17, 5);                // the next tile: one run with the first
+    marks.Mark(590, 497);             // the last, partial tile
     marks.MarkArea(-40, 40, 40, 60);  // clipped on the left; tiles 0..2 of rows 2 and 3
     const std::vector<TileMarks::Rect> rects = marks.Take();
-    const std::vector<TileMarks::Rect> expected = {
-        {0, 0, 32, 16}, {0, 32, 48, 16}, {0, 48, 48, 16}, {576, 496, 15, 2}};
+    const std::vector<TileMarks::Rect> expected = {{0, 0, 32, 16}, {0, 32, 48, 16}, {0, 48, 48, 16}, {576, 496, 15, 2}};
     EXPECT_EQ(rects, expected);
     EXPECT_TRUE(marks.Take().empty()) << "taken means cleared";
     marks.MarkArea(600, 0, 700, 10);
@@ -85,15 +84,20 @@ TEST(TileMarks, TheCanvasMarksTheTilesWhosePixelsItChanges)
         {"thin line", true, [&] { line(1, PenStyle::Solid); }},
         {"dotted line", true, [&] { line(1, PenStyle::Dot); }},
         {"wide line", true, [&] { line(2 + static_cast<int>(random() % 2), PenStyle::Solid); }},
-        {"dot", false, [&] {
+        {"dot", false,
+         [&] {
              canvas.SetPenWidth(3);
              const auto x = coordinate(kW), y = coordinate(kH);
              canvas.Ellipse(x, y, x + 2, y + 2);
          }},
-        {"text", true, [&] { canvas.TextOut(coordinate(kW), coordinate(kH), random() % 2 ? "20 град" : "fi= 53 град"); }},
+        {"text", true,
+         [&] { canvas.TextOut(coordinate(kW), coordinate(kH), random() % 2 ? "20 град" : "fi= 53 град"); }},
         {"pixel", true, [&] { canvas.SetPixel(coordinate(kW), coordinate(kH), canvas.pen().color); }},
-        {"fill", false, [&] { canvas.FillRect(static_cast<int>(coordinate(kW)), static_cast<int>(coordinate(kH)), 40, 30,
-                                              canvas.pen().color); }},
+        {"fill", false,
+         [&] {
+             canvas.FillRect(static_cast<int>(coordinate(kW)), static_cast<int>(coordinate(kH)), 40, 30,
+                             canvas.pen().color);
+         }},
     };
     auto markedTiles = [&] {
         Tiles marked;

@@ -22,7 +22,9 @@ constexpr std::uint32_t kGuard = 0xFF00FF00;
 class Board {
 public:
     Board(int width, int height)
-        : m_width(width), m_height(height), m_stride(width + 2 * kFrame + 3),
+        : m_width(width),
+          m_height(height),
+          m_stride(width + 2 * kFrame + 3),
           m_pixels(static_cast<std::size_t>(m_stride) * (height + 2 * kFrame), kGuard)
     {
         for (int y = 0; y < height; ++y) {
@@ -59,10 +61,7 @@ public:
 
 private:
     static constexpr int kFrame = 4;
-    std::size_t Index(int x, int y) const
-    {
-        return static_cast<std::size_t>((y + kFrame) * m_stride + x + kFrame);
-    }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>((y + kFrame) * m_stride + x + kFrame); }
 
     int m_width;
     int m_height;
@@ -73,8 +72,7 @@ private:
 // Distance from the centre of pixel (x, y) to the segment the pen of this
 // width sweeps: the segment itself for odd widths, half a pixel up and left
 // for even ones.
-long double DistanceToPen(int x, int y, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                          std::int64_t y1, int width)
+long double DistanceToPen(int x, int y, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width)
 {
     const long double shift = width % 2 == 0 ? -0.5L : 0.0L;
     const long double ax = x0 + shift, ay = y0 + shift;
@@ -87,8 +85,8 @@ long double DistanceToPen(int x, int y, std::int64_t x0, std::int64_t y0, std::i
 
 std::string Describe(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width)
 {
-    return "(" + std::to_string(x0) + ", " + std::to_string(y0) + ") -> (" + std::to_string(x1) +
-           ", " + std::to_string(y1) + "), width " + std::to_string(width);
+    return "(" + std::to_string(x0) + ", " + std::to_string(y0) + ") -> (" + std::to_string(x1) + ", " +
+           std::to_string(y1) + "), width " + std::to_string(width);
 }
 
 TEST(WideLine, CoversTheBandAndStaysWithinIt)
@@ -120,11 +118,10 @@ TEST(WideLine, CoversTheBandAndStaysWithinIt)
             for (int x = 0; x < kW; ++x) {
                 const long double d = DistanceToPen(x, y, x0, y0, x1, y1, width);
                 if (d < radius - kSlack) {
-                    ASSERT_TRUE(board.Inked(x, y))
-                        << Describe(x0, y0, x1, y1, width) << ": hole at " << x << ", " << y;
+                    ASSERT_TRUE(board.Inked(x, y)) << Describe(x0, y0, x1, y1, width) << ": hole at " << x << ", " << y;
                 } else if (d > radius + kSlack) {
-                    ASSERT_FALSE(board.Inked(x, y)) << Describe(x0, y0, x1, y1, width)
-                                                    << ": stray pixel at " << x << ", " << y;
+                    ASSERT_FALSE(board.Inked(x, y))
+                        << Describe(x0, y0, x1, y1, width) << ": stray pixel at " << x << ", " << y;
                 }
             }
         }
@@ -163,7 +160,7 @@ TEST(WideLine, NarrowPensAndHugeWidths)
 }
 
 struct FarCase {
-    std::int64_t x0, y0, x1, y1;  // the line as drawn
+    std::int64_t x0, y0, x1, y1;      // the line as drawn
     std::int64_t nx0, ny0, nx1, ny1;  // the same line with ends just off the target
 };
 
@@ -174,8 +171,8 @@ TEST(WideLine, HugeCoordinatesDrawTheVisiblePart)
         {-kFar, 40, kFar, 40, -20, 40, 200, 40},
         {INT64_MIN, 0, INT64_MAX, 0, -20, 0, 200, 0},
         {60, kFar, 60, -kFar, 60, 200, 60, -20},
-        {5'000'000'000'000'000'000, 5'000'000'000'000'000'000, -5'000'000'000'000'000'000,
-         -5'000'000'000'000'000'000, 200, 200, -20, -20},
+        {5'000'000'000'000'000'000, 5'000'000'000'000'000'000, -5'000'000'000'000'000'000, -5'000'000'000'000'000'000,
+         200, 200, -20, -20},
         {INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX, -20, -20, 200, 200},
         // A ray a hair off the vertical: over the target it is column 70.
         {70, 50, 270, 50 - kFar, 70, 50, 70, -20},

@@ -18,7 +18,6 @@
 namespace lambrika {
 namespace {
 
-
 bool IsFiniteNumberText(const std::string& s)
 {
     if (s.empty())
@@ -47,7 +46,8 @@ TEST(ExtremeInputs, ApplyAndFlightAlwaysEndCleanly)
         for (double gamma : gammas)
             for (std::int32_t v1 : speeds)
                 for (std::int32_t chi : angles) {
-                    SCOPED_TRACE(testing::Message() << "a=" << a << " gamma=" << gamma << " V1=" << v1 << " chi=" << chi);
+                    SCOPED_TRACE(testing::Message()
+                                 << "a=" << a << " gamma=" << gamma << " V1=" << v1 << " chi=" << chi);
                     FlowSolution flow;
                     flow.SoundSpeed = a;
                     flow.Gamma = gamma;
@@ -61,19 +61,19 @@ TEST(ExtremeInputs, ApplyAndFlightAlwaysEndCleanly)
                         ++stopped;
                     }
                     const ResultCaptions captions = CaptionsOf(result.Rounded, ",");
-                    for (const auto& text : {captions.Mach, captions.MaxWedgeAngle, captions.TemperatureRatio,
-                                             captions.SpeedRatio, captions.PressureRatio, captions.DensityRatio,
-                                             captions.SoundSpeed, captions.Gamma})
+                    for (const auto& text :
+                         {captions.Mach, captions.MaxWedgeAngle, captions.TemperatureRatio, captions.SpeedRatio,
+                          captions.PressureRatio, captions.DensityRatio, captions.SoundSpeed, captions.Gamma})
                         if (text) {
                             EXPECT_TRUE(IsFiniteNumberText(*text)) << "a caption shows " << *text;
                         }
 
                     FlightState flight;
                     TakeFlightSnapshot(flow, flight);
-                    const auto key = std::make_tuple(flight.FlightCx, flight.FlightCy, flight.FlightV1,
-                                                     flight.FlightWedgeAngle, flight.FlightShockAngle,
-                                                     flight.FlightBowRadius, flight.FlightBowEndX,
-                                                     flight.FlightBowEndY, flight.FlightDetached);
+                    const auto key =
+                        std::make_tuple(flight.FlightCx, flight.FlightCy, flight.FlightV1, flight.FlightWedgeAngle,
+                                        flight.FlightShockAngle, flight.FlightBowRadius, flight.FlightBowEndX,
+                                        flight.FlightBowEndY, flight.FlightDetached);
                     if (!flown.insert(key).second)
                         continue;
                     SetFlightDefaults(flight);

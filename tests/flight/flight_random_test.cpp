@@ -67,7 +67,7 @@ TEST(TryRound, NearestWithTiesToEvenAndNothingOutsideSixtyFourBits)
         {0.49999999999999994, 0},
         {12.500000000000002, 13},
         {-0.4, 0},
-        {4503599627370497.0, 4503599627370497},  // 2^52 + 1, already whole
+        {4503599627370497.0, 4503599627370497},        // 2^52 + 1, already whole
         {9223372036854774784.0, 9223372036854774784},  // largest double below 2^63
         {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
         {9223372036854775808.0, std::nullopt},

@@ -75,8 +75,7 @@ TEST(FlightScene, FirstTickErasesADottedWhiteRayAlongTheAxis)
     for (const CanvasOp& op : ops)
         if (op.kind == OpKind::LineTo && At(op) == Point{600, 250})
             axisPens.push_back(op.pen);
-    EXPECT_EQ(axisPens, (std::vector<Pen>{erasing, erasing, Pen{colours::Black, 1, PenStyle::Solid}}))
-        << canvas.Dump();
+    EXPECT_EQ(axisPens, (std::vector<Pen>{erasing, erasing, Pen{colours::Black, 1, PenStyle::Solid}})) << canvas.Dump();
 }
 
 TEST(FlightScene, PointerRayIsGreyInsideTheFieldAndErasedOnTheNextTick)
@@ -92,8 +91,7 @@ TEST(FlightScene, PointerRayIsGreyInsideTheFieldAndErasedOnTheNextTick)
         const auto& ops = canvas.ops();
         const auto ray = Find(ops, OpKind::LineTo, {600, 31});
         ASSERT_TRUE(ray) << canvas.Dump();
-        EXPECT_EQ(ops[*ray].pen,
-                  (Pen{inField ? colours::MedGray : colours::White, 1, PenStyle::Dot}));
+        EXPECT_EQ(ops[*ray].pen, (Pen{inField ? colours::MedGray : colours::White, 1, PenStyle::Dot}));
         const auto arc = PolylineFrom(ops, {300, 250}, *ray);
         ASSERT_EQ(arc.size(), 6u);
         EXPECT_EQ(arc.back(), (Point{288, 202}));
@@ -125,8 +123,8 @@ TEST(FlightScene, WedgeHatchingStartsAtTheFirstMultipleOfTenFromI0)
         TickFlightScene(f, boxes, canvas);
         const auto& ops = canvas.ops();
         // The hatching follows the wedge caption up to the next colour change.
-        const auto caption = std::find_if(ops.begin(), ops.end(),
-                                          [](const CanvasOp& op) { return op.kind == OpKind::TextOut; });
+        const auto caption =
+            std::find_if(ops.begin(), ops.end(), [](const CanvasOp& op) { return op.kind == OpKind::TextOut; });
         ASSERT_NE(caption, ops.end());
         std::vector<CanvasOp> strokes;
         for (auto it = caption + 1; it != ops.end() && it->kind != OpKind::PenColor; ++it)
@@ -182,8 +180,7 @@ TEST(FlightScene, SwitchedOffElementsAreDrawnWhiteButTheShockCaptionStays)
 
         // Shock: 400 tan 40° = 335.6 -> rows -86 and 586.
         const Colour shockColour = c.shock ? colours::Red : colours::White;
-        EXPECT_EQ(PolylineFrom(ops, {198, 250}),
-                  (std::vector<Point>{{600, -86}, {600, 586}, {198, 250}}));
+        EXPECT_EQ(PolylineFrom(ops, {198, 250}), (std::vector<Point>{{600, -86}, {600, 586}, {198, 250}}));
         const auto shock = Find(ops, OpKind::MoveTo, {198, 250});
         ASSERT_TRUE(shock);
         EXPECT_EQ(ops[*shock + 1].pen, (Pen{shockColour, 1, PenStyle::Solid}));
@@ -285,8 +282,7 @@ TEST(FlightScene, BowBranchesRunWithSlopeTanBetaFromTheBowEnd)
     const auto nose = Find(canvas.ops(), OpKind::MoveTo, {179, 250});
     ASSERT_TRUE(nose);
     EXPECT_EQ(PolylineFrom(canvas.ops(), {179, 250}), (std::vector<Point>{{179, 248}, {600, -5675}}));
-    EXPECT_EQ(PolylineFrom(canvas.ops(), {179, 250}, *nose + 1),
-              (std::vector<Point>{{179, 252}, {600, 6175}}));
+    EXPECT_EQ(PolylineFrom(canvas.ops(), {179, 250}, *nose + 1), (std::vector<Point>{{179, 252}, {600, 6175}}));
     EXPECT_EQ(canvas.ops()[*nose + 1].pen, (Pen{colours::White, 2, PenStyle::Solid}));
 }
 
@@ -314,8 +310,7 @@ TEST(FlightScene, ElementsWithoutFiniteCoordinatesAreSkipped)
         RecordingCanvas canvas;
         EXPECT_NO_THROW(TickFlightScene(f, boxes, canvas));
         EXPECT_FALSE(Find(canvas.ops(), OpKind::MoveTo, {0, 80}));
-        EXPECT_EQ(PolylineFrom(canvas.ops(), {198, 250}),
-                  (std::vector<Point>{{600, 250}, {600, 250}, {198, 250}}));
+        EXPECT_EQ(PolylineFrom(canvas.ops(), {198, 250}), (std::vector<Point>{{600, 250}, {600, 250}, {198, 250}}));
         EXPECT_EQ(canvas.Texts().back(), "fi= 0 град");
     }
     {

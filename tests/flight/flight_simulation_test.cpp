@@ -49,8 +49,7 @@ FlightState DetachedFlight(std::int32_t r, std::int32_t ex, std::int32_t ey)
 
 std::vector<CanvasOp> Ellipses(const RecordingCanvas& canvas) { return canvas.OfKind(OpKind::Ellipse); }
 
-void ExpectDotPair(const std::vector<CanvasOp>& ellipses, std::size_t at, std::int64_t x, std::int64_t y,
-                   Colour colour)
+void ExpectDotPair(const std::vector<CanvasOp>& ellipses, std::size_t at, std::int64_t x, std::int64_t y, Colour colour)
 {
     ASSERT_GE(ellipses.size(), at + 2);
     const CanvasOp& upper = ellipses[at];
@@ -139,8 +138,8 @@ TEST(ParticleTick, ErasesMovesAndRedrawsWithRoundingTiesToEven)
     };
     const Case cases[] = {
         {10.0, 20.0, 10, 20, 15, 20},
-        {7.5, 2.5, 8, 2, 12, 2},     // 7.5 -> 8, 12.5 -> 12, 2.5 -> 2
-        {8.5, 3.5, 8, 4, 14, 4},     // 8.5 -> 8, 13.5 -> 14
+        {7.5, 2.5, 8, 2, 12, 2},  // 7.5 -> 8, 12.5 -> 12, 2.5 -> 2
+        {8.5, 3.5, 8, 4, 14, 4},  // 8.5 -> 8, 13.5 -> 14
         {0.0, 249.0, 0, 249, 5, 249},
     };
     for (const Case& c : cases) {
@@ -213,11 +212,11 @@ TEST(AttachedShock, ParticleOnTheAxisTurnsAsSoonAsItReachesColumn197)
         bool turned;
     };
     const Case cases[] = {
-        {191.0, 0.0, false},   // 196
-        {192.0, 0.0, true},    // 197 exactly
-        {196.5, 0.0, true},    // 201.5
-        {192.0, 100.0, false}, // above the shock line
-        {300.0, 10.0, true},   // well below it
+        {191.0, 0.0, false},    // 196
+        {192.0, 0.0, true},     // 197 exactly
+        {196.5, 0.0, true},     // 201.5
+        {192.0, 100.0, false},  // above the shock line
+        {300.0, 10.0, true},    // well below it
     };
     for (const Case& c : cases) {
         FlightState f = AttachedFlight(40.0);
@@ -239,7 +238,7 @@ TEST(AttachedShock, TurnedParticleRisesAlongPointCVelocityAndIsTurnedOnlyOnce)
     FlightRandom random;
     NullCanvas canvas;
     TickParticles(f, random, 50, canvas);  // 200: turned
-    f.FlightCx = 1.0;  // a second turn would show this velocity
+    f.FlightCx = 1.0;                      // a second turn would show this velocity
     TickParticles(f, random, 50, canvas);
     EXPECT_DOUBLE_EQ(f.Particles[0].X, 200.0 + 5.0 * 600.0 / 680.0);
     EXPECT_DOUBLE_EQ(f.Particles[0].Y, 5.0 * 150.0 / 680.0);
@@ -328,18 +327,18 @@ TEST(BowRules, ChordRuleAndApexRuleTurnTheRightParticles)
         TickParticles(f, random, 50, canvas);
         const Particle& p = f.Particles[0];
         switch (c.rule) {
-        case Rule::None:
-            EXPECT_EQ(p.VX, 680.0) << c.name;
-            EXPECT_EQ(p.VY, 0.0) << c.name;
-            break;
-        case Rule::A:
-            EXPECT_DOUBLE_EQ(p.VX, vx) << c.name;
-            EXPECT_DOUBLE_EQ(p.VY, c.ey == 0 ? 0.0 : vyB * c.y / c.ey) << c.name;
-            break;
-        case Rule::B:
-            EXPECT_DOUBLE_EQ(p.VX, vx) << c.name;
-            EXPECT_DOUBLE_EQ(p.VY, vyB) << c.name;
-            break;
+            case Rule::None:
+                EXPECT_EQ(p.VX, 680.0) << c.name;
+                EXPECT_EQ(p.VY, 0.0) << c.name;
+                break;
+            case Rule::A:
+                EXPECT_DOUBLE_EQ(p.VX, vx) << c.name;
+                EXPECT_DOUBLE_EQ(p.VY, c.ey == 0 ? 0.0 : vyB * c.y / c.ey) << c.name;
+                break;
+            case Rule::B:
+                EXPECT_DOUBLE_EQ(p.VX, vx) << c.name;
+                EXPECT_DOUBLE_EQ(p.VY, vyB) << c.name;
+                break;
         }
     }
 }

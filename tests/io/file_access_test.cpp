@@ -90,7 +90,8 @@ TEST_F(Files, DevicesAndPipesAreRefusedNotReadForEver)
 {
     const std::string fifo = (dir / "pipe.lmb").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& path : {fifo, std::string("/dev/null"), std::string("/dev/full"), std::string("/dev/zero")}) {
+    for (const std::string& path :
+         {fifo, std::string("/dev/null"), std::string("/dev/full"), std::string("/dev/zero")}) {
         SCOPED_TRACE(path);
         alarm(3);
         EXPECT_EQ(CodeOf([&] { ReadWholeFile(path); }), 5);

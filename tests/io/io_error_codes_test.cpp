@@ -29,9 +29,8 @@ const struct {
     int err;
     int code;
 } kNamed[] = {
-    {ENOENT, 2},   {ENAMETOOLONG, 3}, {EINVAL, 3}, {ENOTDIR, 3}, {EMFILE, 4},
-    {ENFILE, 4},   {EACCES, 5},       {EPERM, 5},  {EISDIR, 5},  {EROFS, 5},
-    {ENOSPC, 101}, {EDQUOT, 101},     {EFBIG, 101},
+    {ENOENT, 2}, {ENAMETOOLONG, 3}, {EINVAL, 3}, {ENOTDIR, 3},  {EMFILE, 4},   {ENFILE, 4},  {EACCES, 5},
+    {EPERM, 5},  {EISDIR, 5},       {EROFS, 5},  {ENOSPC, 101}, {EDQUOT, 101}, {EFBIG, 101},
 };
 
 // Every other errno must reach the user as "I/O error <n>", never as the
@@ -109,13 +108,11 @@ TEST(InOutCodeFromErrno, FailedOpensAndSavesShowTheTextOfTheirCode)
     } cases[] = {
         {"ENOENT", [&] { ReadWholeFile((dir / "missing.lmb").string()); }, "File not found"},
         {"ENOTDIR", [&] { ReadWholeFile(file + "/x.lmb"); }, "Invalid filename"},
-        {"ENAMETOOLONG", [&] { ReplaceFileContents((dir / std::string(300, 'x')).string(), "1"); },
-         "Invalid filename"},
+        {"ENAMETOOLONG", [&] { ReplaceFileContents((dir / std::string(300, 'x')).string(), "1"); }, "Invalid filename"},
         {"EMFILE", [&] { UnderLimit(RLIMIT_NOFILE, 0, [&] { ReadWholeFile(file); }); }, "Too many open files"},
         {"EISDIR", [&] { ReplaceFileContents(dir.string(), "1"); }, "File access denied"},
         {"ENOSPC", [&] { ReplaceFileContents("/dev/full", "340\r\n"); }, "Disk full"},
-        {"EFBIG", [&] { UnderLimit(RLIMIT_FSIZE, 2, [&] { ReplaceFileContents(file, "340\r\n"); }); },
-         "Disk full"},
+        {"EFBIG", [&] { UnderLimit(RLIMIT_FSIZE, 2, [&] { ReplaceFileContents(file, "340\r\n"); }); }, "Disk full"},
         {"ENXIO, a pipe without a reader", [&] { ReplaceFileContents(fifo, "1"); }, "I/O error 6"},
         {"ELOOP", [&] { ReadWholeFile(loop); }, "I/O error 40"},
     };

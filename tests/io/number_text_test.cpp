@@ -161,15 +161,9 @@ TEST(ParseShownNumber, ReadsLabelTexts)
         std::string_view text, separator;
         std::optional<double> value;
     } cases[] = {
-        {"0,478", ",", 0.478},
-        {"2", ",", 2.0},
-        {"-2,941", ",", -2.941},
-        {"1,5E-5", ",", 1.5e-5},
-        {"45.6", ".", 45.6},
-        {"45.6", ",", std::nullopt},
-        {"45,6", ".", std::nullopt},
-        {"", ",", std::nullopt},
-        {"0,4,7", ",", std::nullopt},
+        {"0,478", ",", 0.478},       {"2", ",", 2.0},         {"-2,941", ",", -2.941},
+        {"1,5E-5", ",", 1.5e-5},     {"45.6", ".", 45.6},     {"45.6", ",", std::nullopt},
+        {"45,6", ".", std::nullopt}, {"", ",", std::nullopt}, {"0,4,7", ",", std::nullopt},
         {"нет", ",", std::nullopt},
     };
     for (const auto& c : cases)

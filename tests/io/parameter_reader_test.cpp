@@ -97,91 +97,99 @@ struct FileCase {
     Opened want;
 };
 
-void PrintTo(const FileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
-std::string CaseName(const testing::TestParamInfo<FileCase>& info)
-{
-    return info.param.name;
-}
+std::string CaseName(const testing::TestParamInfo<FileCase>& info) { return info.param.name; }
 
 class OpenParameterFile : public testing::TestWithParam<FileCase> {};
 
-TEST_P(OpenParameterFile, StoresTheValuesInTheFilesOrder)
-{
-    EXPECT_EQ(Open(GetParam().bytes), GetParam().want);
-}
+TEST_P(OpenParameterFile, StoresTheValuesInTheFilesOrder) { EXPECT_EQ(Open(GetParam().bytes), GetParam().want); }
 
 using namespace std::string_literals;
 
 // Layouts the tolerant reader must accept, and where a value comes from when
 // the layout is unusual.
-INSTANTIATE_TEST_SUITE_P(Layouts, OpenParameterFile, testing::Values(
-    FileCase{"CrLf", "340\r\n140\r\n680\r\n20\r\n", Reads(340, 140, 680, 20)},
-    FileCase{"LfOnly", "340\n137\n365\n45\n", Reads(340, 137, 365, 45)},
-    FileCase{"NoFinalLineBreak", "340\r\n140\r\n680\r\n20", Reads(340, 140, 680, 20)},
-    FileCase{"BlankLinesAndLeadingBlanks", "\r\n  340\r\n\r\n\t140\r\n \t\r\n   680\r\n\n\n 20\r\n",
-             Reads(340, 140, 680, 20)},
-    FileCase{"TextAfterValueOnItsLine", "340 m/s\r\n140\tx\r\n680 m/s 1 2\r\n20 deg\r\n",
-             Reads(340, 140, 680, 20)},
-    FileCase{"TextAfterFourthValue", "340\r\n140\r\n680\r\n20\r\nabc\r\n1,5\r\n", Reads(340, 140, 680, 20)},
-    // Only the first value of a line counts; the others go with the line.
-    FileCase{"AllOnOneLine", "340 140 680 20\r\n", Reads(340, 0, 0, 0)},
-    // CR alone is no line break: the rest of the file is the rest of line 1.
-    FileCase{"CrAlone", "340\r137\r680\r20\r", Reads(340, 0, 0, 0)},
-    FileCase{"Empty", "", Reads(0, 0, 0, 0)},
-    FileCase{"OnlyBlanks", "  \r\n\r\n\t", Reads(0, 0, 0, 0)},
-    FileCase{"Only340", "340", Reads(340, 0, 0, 0)},
-    FileCase{"Only340WithLineBreak", "340\r\n", Reads(340, 0, 0, 0)},
-    FileCase{"BlankTail", "340\r\n140\r\n\r\n\r\n", Reads(340, 140, 0, 0)},
-    // Control characters, 0x1A (a DOS end-of-file mark) and NUL among them,
-    // are blanks like any other code up to 32.
-    FileCase{"ControlCharactersAreBlanks", "340\r\n\x1a" "140\r\n\0\x1f" "680\r\n20\r\n\x1a"s,
-             Reads(340, 140, 680, 20)}), CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, OpenParameterFile,
+    testing::Values(
+        FileCase{"CrLf", "340\r\n140\r\n680\r\n20\r\n", Reads(340, 140, 680, 20)},
+        FileCase{"LfOnly", "340\n137\n365\n45\n", Reads(340, 137, 365, 45)},
+        FileCase{"NoFinalLineBreak", "340\r\n140\r\n680\r\n20", Reads(340, 140, 680, 20)},
+        FileCase{"BlankLinesAndLeadingBlanks", "\r\n  340\r\n\r\n\t140\r\n \t\r\n   680\r\n\n\n 20\r\n",
+                 Reads(340, 140, 680, 20)},
+        FileCase{"TextAfterValueOnItsLine", "340 m/s\r\n140\tx\r\n680 m/s 1 2\r\n20 deg\r\n", Reads(340, 140, 680, 20)},
+        FileCase{"TextAfterFourthValue", "340\r\n140\r\n680\r\n20\r\nabc\r\n1,5\r\n", Reads(340, 140, 680, 20)},
+        // Only the first value of a line counts; the others go with the line.
+        FileCase{"AllOnOneLine", "340 140 680 20\r\n", Reads(340, 0, 0, 0)},
+        // CR alone is no line break: the rest of the file is the rest of line 1.
+        FileCase{"CrAlone", "340\r137\r680\r20\r", Reads(340, 0, 0, 0)}, FileCase{"Empty", "", Reads(0, 0, 0, 0)},
+        FileCase{"OnlyBlanks", "  \r\n\r\n\t", Reads(0, 0, 0, 0)}, FileCase{"Only340", "340", Reads(340, 0, 0, 0)},
+        FileCase{"Only340WithLineBreak", "340\r\n", Reads(340, 0, 0, 0)},
+        FileCase{"BlankTail", "340\r\n140\r\n\r\n\r\n", Reads(340, 140, 0, 0)},
+        // Control characters, 0x1A (a DOS end-of-file mark) and NUL among them,
+        // are blanks like any other code up to 32.
+        FileCase{"ControlCharactersAreBlanks",
+                 "340\r\n\x1a"
+                 "140\r\n\0\x1f"
+                 "680\r\n20\r\n\x1a"s,
+                 Reads(340, 140, 680, 20)}),
+    CaseName);
 
-INSTANTIATE_TEST_SUITE_P(Values, OpenParameterFile, testing::Values(
-    FileCase{"Gamma137", "340\r\n137\r\n680\r\n20\r\n", Reads(340, 137, 680, 20)},
-    FileCase{"SoundSpeed340_6", "340.6\r\n140\r\n680\r\n20\r\n", Reads(340.6, 140, 680, 20)},
-    // The angle comes back as read; rounding it for the input field is the
-    // window's part.
-    FileCase{"Wedge200", "340\r\n140\r\n680\r\n200\r\n", Reads(340, 140, 680, 200)},
-    FileCase{"Wedge20_5", "340\r\n140\r\n680\r\n20.5\r\n", Reads(340, 140, 680, 20.5)},
-    FileCase{"SignsAndExponents", "+3.4E2\r\n1.4e+2\r\n-680\r\n-2.05e1\r\n", Reads(340, 140, -680, -20.5)},
-    FileCase{"Zeros", "0\r\n0.0\r\n0\r\n0e0\r\n", Reads(0, 0, 0, 0)},
-    FileCase{"V1Limits", "1\r\n1\r\n-2147483648\r\n1\r\n", Reads(1, 1, std::numeric_limits<std::int32_t>::min(), 1)}), CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Values, OpenParameterFile,
+    testing::Values(FileCase{"Gamma137", "340\r\n137\r\n680\r\n20\r\n", Reads(340, 137, 680, 20)},
+                    FileCase{"SoundSpeed340_6", "340.6\r\n140\r\n680\r\n20\r\n", Reads(340.6, 140, 680, 20)},
+                    // The angle comes back as read; rounding it for the input field is the
+                    // window's part.
+                    FileCase{"Wedge200", "340\r\n140\r\n680\r\n200\r\n", Reads(340, 140, 680, 200)},
+                    FileCase{"Wedge20_5", "340\r\n140\r\n680\r\n20.5\r\n", Reads(340, 140, 680, 20.5)},
+                    FileCase{"SignsAndExponents", "+3.4E2\r\n1.4e+2\r\n-680\r\n-2.05e1\r\n",
+                             Reads(340, 140, -680, -20.5)},
+                    FileCase{"Zeros", "0\r\n0.0\r\n0\r\n0e0\r\n", Reads(0, 0, 0, 0)},
+                    FileCase{"V1Limits", "1\r\n1\r\n-2147483648\r\n1\r\n",
+                             Reads(1, 1, std::numeric_limits<std::int32_t>::min(), 1)}),
+    CaseName);
 
 // The first malformed value stops the open (see Fails).
-INSTANTIATE_TEST_SUITE_P(Malformed, OpenParameterFile, testing::Values(
-    FileCase{"CommaInGamma", "340\r\n1,4\r\n680\r\n20\r\n", Fails(2, 340, 1)},
-    FileCase{"DecimalPointInV1", "340\r\n140\r\n680.5\r\n20\r\n", Fails(3, 340, 140, 680)},
-    FileCase{"WordInSoundSpeed", "abc\r\n140\r\n680\r\n20\r\n", Fails(1, 0)},
-    FileCase{"WedgeWithUnitAttached", "340\r\n140\r\n680\r\n20deg\r\n", Fails(4, 340, 140, 680)},
-    FileCase{"SoundSpeedBeyondDouble", "1e400\r\n140\r\n680\r\n20\r\n", Fails(1, 0)},
-    FileCase{"V1Beyond32Bits", "340\r\n140\r\n2147483648\r\n20\r\n", Fails(3, 340, 140, 0)},
-    // Bytes of 128 and above are not blanks, however a signed char sees them.
-    FileCase{"ByteFFInsideValue", "340\r\n14\xff" "0\r\n680\r\n20\r\n", Fails(2, 340, 14)},
-    FileCase{"NoBreakSpaceBeforeValue", "\xa0" "340\r\n140\r\n680\r\n20\r\n", Fails(1, 0)}), CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, OpenParameterFile,
+    testing::Values(FileCase{"CommaInGamma", "340\r\n1,4\r\n680\r\n20\r\n", Fails(2, 340, 1)},
+                    FileCase{"DecimalPointInV1", "340\r\n140\r\n680.5\r\n20\r\n", Fails(3, 340, 140, 680)},
+                    FileCase{"WordInSoundSpeed", "abc\r\n140\r\n680\r\n20\r\n", Fails(1, 0)},
+                    FileCase{"WedgeWithUnitAttached", "340\r\n140\r\n680\r\n20deg\r\n", Fails(4, 340, 140, 680)},
+                    FileCase{"SoundSpeedBeyondDouble", "1e400\r\n140\r\n680\r\n20\r\n", Fails(1, 0)},
+                    FileCase{"V1Beyond32Bits", "340\r\n140\r\n2147483648\r\n20\r\n", Fails(3, 340, 140, 0)},
+                    // Bytes of 128 and above are not blanks, however a signed char sees them.
+                    FileCase{"ByteFFInsideValue",
+                             "340\r\n14\xff"
+                             "0\r\n680\r\n20\r\n",
+                             Fails(2, 340, 14)},
+                    FileCase{"NoBreakSpaceBeforeValue",
+                             "\xa0"
+                             "340\r\n140\r\n680\r\n20\r\n",
+                             Fails(1, 0)}),
+    CaseName);
 
 // A run is cut after 64 characters (32 on line 3); what follows the cut is
 // discarded with the line, so only the kept characters decide.
-INSTANTIATE_TEST_SUITE_P(LongRuns, OpenParameterFile, testing::Values(
-    FileCase{"RealRunCutAt64", std::string(61, '0') + "340" + "xyz\r\n140\r\n680\r\n20\r\n",
-             Reads(340, 140, 680, 20)},
-    FileCase{"RealRunBadCharacterAt64", std::string(60, '0') + "340" + "x\r\n140\r\n680\r\n20\r\n",
-             Fails(1, 340)},
-    FileCase{"RealRunDigitsBeyond64", "1" + std::string(63, '0') + "5\r\n140\r\n680\r\n20\r\n",
-             Reads(1e63, 140, 680, 20)},
-    FileCase{"WedgeRunCutAt64", "340\r\n140\r\n680\r\n" + std::string(62, '0') + "20" + "!!\r\n",
-             Reads(340, 140, 680, 20)},
-    FileCase{"IntegerRunCutAt32", "340\r\n140\r\n" + std::string(29, '0') + "680" + ".5\r\n20\r\n",
-             Reads(340, 140, 680, 20)},
-    FileCase{"IntegerRunBadCharacterAt32", "340\r\n140\r\n" + std::string(28, '0') + "680" + ".5\r\n20\r\n",
-             Fails(3, 340, 140, 680)},
-    // The cut-off rest must not be taken as the next value.
-    FileCase{"CutRestIsNotNextValue", std::string(64, '1') + "777\r\n140\r\n680\r\n20\r\n",
-             Reads(1111111111111111111111111111111111111111111111111111111111111111.0, 140, 680, 20)}), CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    LongRuns, OpenParameterFile,
+    testing::Values(FileCase{"RealRunCutAt64", std::string(61, '0') + "340" + "xyz\r\n140\r\n680\r\n20\r\n",
+                             Reads(340, 140, 680, 20)},
+                    FileCase{"RealRunBadCharacterAt64", std::string(60, '0') + "340" + "x\r\n140\r\n680\r\n20\r\n",
+                             Fails(1, 340)},
+                    FileCase{"RealRunDigitsBeyond64", "1" + std::string(63, '0') + "5\r\n140\r\n680\r\n20\r\n",
+                             Reads(1e63, 140, 680, 20)},
+                    FileCase{"WedgeRunCutAt64", "340\r\n140\r\n680\r\n" + std::string(62, '0') + "20" + "!!\r\n",
+                             Reads(340, 140, 680, 20)},
+                    FileCase{"IntegerRunCutAt32", "340\r\n140\r\n" + std::string(29, '0') + "680" + ".5\r\n20\r\n",
+                             Reads(340, 140, 680, 20)},
+                    FileCase{"IntegerRunBadCharacterAt32",
+                             "340\r\n140\r\n" + std::string(28, '0') + "680" + ".5\r\n20\r\n", Fails(3, 340, 140, 680)},
+                    // The cut-off rest must not be taken as the next value.
+                    FileCase{"CutRestIsNotNextValue", std::string(64, '1') + "777\r\n140\r\n680\r\n20\r\n",
+                             Reads(1111111111111111111111111111111111111111111111111111111111111111.0, 140, 680, 20)}),
+    CaseName);
 
 TEST(OpenParameterFileFixtures, ReadFilesAsOnDisk)
 {

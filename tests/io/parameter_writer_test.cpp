@@ -51,9 +51,7 @@ TEST(FormatParameterLine, RoundsExtendedProductsTiesToEven)
         flow.Gamma = gamma;
         return FormatParameterLine(flow, 2);
     };
-    const auto wedgeLine = [](long double degrees) {
-        return FormatParameterLine(Flow(0, 0, 0, degrees), 4);
-    };
+    const auto wedgeLine = [](long double degrees) { return FormatParameterLine(Flow(0, 0, 0, degrees), 4); };
     const auto soundLine = [](double a) {
         FlowSolution flow;
         flow.SoundSpeed = a;
@@ -115,13 +113,18 @@ TEST(ParameterFileRoundTrip, WrittenParametersReadBackUnchanged)
         std::int32_t v1;
         int degrees;
     } cases[] = {
-        {340, 140, 680, 20}, {340, 137, 365, 45},  {1, 1, 1, 0},          {0, 0, 0, 180},
-        {331, 167, 1000000, 1}, {-5, -120, -680, 90}, {4000000, 999, 2147483647, 33},
+        {340, 140, 680, 20},
+        {340, 137, 365, 45},
+        {1, 1, 1, 0},
+        {0, 0, 0, 180},
+        {331, 167, 1000000, 1},
+        {-5, -120, -680, 90},
+        {4000000, 999, 2147483647, 33},
         {340, 105, 520, 179},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.a << ' ' << static_cast<double>(c.gammaTimes100) << ' '
-                                        << c.v1 << ' ' << c.degrees);
+        SCOPED_TRACE(testing::Message() << c.a << ' ' << static_cast<double>(c.gammaTimes100) << ' ' << c.v1 << ' '
+                                        << c.degrees);
         const FlowSolution flow = Flow(c.a, c.gammaTimes100, c.v1, c.degrees);
         FlowSolution read;
         EXPECT_EQ(ReadParametersInto(FormatParameterFile(flow), read), c.degrees);

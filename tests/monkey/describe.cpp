@@ -8,10 +8,7 @@
 
 namespace lambrika::monkey {
 
-std::string Text(const QString& s)
-{
-    return s.toStdString();
-}
+std::string Text(const QString& s) { return s.toStdString(); }
 
 std::string NameOf(const QWidget* w)
 {
@@ -31,20 +28,17 @@ std::string WindowName(const QWidget* window)
     return NameOf(window);
 }
 
-std::string At(QPoint p)
-{
-    return "(" + Decimal(p.x()) + "," + Decimal(p.y()) + ")";
-}
+std::string At(QPoint p) { return "(" + Decimal(p.x()) + "," + Decimal(p.y()) + ")"; }
 
 std::string ButtonName(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::LeftButton:
-        return "left";
-    case Qt::RightButton:
-        return "right";
-    default:
-        return "middle";
+        case Qt::LeftButton:
+            return "left";
+        case Qt::RightButton:
+            return "right";
+        default:
+            return "middle";
     }
 }
 
@@ -54,9 +48,6 @@ std::string Under(const QWidget* window, QPoint p)
     return child ? NameOf(child) : "its background";
 }
 
-QPoint CentreIn(const QWidget* control)
-{
-    return control->mapTo(control->window(), control->rect().center());
-}
+QPoint CentreIn(const QWidget* control) { return control->mapTo(control->window(), control->rect().center()); }
 
 }  // namespace lambrika::monkey

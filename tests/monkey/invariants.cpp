@@ -37,15 +37,9 @@ bool Settable(int v, int min, int max)
     return v >= min && v <= max;
 }
 
-std::string Name(const QObject& o)
-{
-    return o.objectName().toStdString();
-}
+std::string Name(const QObject& o) { return o.objectName().toStdString(); }
 
-std::string Where(const QWidget& w)
-{
-    return Name(*w.window()) + "." + Name(w);
-}
+std::string Where(const QWidget& w) { return Name(*w.window()) + "." + Name(w); }
 
 // The file type bits of a name's mode, 0 when nothing has that name.
 unsigned FileKind(const std::string& path)
@@ -59,8 +53,9 @@ unsigned FileKind(const std::string& path)
 bool ShowsNonFinite(const QString& caption)
 {
     // "M → ∞" is the theory window's words for a limit, not a value.
-    static const QRegularExpression kNonFinite(QStringLiteral(R"((?<!\p{L})(nan|inf|infinity|#ind|#inf)(?!\p{L})|(?<!→ )∞)"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kNonFinite(
+        QStringLiteral(R"((?<!\p{L})(nan|inf|infinity|#ind|#inf)(?!\p{L})|(?<!→ )∞)"),
+        QRegularExpression::CaseInsensitiveOption);
     return kNonFinite.match(caption).hasMatch();
 }
 
@@ -91,7 +86,8 @@ std::string Invariants::CheckSpinField(const IntSpinEdit& field) const
     if (field.lineEdit()->isModified() || (at != m_fields.end() && at->second.byUser))
         return {};
     const int v = field.value();
-    const bool settableThen = at != m_fields.end() && Settable(v, at->second.boundsAtSet.min, at->second.boundsAtSet.max);
+    const bool settableThen =
+        at != m_fields.end() && Settable(v, at->second.boundsAtSet.min, at->second.boundsAtSet.max);
     // A set that left the text as it was does not report a change; the
     // value then also fits the bounds of now.
     if (settableThen || Settable(v, field.minValue(), field.maxValue()))
@@ -140,7 +136,8 @@ std::string Invariants::Check(bool leaving)
     m_flightOpened = m_flightOpened || open;
     if (flight.particleTimer().isActive() != open || flight.sceneTimer().isActive() != open)
         return std::string("the flight window is ") + (open ? "open" : "closed") + " but its timers " +
-               (flight.particleTimer().isActive() ? "run" : "stand") + " and " + (flight.sceneTimer().isActive() ? "run" : "stand");
+               (flight.particleTimer().isActive() ? "run" : "stand") + " and " +
+               (flight.sceneTimer().isActive() ? "run" : "stand");
     const int count = m_app.flight().ParticleCount;
     if (m_flightOpened ? (count < 10 || count > kMaxParticles) : count != 0)
         return "ParticleCount is " + Decimal(count);

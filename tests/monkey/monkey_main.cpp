@@ -76,10 +76,7 @@ void OnAbort(int signal)
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-void OnSanitizerDeath()
-{
-    ReportOnce("the sanitizer stopped the run (its report is above)");
-}
+void OnSanitizerDeath() { ReportOnce("the sanitizer stopped the run (its report is above)"); }
 #endif
 
 void InstallCrashReports()
@@ -152,8 +149,9 @@ int main(int argc, char** argv)
     // what it makes stays in the scratch folder.
     QDir::setCurrent(scratch.path());
     Watchdog watchdog(OnStall);
-    Run run{Dice(seed), Dice(~seed), log, scratch, watchdog,
-            std::chrono::steady_clock::now() + std::chrono::seconds(seconds), Fail, {}, {}};
+    Run run{Dice(seed), Dice(~seed), log,
+            scratch,    watchdog,    std::chrono::steady_clock::now() + std::chrono::seconds(seconds),
+            Fail,       {},          {}};
 
     for (;;) {
         watchdog.Expect(10s, "the start-up of the program");

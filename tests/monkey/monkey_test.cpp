@@ -107,7 +107,8 @@ TEST(MonkeyInvariants, CatchEachKindOfBrokenState)
         std::function<void(Application&)> breakIt;
         const char* fault;
     } cases[] = {
-        {"a non-finite caption", [](Application& a) { a.mainWindow().findChild<QLabel*>("machLabel")->setText("-nan"); },
+        {"a non-finite caption",
+         [](Application& a) { a.mainWindow().findChild<QLabel*>("machLabel")->setText("-nan"); },
          "caption \"-nan\" of mainWindow.machLabel"},
         {"an infinite caption in the flight window",
          [](Application& a) { a.flightWindow().angleCaption()->setText("inf"); }, "flightWindow.angleCaption"},
@@ -316,8 +317,8 @@ TEST(MonkeyScratchFolder, HoldsTheAwkwardNames)
             EXPECT_TRUE(name.startsWith(scratch.path())) << name.toStdString() << " and its .bmp stay in the folder";
         EXPECT_TRUE(has(scratch.ExportNames(), "/dev/full"));
         // Nothing the monkey names lies outside the folder but /dev/full.
-        for (const auto* names : {&scratch.OpenNames(), &scratch.SaveNames(), &scratch.ExportNames(),
-                                  &scratch.PrintNames()})
+        for (const auto* names :
+             {&scratch.OpenNames(), &scratch.SaveNames(), &scratch.ExportNames(), &scratch.PrintNames()})
             for (const QString& name : *names)
                 EXPECT_TRUE(name.startsWith(scratch.path() + "/") || name == "/dev/full") << name.toStdString();
     }

@@ -60,17 +60,43 @@ ScratchFolder::ScratchFolder() : m_dir(QDir::tempPath() + QStringLiteral("/lambr
     const QString fresh = dir + QStringLiteral("/saved.lmb");
     const QString fresh2 = dir + QStringLiteral("/с пробелом и кириллицей.lmb");
 
-    m_open = {defaults,  extreme,   zeros,  slow,        farTail,       oddGas, hugeA,  reals,
-              garbage,   noise,     binary, emptyFile,   directory,     locked, beneathFile,
-              missingFolder, fresh, fresh2, QStringLiteral("/dev/full")};
+    m_open = {defaults,
+              extreme,
+              zeros,
+              slow,
+              farTail,
+              oddGas,
+              hugeA,
+              reals,
+              garbage,
+              noise,
+              binary,
+              emptyFile,
+              directory,
+              locked,
+              beneathFile,
+              missingFolder,
+              fresh,
+              fresh2,
+              QStringLiteral("/dev/full")};
     // Saving over the garbage files would tidy them away; the start-up file
     // may be overwritten.
-    m_save = {fresh,       fresh2,        defaults, directory, locked, m_readOnlyDir + QStringLiteral("/new.lmb"),
+    m_save = {fresh,       fresh2,        defaults,
+              directory,   locked,        m_readOnlyDir + QStringLiteral("/new.lmb"),
               beneathFile, missingFolder, QStringLiteral("/dev/full")};
-    m_picture = {dir + QStringLiteral("/diagram"), dir + QStringLiteral("/diagram.bmp"), dir + QStringLiteral("/picture"),
-                 m_readOnlyDir + QStringLiteral("/diagram"), beneathFile, dir + QStringLiteral("/missing/diagram")};
-    m_export = {dir + QStringLiteral("/theory.csv"), dir + QStringLiteral("/chart.png"), directory,
-                m_readOnlyDir + QStringLiteral("/theory.csv"), beneathFile, missingFolder, QStringLiteral("/dev/full")};
+    m_picture = {dir + QStringLiteral("/diagram"),
+                 dir + QStringLiteral("/diagram.bmp"),
+                 dir + QStringLiteral("/picture"),
+                 m_readOnlyDir + QStringLiteral("/diagram"),
+                 beneathFile,
+                 dir + QStringLiteral("/missing/diagram")};
+    m_export = {dir + QStringLiteral("/theory.csv"),
+                dir + QStringLiteral("/chart.png"),
+                directory,
+                m_readOnlyDir + QStringLiteral("/theory.csv"),
+                beneathFile,
+                missingFolder,
+                QStringLiteral("/dev/full")};
     m_print = {dir + QStringLiteral("/print.pdf"), dir + QStringLiteral("/missing/print.pdf")};
 }
 

@@ -68,10 +68,7 @@ Session::Session(Application& app, Run& run) : m_app(app), m_run(run)
     connect(&m_heartbeat, &QTimer::timeout, this, [this] { m_run.watchdog.Beat(); });
 }
 
-Session::~Session()
-{
-    qApp->removeEventFilter(this);
-}
+Session::~Session() { qApp->removeEventFilter(this); }
 
 void Session::Start()
 {
@@ -121,18 +118,18 @@ void Session::Step()
         PlanStep step = std::move(m_plan.front());
         m_plan.pop_front();
         switch (step()) {
-        case Outcome::Wait:
-            if (++m_waits <= kMaxWaits) {
-                m_plan.push_front(std::move(step));
-                return;
-            }
-            m_plan.clear();
-            break;
-        case Outcome::Abandon:
-            m_plan.clear();
-            break;
-        default:
-            break;
+            case Outcome::Wait:
+                if (++m_waits <= kMaxWaits) {
+                    m_plan.push_front(std::move(step));
+                    return;
+                }
+                m_plan.clear();
+                break;
+            case Outcome::Abandon:
+                m_plan.clear();
+                break;
+            default:
+                break;
         }
         m_waits = 0;
         CheckInvariants();
@@ -202,8 +199,7 @@ std::vector<QWidget*> Session::VisibleWindows()
     std::vector<QWidget*> fresh;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         // Tool tips come and go with the hover timer; a user does not aim at them.
-        if (!w->isVisible() || !w->windowHandle() || w->windowType() == Qt::ToolTip ||
-            w->windowType() == Qt::Desktop)
+        if (!w->isVisible() || !w->windowHandle() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Desktop)
             continue;
         visible.push_back(w);
         if (!m_windowOrder.count(w))
@@ -212,7 +208,8 @@ std::vector<QWidget*> Session::VisibleWindows()
     // Windows seen for the first time are numbered in an order of their own
     // names, not of their addresses.
     const auto key = [](const QWidget* w) {
-        return std::make_tuple(std::string(w->metaObject()->className()), Text(w->objectName()), Text(w->windowTitle()));
+        return std::make_tuple(std::string(w->metaObject()->className()), Text(w->objectName()),
+                               Text(w->windowTitle()));
     };
     std::sort(fresh.begin(), fresh.end(), [&](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
     for (QWidget* w : fresh) {
@@ -288,39 +285,40 @@ bool Session::RandomAction()
         return ActOnPopup();
     static const std::vector<int> weights = {12, 12, 8, 4, 5, 3, 8, 8, 6, 10, 3, 8, 4, 3, 4, 2};
     switch (m_run.dice.Weighted(weights)) {
-    case 0:
-        return Click(false, false);
-    case 1:
-        return Click(true, false);
-    case 2:
-        return ClickButton();
-    case 3:
-        return Click(m_run.dice.Chance(0.5), true);
-    case 4:
-        return Drag();
-    case 5:
-        return Hover();
-    case 6:
-        return PressKey();
-    case 7:
-        return EditField();
-    case 8:
-        return StepField();
-    case 9:
-        // "Выход" less often than the rest, so the program lives a while.
-        return MenuCommand([this](const QAction& a) { return a.text() != QStringLiteral("Выход") || m_run.dice.Chance(0.03); });
-    case 10:
-        return ChangeSettings();
-    case 11:
-        return PointInFlight();
-    case 12:
-        return FlightControls();
-    case 13:
-        return CloseWindow();
-    case 14:
-        return SwitchWindow();
-    default:
-        return Scroll();
+        case 0:
+            return Click(false, false);
+        case 1:
+            return Click(true, false);
+        case 2:
+            return ClickButton();
+        case 3:
+            return Click(m_run.dice.Chance(0.5), true);
+        case 4:
+            return Drag();
+        case 5:
+            return Hover();
+        case 6:
+            return PressKey();
+        case 7:
+            return EditField();
+        case 8:
+            return StepField();
+        case 9:
+            // "Выход" less often than the rest, so the program lives a while.
+            return MenuCommand(
+                [this](const QAction& a) { return a.text() != QStringLiteral("Выход") || m_run.dice.Chance(0.03); });
+        case 10:
+            return ChangeSettings();
+        case 11:
+            return PointInFlight();
+        case 12:
+            return FlightControls();
+        case 13:
+            return CloseWindow();
+        case 14:
+            return SwitchWindow();
+        default:
+            return Scroll();
     }
 }
 
@@ -363,7 +361,8 @@ void Session::AnswerModal(QWidget* modal)
     } else if (how <= 1) {
         Act("answer " + name + ": Return", [&] { m_run.windows.Key(keys, Qt::Key_Return, {}, QStringLiteral("\r")); });
     } else if (how == 2) {
-        Act("answer " + name + ": Escape", [&] { m_run.windows.Key(keys, Qt::Key_Escape, {}, QStringLiteral("\x1b")); });
+        Act("answer " + name + ": Escape",
+            [&] { m_run.windows.Key(keys, Qt::Key_Escape, {}, QStringLiteral("\x1b")); });
     } else {
         Act("answer " + name + ": close box", [&] { m_run.windows.Close(handle); });
     }

@@ -160,12 +160,15 @@ bool Session::ChangeSettings()
     const QPointer<SettingsWindow> settings(&settingsWindow);
     if (!settingsWindow.isVisible()) {
         std::vector<MenuPath> paths = MenuCommands();
-        std::erase_if(paths, [](const MenuPath& p) { return p.actions.back()->objectName() != QStringLiteral("settingsAction"); });
+        std::erase_if(paths, [](const MenuPath& p) {
+            return p.actions.back()->objectName() != QStringLiteral("settingsAction");
+        });
         if (paths.empty())
             return false;
         PlanMenu(paths.front());
     }
-    std::vector<IntSpinEdit*> fields = {settingsWindow.soundSpeedField(), settingsWindow.gammaField(), settingsWindow.particleCountField()};
+    std::vector<IntSpinEdit*> fields = {settingsWindow.soundSpeedField(), settingsWindow.gammaField(),
+                                        settingsWindow.particleCountField()};
     for (std::size_t i = fields.size(); i > 1; --i)
         std::swap(fields[i - 1], fields[m_run.dice.Index(i)]);
     for (IntSpinEdit* field : fields) {
@@ -223,7 +226,7 @@ bool Session::ActOnPopup()
             items.push_back(a);
     if (items.empty() || m_run.dice.Chance(0.3)) {
         static const std::vector<std::pair<int, const char*>> keys = {
-            {Qt::Key_Escape, "Escape"}, {Qt::Key_Down, "Down"}, {Qt::Key_Up, "Up"},
+            {Qt::Key_Escape, "Escape"}, {Qt::Key_Down, "Down"},   {Qt::Key_Up, "Up"},
             {Qt::Key_Left, "Left"},     {Qt::Key_Right, "Right"}, {Qt::Key_Return, "Return"}};
         const auto& [key, name] = m_run.dice.Pick(keys);
         Act(std::string("key ") + name + " in menu \"" + Text(menu->title()) + "\"",

@@ -127,7 +127,8 @@ bool Session::Drag()
     if (!window)
         return false;
     const std::vector<QWidget*> controls = Controls(window);
-    const QPoint from = controls.empty() || m_run.dice.Chance(0.5) ? PointIn(window) : PointOn(m_run.dice.Pick(controls));
+    const QPoint from =
+        controls.empty() || m_run.dice.Chance(0.5) ? PointIn(window) : PointOn(m_run.dice.Pick(controls));
     std::vector<QPoint> path(static_cast<std::size_t>(m_run.dice.Int(1, 6)));
     for (QPoint& p : path)
         p = PointIn(window, 40);
@@ -174,9 +175,8 @@ bool Session::PressKey()
         return false;
     const KeyChoice& k = m_run.dice.Pick(Keys());
     const QPointer<QWindow> handle(focus);
-    Act(std::string("key ") + k.name + " to " + Text(focus->objectName()), [&] {
-        m_run.windows.Key(handle, k.key, k.modifiers, QString::fromUtf8(k.text));
-    });
+    Act(std::string("key ") + k.name + " to " + Text(focus->objectName()),
+        [&] { m_run.windows.Key(handle, k.key, k.modifiers, QString::fromUtf8(k.text)); });
     return true;
 }
 
@@ -195,10 +195,18 @@ std::vector<IntSpinEdit*> Session::VisibleFields()
 // main window's inputs beyond their bounds; now and then no number at all.
 QString Session::ValueFor(const IntSpinEdit& field)
 {
-    static const std::vector<QString> garbage = {
-        QString(),           QStringLiteral("-"),    QStringLiteral("+"),   QStringLiteral("1,5"),
-        QStringLiteral("9999999999"), QStringLiteral("--5"), QStringLiteral("0x1F"), QStringLiteral(" 12 "),
-        QStringLiteral("абв"), QStringLiteral("1e3"), QStringLiteral("-2147483648"), QStringLiteral("2147483647")};
+    static const std::vector<QString> garbage = {QString(),
+                                                 QStringLiteral("-"),
+                                                 QStringLiteral("+"),
+                                                 QStringLiteral("1,5"),
+                                                 QStringLiteral("9999999999"),
+                                                 QStringLiteral("--5"),
+                                                 QStringLiteral("0x1F"),
+                                                 QStringLiteral(" 12 "),
+                                                 QStringLiteral("абв"),
+                                                 QStringLiteral("1e3"),
+                                                 QStringLiteral("-2147483648"),
+                                                 QStringLiteral("2147483647")};
     if (m_run.dice.Chance(0.12))
         return m_run.dice.Pick(garbage);
     struct Range {

@@ -24,8 +24,8 @@ public:
     // Called on the watchdog's thread with what was expected to go on (see
     // Expect), how long nothing happened and the GUI thread's processor time
     // in that while.
-    using StallHandler = std::function<void(const std::string& what, std::chrono::milliseconds silent,
-                                            std::chrono::milliseconds busy)>;
+    using StallHandler =
+        std::function<void(const std::string& what, std::chrono::milliseconds silent, std::chrono::milliseconds busy)>;
 
     // The calling thread is the GUI thread, whose beats are awaited.
     explicit Watchdog(StallHandler onStall);

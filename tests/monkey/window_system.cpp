@@ -29,10 +29,7 @@ void WindowSystem::Release(QWindow* window, QPoint local, Qt::MouseButton button
     Mouse(window, local, button, QEvent::MouseButtonRelease);
 }
 
-void WindowSystem::Move(QWindow* window, QPoint local)
-{
-    Mouse(window, local, Qt::NoButton, QEvent::MouseMove);
-}
+void WindowSystem::Move(QWindow* window, QPoint local) { Mouse(window, local, Qt::NoButton, QEvent::MouseMove); }
 
 void WindowSystem::Click(QWindow* window, QPoint local, Qt::MouseButton button)
 {
@@ -85,10 +82,7 @@ void WindowSystem::Type(QWindow* window, const QString& text)
     }
 }
 
-void WindowSystem::Settle()
-{
-    QWindowSystemInterface::flushWindowSystemEvents();
-}
+void WindowSystem::Settle() { QWindowSystemInterface::flushWindowSystemEvents(); }
 
 void WindowSystem::Activate(QWindow* window)
 {
@@ -105,16 +99,16 @@ void WindowSystem::Close(QWindow* window)
 int KeyForCharacter(QChar c)
 {
     switch (c.unicode()) {
-    case u' ':
-        return Qt::Key_Space;
-    case u'\t':
-        return Qt::Key_Tab;
-    case u'\r':
-    case u'\n':
-        return Qt::Key_Return;
-    default:
-        // Printable keys carry the code of their upper-case character.
-        return static_cast<int>(c.toUpper().unicode());
+        case u' ':
+            return Qt::Key_Space;
+        case u'\t':
+            return Qt::Key_Tab;
+        case u'\r':
+        case u'\n':
+            return Qt::Key_Return;
+        default:
+            // Printable keys carry the code of their upper-case character.
+            return static_cast<int>(c.toUpper().unicode());
     }
 }
 

@@ -25,8 +25,8 @@ TEST(ChartData, MachCurveRunsFromTheMachWaveToTheNormalShock)
             EXPECT_EQ(curve.back().Theta, 0);
             EXPECT_EQ(curve.back().Beta, 90);
             const DeflectionPoint max = MaxDeflection(mach, gamma);
-            const auto top = std::max_element(curve.begin(), curve.end(),
-                                              [](auto& a, auto& b) { return a.Theta < b.Theta; });
+            const auto top =
+                std::max_element(curve.begin(), curve.end(), [](auto& a, auto& b) { return a.Theta < b.Theta; });
             EXPECT_EQ(top->Theta, static_cast<double>(max.Deflection * 180 / kPi)) << "the tip is on the curve";
             EXPECT_TRUE(std::is_sorted(curve.begin(), curve.end(), [](auto& a, auto& b) { return a.Beta < b.Beta; }));
         }

@@ -67,8 +67,9 @@ TEST(TheoryTable, SaysWhereTheGraphicalRunShowsNoValue)
     EXPECT_EQ(detached.Cells[Mach][Graphical], "2");
 
     const TheoryTable flat = TableFor(DefaultProblemOutcome(0));
-    EXPECT_EQ(flat.Summary, "χ = 0°: слабый скачок вырождается в волну Маха (β = μ = 30°), "
-                            "сильный — в прямой скачок (β = 90°).");
+    EXPECT_EQ(flat.Summary,
+              "χ = 0°: слабый скачок вырождается в волну Маха (β = μ = 30°), "
+              "сильный — в прямой скачок (β = 90°).");
     EXPECT_EQ(flat.Cells[Beta][Graphical], "нет: χ = 0, скачка нет");
     EXPECT_EQ(flat.Cells[Beta][Weak], "30");
     EXPECT_EQ(flat.Cells[Beta][Strong], "90");
@@ -122,7 +123,7 @@ TEST(TheoryTable, SignificantDigits)
         const char* text;
     } cases[] = {
         {1.70657860400003L, 5, "1,7066"}, {0.577350269L, 5, "0,57735"}, {10334445.2653L, 5, "10334445"},
-        {1.83038e-14L, 5, "1,8304E-14"}, {-1.3011556L, 3, "-1,3"},       {0, 3, "0"},
+        {1.83038e-14L, 5, "1,8304E-14"},  {-1.3011556L, 3, "-1,3"},     {0, 3, "0"},
         {99999.6L, 5, "100000"},
     };
     for (const auto& c : cases)

@@ -114,16 +114,16 @@ inline bool Shows(QRgb pixel, Family family, int minInk)
 {
     const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
     switch (family) {
-    case Family::Red:
-        return r - g >= minInk;
-    case Family::Green:
-        return g - r >= minInk;
-    case Family::Blue:
-        return b - g >= minInk;
-    case Family::Black:
-        return std::max({r, g, b}) <= 255 - minInk && std::max({r, g, b}) - std::min({r, g, b}) < 48;
-    case Family::None:
-        break;
+        case Family::Red:
+            return r - g >= minInk;
+        case Family::Green:
+            return g - r >= minInk;
+        case Family::Blue:
+            return b - g >= minInk;
+        case Family::Black:
+            return std::max({r, g, b}) <= 255 - minInk && std::max({r, g, b}) - std::min({r, g, b}) < 48;
+        case Family::None:
+            break;
     }
     return false;
 }

@@ -6,9 +6,6 @@
 
 namespace lambrika {
 
-inline QFont DialogFont()
-{
-    return PixelFont(QStringLiteral("DejaVu Sans"), 11);
-}
+inline QFont DialogFont() { return PixelFont(QStringLiteral("DejaVu Sans"), 11); }
 
 }  // namespace lambrika

@@ -30,15 +30,9 @@ PictureWindow::PictureWindow()
     image->installEventFilter(this);
 }
 
-void PictureWindow::windowClicked()
-{
-    close();
-}
+void PictureWindow::windowClicked() { close(); }
 
-void PictureWindow::pictureClicked()
-{
-    close();
-}
+void PictureWindow::pictureClicked() { close(); }
 
 void PictureWindow::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -48,8 +42,7 @@ void PictureWindow::mouseReleaseEvent(QMouseEvent* event)
 
 bool PictureWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         pictureClicked();
         return true;
     }

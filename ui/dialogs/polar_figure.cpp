@@ -41,8 +41,7 @@ struct Speed {
 class ShockPolar {
 public:
     ShockPolar(double gamma, double mach)
-        : m_gamma(gamma),
-          m_lambda1(std::sqrt((gamma + 1) / 2 * mach * mach / (1 + (gamma - 1) / 2 * mach * mach)))
+        : m_gamma(gamma), m_lambda1(std::sqrt((gamma + 1) / 2 * mach * mach / (1 + (gamma - 1) / 2 * mach * mach)))
     {
     }
 
@@ -123,10 +122,7 @@ struct Frame {
     QPointF operator()(const Speed& s) const { return origin + QPointF(s.u * scale, -s.v * scale); }
 };
 
-QPointF Unit(const QPointF& p)
-{
-    return p / std::hypot(p.x(), p.y());
-}
+QPointF Unit(const QPointF& p) { return p / std::hypot(p.x(), p.y()); }
 
 // The point at distance radius from centre in the direction angle (radians,
 // counter-clockwise from the u axis, as in the velocity plane).
@@ -135,10 +131,7 @@ QPointF AtAngle(const QPointF& centre, double radius, double angle)
     return centre + QPointF(std::cos(angle), -std::sin(angle)) * radius;
 }
 
-double AngleOf(const QPointF& direction)
-{
-    return std::atan2(-direction.y(), direction.x());
-}
+double AngleOf(const QPointF& direction) { return std::atan2(-direction.y(), direction.x()); }
 
 QFont SerifFont(int pixels, bool italic)
 {
@@ -160,15 +153,9 @@ constexpr int kLabelPixels = 14;
 constexpr int kSubscriptPixels = 11;
 constexpr double kSubscriptDrop = 3;
 
-Label Symbol(const char* main, const char* sub = "")
-{
-    return {{QString::fromUtf8(main), QString::fromUtf8(sub)}};
-}
+Label Symbol(const char* main, const char* sub = "") { return {{QString::fromUtf8(main), QString::fromUtf8(sub)}}; }
 
-Label SpeedSymbol(const char* sub)
-{
-    return Symbol("υ", sub);
-}
+Label SpeedSymbol(const char* sub) { return Symbol("υ", sub); }
 
 // Writes the label centred on centre (the box from the main text's cap
 // height down to the subscripts' baseline), turned by degrees
@@ -250,13 +237,13 @@ void DrawDot(QPainter& painter, const QPointF& p)
 struct Layout {
     Frame frame;
     QPointF o, a, b, c, k, d, c1, cy;
-    QPointF outward;            // unit normal of BC, from O towards D
+    QPointF outward;  // unit normal of BC, from O towards D
     double axisRight = kWidth - 6;
-    double starAngle = 1.22;    // direction of the c* arrow, between OD and the vertical axis
-    double innerOffset = 8;     // υ₂ₙ from BC, pixels
-    double outerOffset = 34;    // υ₁ₙ from BC, pixels
-    double rowA = 0;            // OA's double arrow
-    double rowB = 0;            // OB's double arrow, below the polar
+    double starAngle = 1.22;  // direction of the c* arrow, between OD and the vertical axis
+    double innerOffset = 8;   // υ₂ₙ from BC, pixels
+    double outerOffset = 34;  // υ₁ₙ from BC, pixels
+    double rowA = 0;          // OA's double arrow
+    double rowB = 0;          // OB's double arrow, below the polar
 };
 
 Layout Place(const Construction& s)
@@ -380,7 +367,8 @@ void DrawLabels(QPainter& painter, const Construction& s, const Layout& l)
 
     // The tangential components run along OD, written on its upper side.
     const QPointF upSide(l.outward.y(), -l.outward.x());
-    DrawLabel(painter, Label{{QStringLiteral("υ"), QStringLiteral("1τ")}, {QStringLiteral(" = υ"), QStringLiteral("2τ")}},
+    DrawLabel(painter,
+              Label{{QStringLiteral("υ"), QStringLiteral("1τ")}, {QStringLiteral(" = υ"), QStringLiteral("2τ")}},
               l.o + (l.d - l.o) * 0.6 + upSide * 9, s.shockAngle * 180 / kPiDouble);
     DrawLabel(painter, SpeedSymbol("2n"), (l.d + l.c) / 2 + l.outward * (l.innerOffset + l.outerOffset) / 2);
     DrawLabel(painter, SpeedSymbol("1n"), (l.d + l.b) / 2 + l.outward * (l.outerOffset + 13));

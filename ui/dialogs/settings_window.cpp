@@ -43,10 +43,7 @@ QLabel* AddPicture(QWidget* parent, const char* name, const QPixmap& pixmap, int
 }  // namespace
 
 SettingsWindow::SettingsWindow(FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors)
-    : QWidget(main.mainWidget()),
-      m_flow(flow),
-      m_main(main),
-      m_errors(errors)
+    : QWidget(main.mainWidget()), m_flow(flow), m_main(main), m_errors(errors)
 {
     setObjectName(QStringLiteral("settingsWindow"));
     // Owned by the main window and modal to it: the window manager keeps it
@@ -98,10 +95,7 @@ void SettingsWindow::fillFields()
     m_gammaField->setValue(static_cast<int>(static_cast<std::uint32_t>(Round(m_flow.Gamma * 10.0L))));
 }
 
-void SettingsWindow::okClicked()
-{
-    close();
-}
+void SettingsWindow::okClicked() { close(); }
 
 void SettingsWindow::closed()
 {

@@ -36,7 +36,7 @@ constexpr int kTickMilliseconds = 5;
 }  // namespace
 
 FlightWindow::FlightWindow(const FlowSolution& flow, FlightState& flight, FlightRandom& random, MainWindowLink& main,
-               ErrorReporter& errors, WindowActivation& activation)
+                           ErrorReporter& errors, WindowActivation& activation)
     : m_flow(flow),
       m_flight(flight),
       m_random(random),
@@ -127,10 +127,7 @@ FlightWindow::FlightWindow(const FlowSolution& flow, FlightState& flight, Flight
 
 FlightWindow::~FlightWindow() = default;
 
-void FlightWindow::setDefaults()
-{
-    SetFlightDefaults(m_flight);
-}
+void FlightWindow::setDefaults() { SetFlightDefaults(m_flight); }
 
 void FlightWindow::activated()
 {
@@ -145,10 +142,7 @@ void FlightWindow::closed()
     m_sceneTimer.stop();
 }
 
-void FlightWindow::particleTick()
-{
-    TickParticles(m_flight, m_random, m_speedSlider->value(), m_canvas);
-}
+void FlightWindow::particleTick() { TickParticles(m_flight, m_random, m_speedSlider->value(), m_canvas); }
 
 void FlightWindow::sceneTick()
 {
@@ -193,10 +187,7 @@ void FlightWindow::pointerMoved(int x, int y)
     m_flight.PointerInField = x > 200 && x < 580 && y > 20 && y < 480;
 }
 
-void FlightWindow::PointerLeft()
-{
-    m_flight.PointerInField = false;
-}
+void FlightWindow::PointerLeft() { m_flight.PointerInField = false; }
 
 void FlightWindow::SystemRepaint(const QRegion& area)
 {

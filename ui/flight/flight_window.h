@@ -30,7 +30,7 @@ class FlightWindow : public QWidget {
 
 public:
     FlightWindow(const FlowSolution& flow, FlightState& flight, FlightRandom& random, MainWindowLink& main,
-           ErrorReporter& errors, WindowActivation& activation);
+                 ErrorReporter& errors, WindowActivation& activation);
     ~FlightWindow() override;
 
     void setDefaults();  // the flight record's start values

@@ -41,10 +41,7 @@ namespace lambrika {
 
 namespace {
 
-QFont TimesFont(int pixelSize, bool bold)
-{
-    return PixelFont(QStringLiteral("Times New Roman"), pixelSize, bold);
-}
+QFont TimesFont(int pixelSize, bool bold) { return PixelFont(QStringLiteral("Times New Roman"), pixelSize, bold); }
 
 MainWindow::FileDialogs StandardFileDialogs()
 {
@@ -54,24 +51,20 @@ MainWindow::FileDialogs StandardFileDialogs()
         QStringLiteral("Точечные рисунки (*.bmp);;Рисунки (*.bmp *.png *.jpg *.jpeg);;Все файлы (*)"), QString());
     d.ParameterSave = StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Файлы Ламбрика (lmb) (*.lmb)"),
                                          QStringLiteral("lmb"));
-    d.ParameterOpen =
-        StandardFileDialog(QFileDialog::AcceptOpen, QStringLiteral("Ламбрика (lmb) (*.lmb)"), QString());
-    d.PngSave = StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Рисунки PNG (*.png);;Все файлы (*)"),
-                                   QString());
+    d.ParameterOpen = StandardFileDialog(QFileDialog::AcceptOpen, QStringLiteral("Ламбрика (lmb) (*.lmb)"), QString());
+    d.PngSave =
+        StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Рисунки PNG (*.png);;Все файлы (*)"), QString());
     d.SvgSave = StandardFileDialog(QFileDialog::AcceptSave,
                                    QStringLiteral("Векторные рисунки SVG (*.svg);;Все файлы (*)"), QString());
     return d;
 }
 
-int LowBits(std::int64_t n)
-{
-    return static_cast<int>(static_cast<std::uint32_t>(n));
-}
+int LowBits(std::int64_t n) { return static_cast<int>(static_cast<std::uint32_t>(n)); }
 
 }  // namespace
 
 MainWindow::MainWindow(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, WindowActivation& activation,
-             std::string decimalSeparator)
+                       std::string decimalSeparator)
     : m_flow(flow),
       m_flight(flight),
       m_errors(errors),
@@ -238,10 +231,7 @@ void MainWindow::BuildMenu()
     action(bar, "exitAction", QStringLiteral("Выход"), &MainWindow::exitProgram);
 }
 
-void MainWindow::Guarded(const std::function<void()>& handler)
-{
-    RunGuarded(m_errors, handler);
-}
+void MainWindow::Guarded(const std::function<void()>& handler) { RunGuarded(m_errors, handler); }
 
 void MainWindow::startUp()
 {
@@ -464,8 +454,7 @@ void MainWindow::print()
         throw UserError("Printing failed");
     const double scaleX = printer->logicalDpiX() / 96.0;
     const double scaleY = printer->logicalDpiY() / 96.0;
-    painter.drawPixmap(QRectF(0, 0, client.width() * scaleX, client.height() * scaleY), client,
-                       QRectF(client.rect()));
+    painter.drawPixmap(QRectF(0, 0, client.width() * scaleX, client.height() * scaleY), client, QRectF(client.rect()));
     if (!painter.end())
         throw UserError("Printing failed");
 }
@@ -483,19 +472,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-void MainWindow::exitProgram()
-{
-    close();
-}
+void MainWindow::exitProgram() { close(); }
 
-void MainWindow::setWedgeAngle(std::int32_t degrees)
-{
-    m_wedgeAngleField->setValue(degrees);
-}
+void MainWindow::setWedgeAngle(std::int32_t degrees) { m_wedgeAngleField->setValue(degrees); }
 
-void MainWindow::setSpeedLowerBound(std::int32_t speed)
-{
-    m_speedField->setMinValue(speed);
-}
+void MainWindow::setSpeedLowerBound(std::int32_t speed) { m_speedField->setMinValue(speed); }
 
 }  // namespace lambrika

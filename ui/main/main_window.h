@@ -50,17 +50,17 @@ public:
     // Builds the controls, then runs startUp, which runs Apply and shows
     // the window. decimalSeparator is the locale's, read once at start-up.
     MainWindow(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, WindowActivation& activation,
-          std::string decimalSeparator);
+               std::string decimalSeparator);
     ~MainWindow() override;
 
     void setSecondaryWindows(const SecondaryWindows& windows) { m_windows = windows; }
 
     // Handlers; each may throw a lambrika::UserError, reported by the
     // wrapper that Qt calls.
-    void startUp();          // the defaults of a and gamma, V1 = 2a, Apply
-    void activated();        // the window became the program's active one
-    void speedFieldClicked();  // a click on the V1 field shows its Mach number
-    void apply() override;     // "Применить"
+    void startUp();                    // the defaults of a and gamma, V1 = 2a, Apply
+    void activated();                  // the window became the program's active one
+    void speedFieldClicked();          // a click on the V1 field shows its Mach number
+    void apply() override;             // "Применить"
     void showFlightWindow() override;  // "Графически"
     void showSettingsWindow();         // "Настройки"
     void showPictureWindow();          // a click on the diagram
@@ -96,11 +96,11 @@ public:
     // returns nothing when the user cancels.
     using AskFileName = lambrika::AskFileName;
     struct FileDialogs {
-        AskFileName PictureSave;     // "файл bmp"
-        AskFileName ParameterSave;   // "файл lmb": default suffix lmb, no overwrite prompt
-        AskFileName ParameterOpen;   // "Открыть": a name that does not exist is accepted
-        AskFileName PngSave;         // "файл png"
-        AskFileName SvgSave;         // "файл svg"
+        AskFileName PictureSave;    // "файл bmp"
+        AskFileName ParameterSave;  // "файл lmb": default suffix lmb, no overwrite prompt
+        AskFileName ParameterOpen;  // "Открыть": a name that does not exist is accepted
+        AskFileName PngSave;        // "файл png"
+        AskFileName SvgSave;        // "файл svg"
     };
     void setFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
 

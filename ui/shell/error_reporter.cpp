@@ -30,8 +30,8 @@ void PrepareErrorBox(QMessageBox& box, const std::string& message)
     bold.setBold(true);
     const int width = QFontMetrics(bold).horizontalAdvance(kApplicationTitle) * 3 / 2 + kTitleBarFurniture;
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
-                      1, grid->columnCount());
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 void ErrorReporter::Report(const std::string& message)

@@ -41,8 +41,7 @@ void WindowActivation::SettleActivation()
 {
     m_settlePending = false;
     QWidget* window = QApplication::activeWindow();
-    if (window && m_handlers.count(window) && window->isVisible() && window->isEnabled() &&
-        !BlockedByModal(*window))
+    if (window && m_handlers.count(window) && window->isVisible() && window->isEnabled() && !BlockedByModal(*window))
         Activate(window);
 }
 

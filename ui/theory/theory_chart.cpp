@@ -31,10 +31,7 @@ QList<QPointF> ToPoints(const std::vector<ChartPoint>& points)
     return list;
 }
 
-bool IsGas(long double gamma)
-{
-    return gamma > 1.0L && std::isfinite(gamma);
-}
+bool IsGas(long double gamma) { return gamma > 1.0L && std::isfinite(gamma); }
 
 }  // namespace
 
@@ -67,8 +64,7 @@ TheoryChart::TheoryChart(std::string decimalSeparator, QWidget* parent)
                                     QColor(0x8c, 0x56, 0x4b), QColor(0x17, 0xbe, 0xcf)};
     for (std::size_t k = 0; k < m_family.size(); ++k) {
         m_family[k] = AddLine(QStringLiteral("family%1").arg(k), familyColours[k], 1.5, Qt::SolidLine);
-        m_family[k]->setName(QStringLiteral("M = ") +
-                             QString::fromStdString(FloatToStr(kFamilyMachs[k], m_separator)));
+        m_family[k]->setName(QStringLiteral("M = ") + QString::fromStdString(FloatToStr(kFamilyMachs[k], m_separator)));
     }
     m_maxLocus = AddLine(QStringLiteral("maxLocus"), Qt::black, 1.5, Qt::DashLine);
     m_maxLocus->setName(QStringLiteral("χmax(M)"));

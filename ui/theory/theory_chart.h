@@ -57,8 +57,8 @@ private:
     QScatterSeries* m_weak = nullptr;
     QScatterSeries* m_strong = nullptr;
     QScatterSeries* m_graphical = nullptr;
-    long double m_familyGamma = 0;   // gamma of the family drawn; 0 for none
-    long double m_currentMach = 0;   // Mach number and gamma of the current curve
+    long double m_familyGamma = 0;  // gamma of the family drawn; 0 for none
+    long double m_currentMach = 0;  // Mach number and gamma of the current curve
     long double m_currentGamma = 0;
     long double m_pointerGamma = 0;  // gamma for the Mach number under the pointer
 };

@@ -47,11 +47,11 @@ TheoryWindow::TheoryWindow(ErrorReporter& errors, std::string decimalSeparator)
     m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
                             kTheoryRows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
 
-    auto* note = new QLabel(
-        QStringLiteral("Разница, % = (графически − точно, слабый скачок) / точно, слабый скачок · 100. "
-                       "Графическое ρ₂/ρ₁ — величина, обратная к ρ₁/ρ₂ главного окна; "
-                       "χmax главного окна — предел при M → ∞, точное χmax — при текущем M."),
-        this);
+    auto* note =
+        new QLabel(QStringLiteral("Разница, % = (графически − точно, слабый скачок) / точно, слабый скачок · 100. "
+                                  "Графическое ρ₂/ρ₁ — величина, обратная к ρ₁/ρ₂ главного окна; "
+                                  "χmax главного окна — предел при M → ∞, точное χmax — при текущем M."),
+                   this);
     note->setObjectName(QStringLiteral("Note"));
     note->setWordWrap(true);
 

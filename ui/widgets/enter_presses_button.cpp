@@ -32,9 +32,6 @@ private:
 
 }  // namespace
 
-void PressOnEnter(QAbstractButton& button)
-{
-    button.installEventFilter(new EnterPressesButton(button));
-}
+void PressOnEnter(QAbstractButton& button) { button.installEventFilter(new EnterPressesButton(button)); }
 
 }  // namespace lambrika

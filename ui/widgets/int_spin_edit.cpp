@@ -40,10 +40,7 @@ protected:
 
 // An optional sign and decimal digits that fit in 32 bits; blanks around
 // are allowed. Anything else has no value.
-std::optional<int> ParseInteger(const QString& text)
-{
-    return ParseWholeNumber(text.trimmed().toStdString());
-}
+std::optional<int> ParseInteger(const QString& text) { return ParseWholeNumber(text.trimmed().toStdString()); }
 
 int Saturated(std::int64_t v)
 {
@@ -59,14 +56,14 @@ int Saturated(std::int64_t v)
 bool LeavesForAnotherControl(Qt::FocusReason reason)
 {
     switch (reason) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        return true;
-    default:
-        return false;
+        case Qt::MouseFocusReason:
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+        case Qt::OtherFocusReason:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -106,35 +103,17 @@ IntSpinEdit::IntSpinEdit(QWidget* parent) : QWidget(parent)
     layoutParts();
 }
 
-int IntSpinEdit::value() const
-{
-    return ParseInteger(m_edit->text()).value_or(m_min);
-}
+int IntSpinEdit::value() const { return ParseInteger(m_edit->text()).value_or(m_min); }
 
-void IntSpinEdit::setValue(int v)
-{
-    m_edit->setText(QString::number(clamped(v)));
-}
+void IntSpinEdit::setValue(int v) { m_edit->setText(QString::number(clamped(v))); }
 
-QString IntSpinEdit::text() const
-{
-    return m_edit->text();
-}
+QString IntSpinEdit::text() const { return m_edit->text(); }
 
-void IntSpinEdit::setText(const QString& text)
-{
-    m_edit->setText(text);
-}
+void IntSpinEdit::setText(const QString& text) { m_edit->setText(text); }
 
-void IntSpinEdit::stepUp()
-{
-    stepBy(1);
-}
+void IntSpinEdit::stepUp() { stepBy(1); }
 
-void IntSpinEdit::stepDown()
-{
-    stepBy(-1);
-}
+void IntSpinEdit::stepDown() { stepBy(-1); }
 
 int IntSpinEdit::clamped(int v) const
 {
@@ -175,18 +154,18 @@ void IntSpinEdit::refuseKey()
 bool IntSpinEdit::filterKey(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Up:
-        stepBy(1);
-        return true;
-    case Qt::Key_Down:
-        stepBy(-1);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        refuseKey();
-        return true;
-    default:
-        break;
+        case Qt::Key_Up:
+            stepBy(1);
+            return true;
+        case Qt::Key_Down:
+            stepBy(-1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            refuseKey();
+            return true;
+        default:
+            break;
     }
     // Shortcuts such as Ctrl+C or Ctrl+V type nothing; they work as usual.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -209,32 +188,32 @@ bool IntSpinEdit::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_edit)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return filterKey(static_cast<QKeyEvent*>(event));
-    case QEvent::InputMethod: {
-        auto* im = static_cast<QInputMethodEvent*>(event);
-        if (!keyAllowed(im->commitString())) {
-            refuseKey();
-            return true;
+        case QEvent::KeyPress:
+            return filterKey(static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod: {
+            auto* im = static_cast<QInputMethodEvent*>(event);
+            if (!keyAllowed(im->commitString())) {
+                refuseKey();
+                return true;
+            }
+            break;
         }
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::LeftButton && m_edit->rect().contains(me->position().toPoint()))
-            emit clicked();
-        break;
-    }
-    case QEvent::FocusIn:
-        update();
-        break;
-    case QEvent::FocusOut:
-        if (LeavesForAnotherControl(static_cast<QFocusEvent*>(event)->reason()))
-            clampOnLeave();
-        update();
-        break;
-    default:
-        break;
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (me->button() == Qt::LeftButton && m_edit->rect().contains(me->position().toPoint()))
+                emit clicked();
+            break;
+        }
+        case QEvent::FocusIn:
+            update();
+            break;
+        case QEvent::FocusOut:
+            if (LeavesForAnotherControl(static_cast<QFocusEvent*>(event)->reason()))
+                clampOnLeave();
+            update();
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -244,8 +223,8 @@ void IntSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const
     option->initFrom(this);
     option->frame = true;
     option->buttonSymbols = QAbstractSpinBox::UpDownArrows;
-    option->subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
-                          | QStyle::SC_SpinBoxDown;
+    option->subControls =
+        QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
     // Both buttons always work: a step at a bound simply stays there.
     option->stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     if (m_edit->hasFocus())
@@ -307,9 +286,6 @@ QSize IntSpinEdit::sizeHint() const
     return style()->sizeFromContents(QStyle::CT_SpinBox, &option, content, this);
 }
 
-QSize IntSpinEdit::minimumSizeHint() const
-{
-    return QSize(32, 16);
-}
+QSize IntSpinEdit::minimumSizeHint() const { return QSize(32, 16); }
 
 }  // namespace lambrika

@@ -9,26 +9,14 @@
 namespace lambrika {
 namespace {
 
-bool IsWhite(QRgb p)
-{
-    return (p & 0xFFFFFF) == 0xFFFFFF;
-}
+bool IsWhite(QRgb p) { return (p & 0xFFFFFF) == 0xFFFFFF; }
 
 // Black lines, with the grey of their antialiased edges.
-bool IsDark(QRgb p)
-{
-    return std::max({qRed(p), qGreen(p), qBlue(p)}) < 96;
-}
+bool IsDark(QRgb p) { return std::max({qRed(p), qGreen(p), qBlue(p)}) < 96; }
 
-bool IsRed(QRgb p)
-{
-    return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
-}
+bool IsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; }
 
-bool IsGrey(QRgb p)
-{
-    return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
-}
+bool IsGrey(QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p); }
 
 class PolarFigureTest : public ::testing::Test {
 protected:
@@ -120,8 +108,8 @@ TEST_F(PolarFigureTest, RedDashesStandInOneColumnNearTheRightEdge)
         }
     }
     ASSERT_FALSE(red.empty());
-    const auto [left, right] = std::minmax_element(red.begin(), red.end(),
-                                                   [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
+    const auto [left, right] =
+        std::minmax_element(red.begin(), red.end(), [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
     EXPECT_EQ(left->x(), right->x()) << "one vertical line";
     EXPECT_GE(left->x(), f.width() * 3 / 4) << "near the right edge";
 

@@ -146,7 +146,9 @@ TEST_F(MainWindowTest, ApplyWithoutSpeedOfSoundReportsDivisionByZero)
 
 TEST_F(MainWindowTest, ResultColumnVisibility)
 {
-    const char* ratios[] = {"densityRatioLabel", "pressureRatioLabel", "speedRatioLabel", "temperatureRatioLabel", "densityRatioPicture", "pressureRatioPicture", "speedRatioPicture", "temperatureRatioPicture"};
+    const char* ratios[] = {"densityRatioLabel",     "pressureRatioLabel",     "speedRatioLabel",
+                            "temperatureRatioLabel", "densityRatioPicture",    "pressureRatioPicture",
+                            "speedRatioPicture",     "temperatureRatioPicture"};
     Apply(30);  // detached: labels and pictures hidden
     for (const char* name : ratios)
         EXPECT_FALSE(Shown(name)) << name;
@@ -167,7 +169,9 @@ TEST_F(MainWindowTest, ResultColumnVisibility)
 TEST_F(MainWindowTest, BitmapNameGetsBmpAppended)
 {
     QTemporaryDir dir;
-    const struct { QString typed, written; } cases[] = {
+    const struct {
+        QString typed, written;
+    } cases[] = {
         {"diagram", "diagram.bmp"},
         {"diagram.bmp", "diagram.bmp.bmp"},
     };
@@ -201,7 +205,10 @@ TEST_F(MainWindowTest, SaveMenuOffersPngAndSvgAfterTheBitmap)
 TEST_F(MainWindowTest, PngAndSvgNamesGetTheirSuffixesAppended)
 {
     QTemporaryDir dir;
-    const struct { const char* item; QString typed, written; } cases[] = {
+    const struct {
+        const char* item;
+        QString typed, written;
+    } cases[] = {
         {"savePngAction", "diagram", "diagram.png"},
         {"savePngAction", "diagram.png", "diagram.png.png"},
         {"saveSvgAction", "diagram", "diagram.svg"},
@@ -216,7 +223,8 @@ TEST_F(MainWindowTest, PngAndSvgNamesGetTheirSuffixesAppended)
     EXPECT_EQ(QImage(dir.filePath("diagram.png"), "PNG").convertToFormat(QImage::Format_RGB32), main->diagram());
     QFile svg(dir.filePath("diagram.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(test_support::PictureDistance(main->diagram(), test_support::RenderSvg(svg.readAll(), QSize(609, 449))), 0);
+    EXPECT_EQ(test_support::PictureDistance(main->diagram(), test_support::RenderSvg(svg.readAll(), QSize(609, 449))),
+              0);
 
     AnswerDialogs(std::nullopt);
     const auto before = QDir(dir.path()).entryList(QDir::Files);
@@ -264,7 +272,8 @@ TEST_F(MainWindowTest, SvgShowsTheBitmapsPictureAfterFailedApplies)
         errors.messages.clear();
         const QByteArray svg = saved();
         EXPECT_EQ(test_support::PictureDistance(main->diagram(), test_support::RenderSvg(svg, QSize(609, 449))), 0);
-        EXPECT_EQ(captions(svg).contains("53 град"), a == 0.0) << "the earlier picture stays only when nothing was drawn";
+        EXPECT_EQ(captions(svg).contains("53 град"), a == 0.0)
+            << "the earlier picture stays only when nothing was drawn";
     }
 }
 
@@ -313,7 +322,10 @@ TEST_F(MainWindowTest, FailedSaveLeavesTheEarlierFileIntact)
 TEST_F(MainWindowTest, SaveErrorsShowTheTextOfTheirCode)
 {
     QTemporaryDir dir;
-    const struct { QString name; const char* shown; } cases[] = {
+    const struct {
+        QString name;
+        const char* shown;
+    } cases[] = {
         {QStringLiteral("/dev/full"), "Disk full."},
         {dir.filePath("no-such-folder/p.lmb"), "Invalid filename."},  // not "File not found."
         {dir.path(), "File access denied."},

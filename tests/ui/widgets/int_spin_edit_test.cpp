@@ -38,10 +38,7 @@ struct TwoFields {
     QLineEdit* edit() const { return field->lineEdit(); }
 };
 
-void Type(TwoFields& f, const char* keys)
-{
-    QTest::keyClicks(f.edit(), QString::fromUtf8(keys));
-}
+void Type(TwoFields& f, const char* keys) { QTest::keyClicks(f.edit(), QString::fromUtf8(keys)); }
 
 void Key(TwoFields& f, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
@@ -55,16 +52,13 @@ struct SpinCase {
     int step;
     const char* start;  // text in the field, which has the focus, before the action
     std::function<void(TwoFields&)> act;
-    const char* text;   // text afterwards
-    int value;          // value() afterwards
+    const char* text;  // text afterwards
+    int value;         // value() afterwards
     int beeps = 0;
     int clicks = 0;
 };
 
-void PrintTo(const SpinCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.name; }
 
 const SpinCase kCases[] = {
     // Typing lets in digits, signs and the separator, and never clamps.
@@ -260,7 +254,7 @@ TEST(IntSpinEdit, SevenDigitsShowWholeInAFieldOf65Pixels)
         field.setValue(value);
         field.show();
         field.lineEdit()->setCursorPosition(field.text().size());  // as after typing it
-        field.grab();                                                // lays the text out
+        field.grab();                                              // lays the text out
         field.lineEdit()->setCursorPosition(0);
         return field.lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
     };

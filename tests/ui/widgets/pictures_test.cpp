@@ -15,10 +15,7 @@ struct PictureCase {
     int height;
 };
 
-void PrintTo(const PictureCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 // The sizes the windows lay their pictures out for.
 const PictureCase kPictures[] = {
@@ -86,7 +83,9 @@ TEST_P(Pictures, ClearBackdropHidesOnlyTheWhite)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Pictures, ::testing::ValuesIn(kPictures),
-                         [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PictureCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ProgramIcon, IsTheGreenWedgeAtItsSize)
 {

@@ -34,15 +34,25 @@ check() {  # check DESCRIPTION COMMAND...: the command succeeds, at the latest a
     failures=$((failures + 1))
 }
 
-# A display of our own.
-for n in $(seq 40 99); do
-    [ -e "/tmp/.X$n-lock" ] || { display=:$n; break; }
-done
-Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-export DISPLAY=$display
+# A display of our own: Xvfb picks a free number itself and writes it to
+# the pipe, so two runs at once never share one (a lock file left by a
+# killed run does not matter either).
+displayfile="$work/display"
+Xvfb -displayfd 4 -screen 0 1920x1200x24 -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+[ -s "$displayfile" ] || { echo "FAIL  Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n 1 "$displayfile")
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+
+# The window manager; every check below depends on it, so the test stops at
+# once when it does not come up (a busy machine may need a second start).
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for attempt in 1 2; do
+    openbox >"$work/openbox-$attempt.txt" 2>&1 & pids+=($!)
+    for _ in $(seq 150); do wm_running && break; sleep 0.1; done
+    wm_running && break
+done
+wm_running || { echo "FAIL  openbox did not start"; cat "$work"/openbox-*.txt; exit 1; }
 
 # --- helpers over the window system --------------------------------------
 visible_window() {  # the visible window whose title matches the regex, waiting for it

@@ -54,6 +54,18 @@ long double Bisect(Deflection deflection, long double theta, long double lo, lon
     return dLo <= dHi ? lo : hi;
 }
 
+// theta of the shock angle whose sine and cosine squared are given,
+// M^2 sin^2 beta - 1 given apart: near M = 1 it is far smaller than either
+// term and must come from a formula without the cancellation, where the
+// sine of a rounded beta near 90 degrees has already lost its digits.
+long double DeflectionOfSquares(long double mach, long double sin2, long double cos2, long double normalLessOne,
+                                long double gamma)
+{
+    const long double num = 2.0L * std::sqrt(cos2) * normalLessOne;
+    const long double den = std::sqrt(sin2) * (mach * mach * ((gamma - 1.0L) + 2.0L * cos2) + 2.0L);
+    return std::atan2(num, den);
+}
+
 // The maximum deflection with pi/2 - beta* beside it, from the same squares.
 struct MaxPoint {
     DeflectionPoint Point;
@@ -71,9 +83,14 @@ MaxPoint MaxPointOf(long double mach, long double gamma)
     const long double sin2 = ((gamma + 1.0L) / 4.0L * m - 1.0L + r) / (gamma * m);
     const long double a = (3.0L * gamma - 1.0L) / 4.0L * m + 1.0L;
     const long double cos2 = SquareLessOne(mach) * ((gamma - 1.0L) * m + 2.0L) / (2.0L * m * (a + r));
+    // M^2 sin^2 beta* - 1 = (R - b) / gamma, b = (gamma+1)(1 - M^2/4); while b > 0
+    // (M < 2) that is (gamma+1)(M^2-1) / (R + b).
+    const long double b = (gamma + 1.0L) * (1.0L - m / 4.0L);
+    const long double normalLessOne =
+        b > 0.0L ? (gamma + 1.0L) * SquareLessOne(mach) / (r + b) : (r - b) / gamma;
     MaxPoint p;
     p.Point.ShockAngle = AngleOfSquares(sin2, cos2);
-    p.Point.Deflection = DeflectionOf(mach, p.Point.ShockAngle, gamma);
+    p.Point.Deflection = DeflectionOfSquares(mach, sin2, cos2, normalLessOne, gamma);
     p.Complement = AngleOfSquares(cos2, sin2);
     return p;
 }
@@ -173,9 +190,14 @@ DeflectionPoint SonicDeflection(long double mach, long double gamma)
     const long double sin2 = ((gamma + 1.0L) / 4.0L * m - (3.0L - gamma) / 4.0L + r) / (gamma * m);
     const long double a = (3.0L * gamma - 1.0L) / 4.0L * m + (3.0L - gamma) / 4.0L;
     const long double cos2 = SquareLessOne(mach) * ((gamma - 1.0L) * m + 2.0L) / (2.0L * m * (a + r));
+    // M^2 sin^2 beta - 1 = (R - b) / gamma, b = (gamma+1)(3 - M^2)/4; while b > 0
+    // (M^2 < 3) that is (gamma+1)(M^2-1) / (2 (R + b)).
+    const long double b = (gamma + 1.0L) * (3.0L - m) / 4.0L;
+    const long double normalLessOne =
+        b > 0.0L ? (gamma + 1.0L) * SquareLessOne(mach) / (2.0L * (r + b)) : (r - b) / gamma;
     DeflectionPoint p;
     p.ShockAngle = AngleOfSquares(sin2, cos2);
-    p.Deflection = DeflectionOf(mach, p.ShockAngle, gamma);
+    p.Deflection = DeflectionOfSquares(mach, sin2, cos2, normalLessOne, gamma);
     return p;
 }
 

@@ -246,6 +246,23 @@ TEST(ExactShock, MaximumAndSonicPointsAreWhatTheyClaim)
     EXPECT_LT(Rel(LimitMaxDeflection(1.4L) / kDeg, 45.58469140280702873576L), 1e-15L);
 }
 
+// Near M = 1 the maximum and the sonic deflection follow the weak-shock laws
+// theta max = 4 (M^2 - 1)^(3/2) / (3 sqrt(3) (gamma + 1)) and
+// theta sonic = (M^2 - 1)^(3/2) / (sqrt(2) (gamma + 1)), to a part in M - 1.
+// M sin(beta) - 1 is then far below the rounding of sin(beta) itself.
+TEST(ExactShock, MaximumAndSonicPointsNearMachOneFollowTheWeakShockLaws)
+{
+    const long double above = std::ldexp(1.0L, -55);
+    const long double mach = 1 + above;
+    const long double excess = std::pow(above * (2 + above), 1.5L);
+    for (long double gamma : {1.1L, 1.4L, 10.0L}) {
+        SCOPED_TRACE(double(gamma));
+        EXPECT_LT(Rel(MaxDeflection(mach, gamma).Deflection, 4 * excess / (3 * std::sqrt(3.0L) * (gamma + 1))),
+                  1e-15L);
+        EXPECT_LT(Rel(SonicDeflection(mach, gamma).Deflection, excess / (std::sqrt(2.0L) * (gamma + 1))), 1e-15L);
+    }
+}
+
 TEST(ExactShock, JustBelowAndJustAboveTheMaximum)
 {
     for (long double gamma : {1.1L, 1.4L, 10.0L})

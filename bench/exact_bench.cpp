@@ -54,7 +54,14 @@ void Cases(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_SolveExactShock)->Apply(Cases);
+// Detached: at 30 degrees the least attached Mach number is sought; at 50
+// none exists for gamma = 1.4.
+void DetachedCases(benchmark::internal::Benchmark* b)
+{
+    b->Args({680, 30, 14})->Args({680, 50, 14})->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_SolveExactShock)->Apply(Cases)->Apply(DetachedCases);
 BENCHMARK(BM_ShockAngleFor<ShockBranch::Weak>)->Apply(Cases);
 BENCHMARK(BM_ShockAngleFor<ShockBranch::Strong>)->Apply(Cases);
 BENCHMARK(BM_MaxAndSonic)->Args({680, 0, 14})->Args({1000000, 0, 14})->Unit(benchmark::kMicrosecond);

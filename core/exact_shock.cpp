@@ -69,15 +69,25 @@ long double AngleOf(Squares q)
     return AngleOfSquares(q.Sin2, q.Cos2);
 }
 
-// theta of the shock angle with the given squares, M^2 sin^2 beta - 1 given
-// apart: near M = 1 it is far smaller than either term and must come from a
-// formula without the cancellation, where the sine of a rounded beta near
-// 90 degrees has already lost its digits.
+// The two sides of the arctangent that gives theta of the shock angle with
+// the given squares, M^2 sin^2 beta - 1 given apart: near M = 1 it is far
+// smaller than either term and must come from a formula without the
+// cancellation.
+struct Sides {
+    long double Num = 0;
+    long double Den = 0;
+};
+
+Sides SidesOfSquares(long double mach, Squares q, long double normalLessOne, long double gamma)
+{
+    return {2.0L * std::sqrt(q.Cos2) * normalLessOne,
+            std::sqrt(q.Sin2) * (mach * mach * ((gamma - 1.0L) + 2.0L * q.Cos2) + 2.0L)};
+}
+
 long double DeflectionOfSquares(long double mach, Squares q, long double normalLessOne, long double gamma)
 {
-    const long double num = 2.0L * std::sqrt(q.Cos2) * normalLessOne;
-    const long double den = std::sqrt(q.Sin2) * (mach * mach * ((gamma - 1.0L) + 2.0L * q.Cos2) + 2.0L);
-    return std::atan2(num, den);
+    const Sides sides = SidesOfSquares(mach, q, normalLessOne, gamma);
+    return std::atan2(sides.Num, sides.Den);
 }
 
 // The squares of beta* with M^2 sin^2 beta* - 1.
@@ -126,6 +136,87 @@ MaxPoint MaxPointOf(long double mach, long double gamma)
     p.Point.ShockAngle = AngleOf(p.At);
     p.Point.Deflection = MaxDeflectionOf(mach, max, gamma);
     return p;
+}
+
+// d theta max / d ln(M^2 - 1). theta does not change with beta at beta*, so
+// theta max moves with M as theta(beta*, M) does at fixed beta*:
+// d theta / d M^2 = 2 sin(beta) cos(beta) (gamma + 1) / (Num^2 + Den^2).
+long double MaxSlope(long double mach, const MaxSquares& max, long double gamma)
+{
+    const Sides sides = SidesOfSquares(mach, max.At, max.NormalLessOne, gamma);
+    return 2.0L * std::sqrt(max.At.Sin2 * max.At.Cos2) * (gamma + 1.0L) * SquareLessOne(mach) /
+           (sides.Num * sides.Num + sides.Den * sides.Den);
+}
+
+// The least attached Mach number by Newton's method in t = ln(M^2 - 1) on
+// ln(theta max / (limit - theta max)). Near M = 1 theta max grows as
+// (M^2 - 1)^(3/2), near its limit it closes in as 1/M^2: the function is
+// nearly straight in t at both ends, and the steps settle within a few from
+// the first of those laws. t itself, though, holds M only to some |t| units
+// of its last place, so once a step is below 1e-9 the last one is taken in M.
+// Its last units are left to the rounding of theta max, which need not rise
+// with every unit of M: the crossing is bracketed around M and bisected to
+// adjacent long doubles as the bisection from M = 1 would. Empty when the
+// steps do not settle or theta max cannot be told from its limit, for that
+// bisection to answer.
+std::optional<long double> LeastAttachedMachByNewton(long double theta, long double gamma, long double limit)
+{
+    constexpr long double kSqrt27 = 5.196152422706631880582339024517617101L;
+    const long double target = std::log(theta / (limit - theta));
+    // theta max = 4 (M^2 - 1)^(3/2) / (3 sqrt(3) (gamma + 1)) near M = 1.
+    long double t = 2.0L / 3.0L * std::log(kSqrt27 * (gamma + 1.0L) * theta / 4.0L);
+    long double mach = std::sqrt(1.0L + std::exp(t));
+    bool close = false;
+    for (int i = 0;; ++i) {
+        if (i == 30 || !std::isfinite(mach))
+            return std::nullopt;
+        const MaxSquares max = MaxSquaresOf(mach, gamma);
+        const long double deflection = MaxDeflectionOf(mach, max, gamma);
+        const long double gap = limit - deflection;
+        if (!(deflection > 0.0L && gap > 0.0L))
+            return std::nullopt;
+        const long double slope = MaxSlope(mach, max, gamma);
+        if (close) {
+            mach -= (deflection - theta) * SquareLessOne(mach) / (2.0L * mach * slope);
+            break;
+        }
+        const long double step = (std::log(deflection / gap) - target) / (slope * (1.0L / deflection + 1.0L / gap));
+        t -= step;
+        mach = std::sqrt(1.0L + std::exp(t));
+        close = std::fabs(step) <= 1e-9L * std::max(1.0L, std::fabs(t));
+    }
+    if (!(mach > 1.0L && mach <= 1e30L))
+        return std::nullopt;
+    const auto carries = [&](long double m) {
+        return MaxDeflectionOf(m, MaxSquaresOf(m, gamma), gamma) >= theta;
+    };
+    // Steps of 1, 2, 4, ... units away from M until they cross, then halving.
+    long double lo = mach, hi = mach;
+    const bool up = !carries(mach);
+    for (long double unit = std::nextafter(mach, 2.0L * mach) - mach;; unit *= 2.0L) {
+        if (unit > 1e-12L * mach)
+            return std::nullopt;
+        if (up) {
+            lo = hi;
+            hi = mach + unit;
+            if (carries(hi))
+                break;
+        } else {
+            hi = lo;
+            lo = std::max(mach - unit, 1.0L);
+            if (!carries(lo))
+                break;
+        }
+    }
+    for (;;) {
+        const long double mid = lo + (hi - lo) / 2.0L;
+        if (mid <= lo || mid >= hi)
+            return hi;
+        if (carries(mid))
+            hi = mid;
+        else
+            lo = mid;
+    }
 }
 
 // A shock angle with the squares the state behind is worked from.
@@ -504,10 +595,13 @@ ShockJump JumpAcross(long double mach, long double beta, long double gamma)
 
 std::optional<long double> LeastAttachedMach(long double theta, long double gamma)
 {
-    if (theta >= LimitMaxDeflection(gamma))
+    const long double limit = LimitMaxDeflection(gamma);
+    if (theta >= limit)
         return std::nullopt;
     if (theta <= 0.0L)
         return 1.0L;
+    if (const std::optional<long double> mach = LeastAttachedMachByNewton(theta, gamma, limit))
+        return mach;
     // Beyond M = 1e30 theta max equals its limit to the last digit; a wedge
     // still steeper than that is counted as one no Mach number carries.
     long double lo = 1.0L, hi = 2.0L;

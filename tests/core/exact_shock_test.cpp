@@ -346,6 +346,21 @@ TEST(ExactShock, JustBelowTheMaximumWithGammaNearOne)
     }
 }
 
+// The least attached Mach number is where theta max first reaches the wedge:
+// one unit of the last place below it, theta max falls short.
+TEST(ExactShock, LeastAttachedMachIsTheLeast)
+{
+    for (long double gamma : {1.1L, 1.4L, 1.67L, 5.0L})
+        for (long double share : {1e-6L, 0.01L, 0.5L, 0.9L, 0.999L}) {
+            SCOPED_TRACE(std::to_string(double(gamma)) + " " + std::to_string(double(share)));
+            const long double theta = share * LimitMaxDeflection(gamma);
+            const std::optional<long double> mach = LeastAttachedMach(theta, gamma);
+            ASSERT_TRUE(mach);
+            EXPECT_GE(MaxDeflection(*mach, gamma).Deflection, theta);
+            EXPECT_LT(MaxDeflection(std::nextafter(*mach, 1.0L), gamma).Deflection, theta);
+        }
+}
+
 TEST(ExactShock, DetachedGivesTheLeastAttachedMach)
 {
     const ExactShock s = *SolveExactShock(340, 680, 30 * kDeg, 1.4).Shock;

@@ -289,8 +289,8 @@ Residual ResidualAt(const Cubic& k, Squares at)
 //   c = cos^2(theta) P0^2 - sin^2(theta) Q0 (4 - Q0) / 4,
 //   d = -sin^2(theta) Q0^2 / 4,
 // P0 = 1 - 1/M^2 and Q0 = (gamma - 1) + 2/M^2 (P and Q at y = 0). Near M = 1
-// all three roots lie below P0, and these coefficients keep their relative
-// precision where those of the cubic in x would bury them next to 1.
+// the three roots add up to about 2 P0, and these coefficients keep their
+// relative precision where those of the cubic in x would bury them next to 1.
 // y = t - b/3 leaves t^3 + p t + q with p = -3 r^2, whose roots are
 // 2 r cos(phi/3 - 2 pi k/3), cos(phi) = -q / (2 r^3): the spurious root, the
 // weak, the strong. Absolute errors of a few units of the long double

@@ -517,10 +517,14 @@ ShockJump JumpOf(long double mach, const BranchShock& shock, long double gamma)
     // nothing. Taken apart, the two logarithms leave their rounding, divided by
     // gamma - 1, in the answer: at gamma = 1 + 2^-52 it outweighs the loss itself.
     // The two log1p are one of (1 + a)(1 + a/Mn^2) - 1, whose terms share a sign.
+    // rho2/rho1 multiplies the exponential rather than joining its exponent
+    // as a logarithm, unless the exponential alone would leave the normal range.
     const long double gm1 = gamma - 1.0L;
     const long double a = gm1 * mn2LessOne / (gamma + 1.0L);
     const long double aOverMn2 = a / mn2;
-    j.TotalPressureRatio = std::exp(std::log(j.DensityRatio) - std::log1p(a + aOverMn2 * (1.0L + a)) / gm1);
+    const long double loss = std::log1p(a + aOverMn2 * (1.0L + a)) / gm1;
+    j.TotalPressureRatio =
+        loss < 11000.0L ? j.DensityRatio * std::exp(-loss) : std::exp(std::log(j.DensityRatio) - loss);
     return j;
 }
 

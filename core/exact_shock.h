@@ -97,7 +97,8 @@ std::optional<long double> ShockAngleFor(long double mach, long double theta, lo
 // component M sin(beta) alone). Near pi/2 the spacing of long doubles,
 // 1.1e-19, is a sizeable part of cos(beta), and when gamma is near 1 it
 // carries into a small V2/V1 and M2; SolveExactShock therefore works its
-// strong shock from pi/2 - beta instead.
+// shocks from sin^2(beta) and cos^2(beta) instead, each kept to its own
+// relative precision.
 ShockJump JumpAcross(long double mach, long double beta, long double gamma);
 
 // The least M at which theta <= theta max(M); empty when theta is at or

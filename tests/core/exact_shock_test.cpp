@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -326,6 +327,28 @@ TEST(ExactShock, ZeroDeflectionIsTheMachWaveAndTheNormalShock)
         }
 }
 
+// A wedge a hair above zero: the weak shock is the Mach wave of linear
+// theory, p2/p1 - 1 = gamma M^2 theta / sqrt(M^2 - 1), and the strong one the
+// normal shock. At such a wedge the weak root and the spurious one below the
+// Mach angle lie too close together for the cubic's trigonometric solution to
+// tell apart. M theta = 1e-9 keeps linear theory right to 1e-8 up to M = 1e6.
+TEST(ExactShock, VanishingWedgeIsTheLinearMachWaveAndTheNormalShock)
+{
+    for (long double gamma : {1.1L, 1.4L, 10.0L})
+        for (long double mach : {1.2L, 1.5L, 2.0L, 30.0L, 3000.0L, 1e6L}) {
+            SCOPED_TRACE(std::to_string(double(mach)) + " " + std::to_string(double(gamma)));
+            const long double theta = 1e-9L / mach;
+            const ExactShock s = *SolveExactShock(1, mach, theta, gamma).Shock;
+            ASSERT_TRUE(s.Weak && s.Strong);
+            const long double m2 = mach * mach;
+            EXPECT_LT(Rel(s.Weak->PressureRatio - 1, gamma * m2 * theta / std::sqrt(m2 - 1)), 1e-6L);
+            EXPECT_GT(s.Weak->ShockAngle, s.MachAngle);
+            EXPECT_LT(Rel(s.Strong->PressureRatio, 1 + 2 * gamma / (gamma + 1) * (m2 - 1)), 1e-15L);
+            EXPECT_LT(Rel(s.Strong->SpeedRatio, 1 / s.Strong->DensityRatio), 1e-15L);
+            EXPECT_LT(s.Strong->ShockAngle, kHalfPi);
+        }
+}
+
 // Over the whole range the angles found satisfy the relation in its
 // textbook tangent form, lie in their order, and the state behind agrees
 // with formulas the solver does not use.
@@ -394,6 +417,23 @@ TEST(ExactShock, MaximumAndSonicPointsAreWhatTheyClaim)
     EXPECT_LT(Rel(LimitMaxDeflection(1.4L) / kDeg, 45.58469140280702873576L), 1e-15L);
 }
 
+// Near M = 1 the maximum and the sonic deflection follow the weak-shock laws
+// theta max = 4 (M^2 - 1)^(3/2) / (3 sqrt(3) (gamma + 1)) and
+// theta sonic = (M^2 - 1)^(3/2) / (sqrt(2) (gamma + 1)), to a part in M - 1.
+// M sin(beta) - 1 is then far below the rounding of sin(beta) itself.
+TEST(ExactShock, MaximumAndSonicPointsNearMachOneFollowTheWeakShockLaws)
+{
+    const long double above = std::ldexp(1.0L, -55);
+    const long double mach = 1 + above;
+    const long double excess = std::pow(above * (2 + above), 1.5L);
+    for (long double gamma : {1.1L, 1.4L, 10.0L}) {
+        SCOPED_TRACE(double(gamma));
+        EXPECT_LT(Rel(MaxDeflection(mach, gamma).Deflection, 4 * excess / (3 * std::sqrt(3.0L) * (gamma + 1))),
+                  1e-15L);
+        EXPECT_LT(Rel(SonicDeflection(mach, gamma).Deflection, excess / (std::sqrt(2.0L) * (gamma + 1))), 1e-15L);
+    }
+}
+
 TEST(ExactShock, JustBelowAndJustAboveTheMaximum)
 {
     for (long double gamma : {1.1L, 1.4L, 10.0L})
@@ -427,6 +467,45 @@ TEST(ExactShock, JustBelowAndJustAboveTheMaximum)
             ASSERT_TRUE(d.LeastAttachedMach);
             EXPECT_GT(*d.LeastAttachedMach, mach);
             EXPECT_LT(Rel(MaxDeflection(*d.LeastAttachedMach, gamma).Deflection, above), 1e-15L);
+        }
+}
+
+// With gamma near 1 and a high Mach number beta* stands within 1e-6 of
+// normal (at M = 1e6), and the two shocks just below the maximum within 1e-8
+// of it. The curve is lopsided there: the roots are a per cent apart in their
+// distances from beta*.
+TEST(ExactShock, JustBelowTheMaximumWithGammaNearOne)
+{
+    for (long double mach : {30.0L, 1e6L}) {
+        SCOPED_TRACE(double(mach));
+        const long double gamma = 1 + 1e-12L;
+        const DeflectionPoint max = MaxDeflection(mach, gamma);
+        const long double below = max.Deflection * (1 - 1e-10L);
+        const ExactShock b = *SolveExactShock(1, mach, below, gamma).Shock;
+        ASSERT_TRUE(b.Weak && b.Strong);
+        const long double dw = max.ShockAngle - b.Weak->ShockAngle;
+        const long double ds = b.Strong->ShockAngle - max.ShockAngle;
+        EXPECT_GT(dw, 0);
+        EXPECT_GT(ds, 0);
+        EXPECT_LT(std::fabs(dw / ds - 1), 0.05L);
+        // beta* itself would be 1e-10 off.
+        EXPECT_LT(Rel(DeflectionOf(mach, b.Weak->ShockAngle, gamma), below), 1e-12L);
+        EXPECT_LT(Rel(DeflectionOf(mach, b.Strong->ShockAngle, gamma), below), 1e-12L);
+    }
+}
+
+// The least attached Mach number is where theta max first reaches the wedge:
+// one unit of the last place below it, theta max falls short.
+TEST(ExactShock, LeastAttachedMachIsTheLeast)
+{
+    for (long double gamma : {1.1L, 1.4L, 1.67L, 5.0L})
+        for (long double share : {1e-6L, 0.01L, 0.5L, 0.9L, 0.999L}) {
+            SCOPED_TRACE(std::to_string(double(gamma)) + " " + std::to_string(double(share)));
+            const long double theta = share * LimitMaxDeflection(gamma);
+            const std::optional<long double> mach = LeastAttachedMach(theta, gamma);
+            ASSERT_TRUE(mach);
+            EXPECT_GE(MaxDeflection(*mach, gamma).Deflection, theta);
+            EXPECT_LT(MaxDeflection(std::nextafter(*mach, 1.0L), gamma).Deflection, theta);
         }
 }
 

@@ -13,10 +13,7 @@ namespace {
 constexpr long double kDeg = kPi / 180.0L;
 
 // gamma in tenths, so that the arguments stay integers.
-long double GammaOf(const benchmark::State& state)
-{
-    return static_cast<long double>(state.range(2)) / 10.0L;
-}
+long double GammaOf(const benchmark::State& state) { return static_cast<long double>(state.range(2)) / 10.0L; }
 
 void BM_SolveExactShock(benchmark::State& state)
 {

@@ -14,17 +14,11 @@ namespace {
 // M^2 - 1 and M^2 sin^2(beta) - 1 are formed as products of (x - 1)(x + 1):
 // the subtraction is then exact, and the small differences near M = 1 and
 // near the Mach angle keep their precision.
-long double SquareLessOne(long double x)
-{
-    return (x - 1.0L) * (x + 1.0L);
-}
+long double SquareLessOne(long double x) { return (x - 1.0L) * (x + 1.0L); }
 
 // The shock angle whose sine squared and cosine squared are given; both are
 // formed without cancellation, so the angle is right near 90 degrees too.
-long double AngleOfSquares(long double sin2, long double cos2)
-{
-    return std::atan2(std::sqrt(sin2), std::sqrt(cos2));
-}
+long double AngleOfSquares(long double sin2, long double cos2) { return std::atan2(std::sqrt(sin2), std::sqrt(cos2)); }
 
 // theta of the shock angle with the given sine and cosine:
 // tan(theta) = 2 cot(beta) (M^2 sin^2 beta - 1) / (M^2 (gamma + cos 2 beta) + 2),
@@ -64,10 +58,7 @@ struct Squares {
     long double Cos2 = 0;
 };
 
-long double AngleOf(Squares q)
-{
-    return AngleOfSquares(q.Sin2, q.Cos2);
-}
+long double AngleOf(Squares q) { return AngleOfSquares(q.Sin2, q.Cos2); }
 
 // The two sides of the arctangent that gives theta of the shock angle with
 // the given squares, M^2 sin^2 beta - 1 given apart: near M = 1 it is far
@@ -110,8 +101,7 @@ MaxSquares MaxSquaresOf(long double mach, long double gamma)
     // M^2 sin^2 beta* - 1 = (R - b) / gamma, b = (gamma+1)(1 - M^2/4); while b > 0
     // (M < 2) that is (gamma+1)(M^2-1) / (R + b).
     const long double b = (gamma + 1.0L) * (1.0L - m / 4.0L);
-    const long double normalLessOne =
-        b > 0.0L ? (gamma + 1.0L) * SquareLessOne(mach) / (r + b) : (r - b) / gamma;
+    const long double normalLessOne = b > 0.0L ? (gamma + 1.0L) * SquareLessOne(mach) / (r + b) : (r - b) / gamma;
     return {{sin2, cos2}, normalLessOne};
 }
 
@@ -187,9 +177,7 @@ std::optional<long double> LeastAttachedMachByNewton(long double theta, long dou
     }
     if (!(mach > 1.0L && mach <= 1e30L))
         return std::nullopt;
-    const auto carries = [&](long double m) {
-        return MaxDeflectionOf(m, MaxSquaresOf(m, gamma), gamma) >= theta;
-    };
+    const auto carries = [&](long double m) { return MaxDeflectionOf(m, MaxSquaresOf(m, gamma), gamma) >= theta; };
     // Steps of 1, 2, 4, ... units away from M until they cross, then halving.
     long double lo = mach, hi = mach;
     const bool up = !carries(mach);
@@ -225,15 +213,9 @@ struct BranchShock {
     Squares At;
 };
 
-BranchShock ShockOfSquares(Squares q)
-{
-    return {AngleOf(q), q};
-}
+BranchShock ShockOfSquares(Squares q) { return {AngleOf(q), q}; }
 
-BranchShock ShockOfSinCos(long double beta, long double s, long double c)
-{
-    return {beta, {s * s, c * c}};
-}
+BranchShock ShockOfSinCos(long double beta, long double s, long double c) { return {beta, {s * s, c * c}}; }
 
 // Squaring tan(theta) = 2 cot(beta) (M^2 x - 1) / (M^2 (gamma + 1 - 2x) + 2),
 // x = sin^2 beta, y = cos^2 beta = 1 - x, and dividing by M^4 gives the cubic
@@ -350,9 +332,7 @@ long double WeakFromStrong(const Cubic& k, Squares strong)
     const long double zs = k.OneLessW - strong.Cos2;
     const long double cz = k.SinTheta2 * g1 * (g1 - 4.0L * k.W) / 4.0L;
     const long double product = -k.SinTheta2 * g1 * g1 * k.W / 4.0L / zs;
-    const long double sum =
-        cz > 0.0L ? (cz - product) / zs
-                  : k.CosTheta2 * k.OneLessW + k.SinTheta2 * (g1 - k.W) - zs;
+    const long double sum = cz > 0.0L ? (cz - product) / zs : k.CosTheta2 * k.OneLessW + k.SinTheta2 * (g1 - k.W) - zs;
     const long double root = std::sqrt(sum * sum - 4.0L * product);
     const long double zw = sum > 0.0L ? (sum + root) / 2.0L : -2.0L * product / (root - sum);
     return k.W + zw;
@@ -416,9 +396,9 @@ std::optional<Squares> Polish(const Cubic& k, Squares start, Squares lo, Squares
             u = next > to ? to : from;
             continue;
         }
-        const bool settled = std::fabs(step) <= 4.0L * kEps * next ||
-                             (std::fabs(r.H) <= 16.0L * kEps * r.Size &&
-                              std::fabs(step) <= 0x1p-16L * std::min(next - from, to - next));
+        const bool settled =
+            std::fabs(step) <= 4.0L * kEps * next ||
+            (std::fabs(r.H) <= 16.0L * kEps * r.Size && std::fabs(step) <= 0x1p-16L * std::min(next - from, to - next));
         if (settled)
             return inCos ? Squares{1.0L - next, next} : Squares{next, 1.0L - next};
         u = next;
@@ -468,8 +448,7 @@ ShockPair AttachedShocks(long double mach, long double theta, long double gamma,
     std::optional<Squares> weak, strong;
     const Cubic k = CubicOf(mach, theta, gamma);
     // Squaring forgets the sign of theta; below 0 the bisection answers as before.
-    const std::optional<TrigonometricRoots> roots =
-        theta > 0.0L ? TrigonometricRoots::Of(k) : std::nullopt;
+    const std::optional<TrigonometricRoots> roots = theta > 0.0L ? TrigonometricRoots::Of(k) : std::nullopt;
     if (roots) {
         const Squares machWave{k.W, k.OneLessW};
         const Squares normal{1.0L, 0.0L};
@@ -528,10 +507,7 @@ ShockJump JumpOf(long double mach, const BranchShock& shock, long double gamma)
     return j;
 }
 
-std::string Number(long double x, std::string_view sep)
-{
-    return FloatToStr(static_cast<double>(x), sep);
-}
+std::string Number(long double x, std::string_view sep) { return FloatToStr(static_cast<double>(x), sep); }
 
 // Three decimals, as the Mach-number label shows it, while that rounding
 // stays in range.
@@ -542,28 +518,22 @@ std::string ShortNumber(long double x, std::string_view sep)
 
 }  // namespace
 
-long double MachAngle(long double mach)
-{
-    return std::atan2(1.0L, std::sqrt(SquareLessOne(mach)));
-}
+long double MachAngle(long double mach) { return std::atan2(1.0L, std::sqrt(SquareLessOne(mach))); }
 
 long double DeflectionOf(long double mach, long double beta, long double gamma)
 {
     return DeflectionOfSinCos(mach, std::sin(beta), std::cos(beta), gamma);
 }
 
-DeflectionPoint MaxDeflection(long double mach, long double gamma)
-{
-    return MaxPointOf(mach, gamma).Point;
-}
+DeflectionPoint MaxDeflection(long double mach, long double gamma) { return MaxPointOf(mach, gamma).Point; }
 
 DeflectionPoint SonicDeflection(long double mach, long double gamma)
 {
     // sin^2 beta = ((gamma+1)/4 M^2 - (3-gamma)/4 + R) / (gamma M^2),
     // R = sqrt((gamma+1)((gamma+1)/16 M^4 - (3-gamma)/8 M^2 + (9+gamma)/16)).
     const long double m = mach * mach;
-    const long double r = std::sqrt((gamma + 1.0L) * ((gamma + 1.0L) / 16.0L * m * m -
-                                                      (3.0L - gamma) / 8.0L * m + (9.0L + gamma) / 16.0L));
+    const long double r = std::sqrt(
+        (gamma + 1.0L) * ((gamma + 1.0L) / 16.0L * m * m - (3.0L - gamma) / 8.0L * m + (9.0L + gamma) / 16.0L));
     const long double sin2 = ((gamma + 1.0L) / 4.0L * m - (3.0L - gamma) / 4.0L + r) / (gamma * m);
     const long double a = (3.0L * gamma - 1.0L) / 4.0L * m + (3.0L - gamma) / 4.0L;
     const long double cos2 = SquareLessOne(mach) * ((gamma - 1.0L) * m + 2.0L) / (2.0L * m * (a + r));
@@ -578,10 +548,7 @@ DeflectionPoint SonicDeflection(long double mach, long double gamma)
     return p;
 }
 
-long double LimitMaxDeflection(long double gamma)
-{
-    return std::atan2(1.0L, std::sqrt(SquareLessOne(gamma)));
-}
+long double LimitMaxDeflection(long double gamma) { return std::atan2(1.0L, std::sqrt(SquareLessOne(gamma))); }
 
 std::optional<long double> ShockAngleFor(long double mach, long double theta, long double gamma, ShockBranch branch)
 {
@@ -688,17 +655,17 @@ std::string NoShockText(NoShockReason reason, long double soundSpeed, long doubl
                         long double thetaDegrees, std::string_view sep)
 {
     switch (reason) {
-    case NoShockReason::SoundSpeedNotPositive:
-        return "Скорость звука a = " + Number(soundSpeed, sep) +
-               " м/с не больше нуля: число Маха не имеет смысла, точного решения нет";
-    case NoShockReason::GammaNotAboveOne:
-        return "Отношение теплоёмкостей γ = " + Number(gamma, sep) +
-               " не больше 1: совершенного газа с таким γ нет, точного решения нет";
-    case NoShockReason::NotSupersonic:
-        return "Поток не сверхзвуковой: M = " + ShortNumber(v1 / soundSpeed, sep) +
-               " не больше 1, косой скачок не образуется";
-    case NoShockReason::NegativeWedgeAngle:
-        return "Угол клина χ = " + Number(thetaDegrees, sep) + "° меньше нуля: скачка нет";
+        case NoShockReason::SoundSpeedNotPositive:
+            return "Скорость звука a = " + Number(soundSpeed, sep) +
+                   " м/с не больше нуля: число Маха не имеет смысла, точного решения нет";
+        case NoShockReason::GammaNotAboveOne:
+            return "Отношение теплоёмкостей γ = " + Number(gamma, sep) +
+                   " не больше 1: совершенного газа с таким γ нет, точного решения нет";
+        case NoShockReason::NotSupersonic:
+            return "Поток не сверхзвуковой: M = " + ShortNumber(v1 / soundSpeed, sep) +
+                   " не больше 1, косой скачок не образуется";
+        case NoShockReason::NegativeWedgeAngle:
+            return "Угол клина χ = " + Number(thetaDegrees, sep) + "° меньше нуля: скачка нет";
     }
     return {};
 }

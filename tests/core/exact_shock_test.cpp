@@ -428,8 +428,7 @@ TEST(ExactShock, MaximumAndSonicPointsNearMachOneFollowTheWeakShockLaws)
     const long double excess = std::pow(above * (2 + above), 1.5L);
     for (long double gamma : {1.1L, 1.4L, 10.0L}) {
         SCOPED_TRACE(double(gamma));
-        EXPECT_LT(Rel(MaxDeflection(mach, gamma).Deflection, 4 * excess / (3 * std::sqrt(3.0L) * (gamma + 1))),
-                  1e-15L);
+        EXPECT_LT(Rel(MaxDeflection(mach, gamma).Deflection, 4 * excess / (3 * std::sqrt(3.0L) * (gamma + 1))), 1e-15L);
         EXPECT_LT(Rel(SonicDeflection(mach, gamma).Deflection, excess / (std::sqrt(2.0L) * (gamma + 1))), 1e-15L);
     }
 }

@@ -316,6 +316,13 @@ void SvgCanvas::Write(QIODevice& device, const QString& title, const QString& de
     generator.setDescription(description);
 
     QPainter painter(&generator);
+    Paint(painter);
+    painter.end();
+}
+
+void SvgCanvas::Paint(QPainter& painter)
+{
+    EndChain();
     painter.fillRect(QRectF(0, 0, m_width, m_height), Qt::white);
     for (const Shape& shape : m_shapes) {
         if (const auto* stroke = std::get_if<Stroke>(&shape)) {
@@ -342,7 +349,6 @@ void SvgCanvas::Write(QIODevice& device, const QString& title, const QString& de
             painter.drawEllipse(oval->rect);
         }
     }
-    painter.end();
 }
 
 }  // namespace lambrika

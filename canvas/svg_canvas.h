@@ -49,6 +49,7 @@
 #include <vector>
 
 class QIODevice;
+class QPainter;
 
 namespace lambrika {
 
@@ -80,6 +81,12 @@ public:
     // shown at width x height CSS pixels (96 per inch), on a white
     // background. Write errors are the device's to report.
     void Write(QIODevice& device, const QString& title, const QString& description);
+
+    // Paints the picture, white background and all, on any painter: a
+    // printer, a PDF page or a high-resolution screen image. One unit of the
+    // painter's coordinates is one pixel of the bitmap; scale the painter to
+    // size it.
+    void Paint(QPainter& painter);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

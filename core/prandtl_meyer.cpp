@@ -71,6 +71,14 @@ long double SlopeOfX(long double x, const Gas& g)
     return g.OneLessA2 * x * x * x / ((1.0L + g.A2 * x * x) * (1.0L + x * x));
 }
 
+// d ln(slope) / d ln x = 3 - 2 a^2 x^2 / (1 + a^2 x^2) - 2 x^2 / (1 + x^2):
+// the curvature of nu in ln x, relative to the slope.
+long double SlopeGrowthOfX(long double x, const Gas& g)
+{
+    const long double x2 = x * x;
+    return 3.0L - 2.0L * g.A2 * x2 / (1.0L + g.A2 * x2) - 2.0L * x2 / (1.0L + x2);
+}
+
 // x = sqrt(M^2 - 1) of 0 < nu < nu max.
 //
 // nu <= (1 - a^2) x^3 / 3 and nu max - nu <= (1/a^2 - 1) / x hold for every
@@ -78,11 +86,13 @@ long double SlopeOfX(long double x, const Gas& g)
 // xs = (3 nu / (1 - a^2))^(1/3) and xl = (1/a^2 - 1) / (nu max - nu), and
 // each bound is the root's asymptote at its end. Where the root stands
 // between them, measured in ln x, hardly depends on gamma: close to
-// 1 - (1 - nu/nu max)^3 for gamma from 1.01 to 1e6. From that start Newton
+// 1 - (1 - nu/nu max)^3 for gamma from 1.01 to 1e6. From that start the
 // steps in ln x, on ln nu up to nu max / 2 and on ln(nu max - nu) above,
-// take at most four (six with gamma a hair above 1): each residual is nearly
-// linear in ln x over its half, so a step never overshoots far. A step that would leave the bracket kept from
-// the evaluations falls back to halving it.
+// are Halley's: each residual is nearly linear in ln x over its half, and
+// its curvature costs no further arctangent, so the error shrinks to its
+// cube at each step and three evaluations of nu are usually all. A step
+// that would leave the bracket kept from the evaluations falls back to
+// halving it, and one whose curvature term is out of hand to Newton's.
 long double XOfNu(long double nu, const Gas& g)
 {
     const long double remaining = g.NuMax - nu;
@@ -96,9 +106,10 @@ long double XOfNu(long double nu, const Gas& g)
     long double x = std::exp((1.0L - w) * std::log(xs) + w * std::log(xl));
     long double lo = xs / 2.0L, hi = 2.0L * xl;
     const bool upper = share > 0.5L;
+    // A Halley step of s leaves an error of about s^3, a Newton step s^2.
     // Close to nu max the rounding of nu max - nu, relative to that
     // difference, is noise in the residual that no step can remove.
-    const long double tolerance = 1e-11L + (upper ? 64.0L * LDBL_EPSILON * g.NuMax / remaining : 0.0L);
+    const long double noise = upper ? 64.0L * LDBL_EPSILON * g.NuMax / remaining : 0.0L;
     for (int i = 0; i < 64; ++i) {
         const long double v = NuOfX(x, g);
         if (v == nu)
@@ -108,15 +119,27 @@ long double XOfNu(long double nu, const Gas& g)
         else
             hi = x;
         const long double slope = SlopeOfX(x, g);
-        const long double step =
-            upper ? std::log1p((nu - v) / remaining) * (g.NuMax - v) / slope : -std::log1p((v - nu) / nu) * v / slope;
+        // Newton's step on the residual and the residual's second derivative
+        // over its first, both in ln x.
+        long double newton, bend;
+        if (upper) {
+            const long double left = g.NuMax - v;
+            newton = std::log1p((nu - v) / remaining) * left / slope;
+            bend = SlopeGrowthOfX(x, g) + slope / left;
+        } else {
+            newton = -std::log1p((v - nu) / nu) * v / slope;
+            bend = SlopeGrowthOfX(x, g) - slope / v;
+        }
+        const long double damping = 1.0L + newton * bend / 2.0L;
+        const bool halley = damping > 0.5L && damping < 2.0L;
+        const long double step = halley ? newton / damping : newton;
         const long double next = x * std::exp(step);
         if (!(next >= lo && next <= hi)) {
             x = std::sqrt(lo) * std::sqrt(hi);
             continue;
         }
         x = next;
-        if (std::fabs(step) < tolerance)
+        if (std::fabs(step) < (halley ? 1e-8L : 1e-11L) + noise)
             break;
     }
     return x;
@@ -154,7 +177,8 @@ IsentropicRatios IsentropicChange(long double mach1, long double mach2, long dou
     IsentropicRatios r;
     r.Temperature = std::exp(lnT);
     r.Density = std::exp(lnT / gm1);
-    r.Pressure = std::exp(lnT * gamma / gm1);
+    // p = rho T for a perfect gas: one exponential fewer, two roundings more.
+    r.Pressure = r.Density * r.Temperature;
     return r;
 }
 

@@ -58,7 +58,9 @@ QList<QCommandLineOption> SolveOptionList()
                                                           {"svg", "FILE"},
                                                           {"open", "FILE"},
                                                           {"save", "FILE"},
-                                                          {"sweep-angle", "FROM:TO:STEP"}};
+                                                          {"sweep-angle", "FROM:TO:STEP"},
+                                                          {"airfoil", "ALPHA"},
+                                                          {"sweep-incidence", "FROM:TO:STEP"}};
     for (const auto& [name, value] : valued)
         options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(value)));
     return options;
@@ -164,7 +166,16 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
             o.SaveFile = value;
         else if (name == "sweep-angle")
             o.SweepAngle = ParseAngleSweep(value);
+        else if (name == "airfoil")
+            o.AirfoilIncidence = ParseReal(flag, value);
+        else if (name == "sweep-incidence")
+            o.SweepIncidence = ParseIncidenceSweep(value);
     }
+    if ((o.SweepAngle ? 1 : 0) + (o.AirfoilIncidence ? 1 : 0) + (o.SweepIncidence ? 1 : 0) > 1)
+        throw UsageError("--sweep-angle, --airfoil and --sweep-incidence each print a report of their own: give one");
+    if ((o.AirfoilIncidence || o.SweepIncidence) && (o.BitmapFile || o.PngFile || o.SvgFile || o.SaveFile))
+        throw UsageError(std::string(o.AirfoilIncidence ? "--airfoil" : "--sweep-incidence") +
+                         " reports the diamond airfoil: --bmp, --png, --svg and --save belong to the wedge's run");
     if (o.SweepAngle && (o.BitmapFile || o.PngFile || o.SvgFile || o.SaveFile))
         throw UsageError("--sweep-angle prints a table of many runs: --bmp, --png, --svg and --save need one run");
     return o;
@@ -175,6 +186,7 @@ std::string SolveUsage()
     return "usage: lambrika-solve [--sound-speed A] [--gamma G] [--speed V1] [--angle CHI]\n"
            "                      [--decimal-separator C] [--bmp FILE] [--png FILE] [--svg FILE]\n"
            "                      [--open FILE] [--save FILE] [--sweep-angle FROM:TO:STEP]\n"
+           "                      [--airfoil ALPHA] [--sweep-incidence FROM:TO:STEP]\n"
            "Solves the wedge problem as the Apply button of the program does and prints\n"
            "the flow solution, point A, the end of the polar, the number of detached\n"
            "scans, the result captions and the exact oblique-shock theory as one JSON\n"
@@ -193,7 +205,14 @@ std::string SolveUsage()
            "                         print CSV instead: one row per wedge angle, the\n"
            "                         graphical answer beside the exact one (numbers with\n"
            "                         the decimal separator C, default '.'; ';' between\n"
-           "                         fields when C is a comma)\n";
+           "                         fields when C is a comma)\n"
+           "  --airfoil ALPHA        print the diamond airfoil instead: half-angle CHI,\n"
+           "                         incidence ALPHA degrees (decimals allowed), faces and\n"
+           "                         coefficients by shock-expansion and linear theory\n"
+           "  --sweep-incidence FROM:TO:STEP\n"
+           "                         print CSV instead: one row per incidence in degrees,\n"
+           "                         c_l, c_d, c_m of both theories and L/D (separators as\n"
+           "                         for --sweep-angle)\n";
 }
 
 QJsonValue JsonNumber(double value) { return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null); }

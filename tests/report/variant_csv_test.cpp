@@ -1,6 +1,5 @@
-// The answers table and the answer key's numbers of a set of variants.
+// The answers table of a set of variants.
 #include "report/variant_csv.h"
-#include "report/variant_texts.h"
 
 #include "core/constants.h"
 #include "diagram/hodograph.h"
@@ -126,27 +125,6 @@ TEST_F(VariantTable, GivesTheConstructionsUnroundedValuesAndTheExactOnesAtFullPr
         for (int k = 1; k < 5; ++k)
             EXPECT_NEAR(Read(f[6 + k], ','), exactValues[k], 0.1 * exactValues[k]) << "column " << 6 + k;
     }
-}
-
-TEST(VariantTexts, RoundAnglesToTwoDecimalsAndRatiosToFourDigits)
-{
-    struct Case {
-        long double value;
-        const char* angle;
-        const char* ratio;
-    };
-    const Case cases[] = {
-        {35.7468L, "35,75", "35,75"},  {2.5L, "2,50", "2,500"},
-        {0.823449L, "0,82", "0,8234"}, {12.3456L, "12,35", "12,35"},
-        {9.99996L, "10,00", "10,00"},  {0.0999996L, "0,10", "0,1000"},
-        {1234.4L, "1234,40", "1234"},  {123456.0L, "123456,00", "123500"},
-        {5.0L, "5,00", "5,000"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(AngleAnswerText(c.value, ","), c.angle);
-        EXPECT_EQ(RatioAnswerText(c.value, ","), c.ratio);
-    }
-    EXPECT_EQ(RatioAnswerText(2.5L, "."), "2.500");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "report/variant_texts.h"
+#include "core/answer_texts.h"
 
 #include <algorithm>
 #include <charconv>

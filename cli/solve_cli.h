@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/exact_report.h"
+#include "cli/variants_cli.h"
 #include "core/attached_shock.h"
 #include "core/records.h"
 #include "report/result_captions.h"
@@ -29,6 +30,7 @@ struct SolveOptions {
     std::optional<std::string> OpenFile;
     std::optional<std::string> SaveFile;
     std::optional<AngleSweep> SweepAngle;  // CSV of a sweep instead of the JSON
+    VariantOptions Variants;               // a set of variants instead of one run
     bool Help = false;
 };
 

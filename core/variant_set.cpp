@@ -12,19 +12,13 @@ namespace {
 
 std::string Whole(std::int64_t n) { return std::to_string(n); }
 
-// gamma in tenths as Russian text writes it: "1,4", "10".
-std::string GammaText(std::int32_t tenths)
-{
-    return tenths % 10 == 0 ? Whole(tenths / 10) : Whole(tenths / 10) + "," + Whole(tenths % 10);
-}
-
 std::string RangeText(const WholeRange& r) { return Whole(r.From) + "…" + Whole(r.To); }
 
 // The ranges and the gas, as the refusals name them.
 std::string Conditions(const SetDefinition& d)
 {
     return "χ " + RangeText(d.AngleDegrees) + "°, υ₁ " + RangeText(d.Speed) + " м/с, a = " + Whole(d.SoundSpeed) +
-           " м/с, γ = " + GammaText(d.GammaTenths);
+           " м/с, γ = " + GammaTenthsText(d.GammaTenths);
 }
 
 void CheckRange(const WholeRange& r, std::int32_t low, std::int32_t high, const std::string& what,
@@ -66,6 +60,11 @@ std::vector<AngleRow> AttachedRows(const SetDefinition& d)
 
 }  // namespace
 
+std::string GammaTenthsText(std::int32_t tenths)
+{
+    return tenths % 10 == 0 ? Whole(tenths / 10) : Whole(tenths / 10) + "," + Whole(tenths % 10);
+}
+
 double GammaOf(const SetDefinition& definition)
 {
     return fp::Store(static_cast<long double>(definition.GammaTenths) / 10.0L);
@@ -86,8 +85,8 @@ void CheckSetDefinition(const SetDefinition& d)
                               " м/с не годится: задайте целое число м/с от " + Whole(kMinVariantSoundSpeed) + " до " +
                               Whole(kMaxVariantSoundSpeed));
     if (d.GammaTenths < kMinVariantGammaTenths || d.GammaTenths > kMaxVariantGammaTenths)
-        throw VariantSetError("Показатель адиабаты γ = " + GammaText(d.GammaTenths) + " не годится: задайте от " +
-                              GammaText(kMinVariantGammaTenths) + " до " + GammaText(kMaxVariantGammaTenths) +
+        throw VariantSetError("Показатель адиабаты γ = " + GammaTenthsText(d.GammaTenths) + " не годится: задайте от " +
+                              GammaTenthsText(kMinVariantGammaTenths) + " до " + GammaTenthsText(kMaxVariantGammaTenths) +
                               " с одним знаком после запятой");
 }
 

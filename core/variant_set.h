@@ -50,6 +50,9 @@ struct SetDefinition {
 
 inline const std::string kDefaultSetHeader = "Косой скачок уплотнения";
 
+// gamma in tenths as Russian text writes it: "1,4", "10".
+std::string GammaTenthsText(std::int32_t tenths);
+
 // gamma as the flow record holds it: the double nearest 10 gamma / 10, as
 // the settings window stores it.
 double GammaOf(const SetDefinition& definition);

@@ -123,7 +123,7 @@ std::vector<Variant> DrawVariants(const SetDefinition& d, const ConstructionChec
     // A pair the construction turns down is not drawn again; past this many
     // the ranges lie where the construction mostly fails, and a set drawn
     // from the rest would not be the even draw the definition promises.
-    const std::int64_t rejectionLimit = d.Count + 20;
+    const std::int64_t rejectionLimit = 2 * static_cast<std::int64_t>(d.Count) + 50;
     SplitMix64 generator(static_cast<std::uint64_t>(d.Seed));
     std::unordered_set<std::int64_t> tried;
     std::vector<Variant> variants;

@@ -8,7 +8,6 @@
 #include "diagram/variant_answers.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>

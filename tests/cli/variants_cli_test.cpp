@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,13 @@ TEST_F(VariantsCli, WritesTheWorksheetTheKeyAndTheTableOfOneSet)
             EXPECT_TRUE(Contains(key[k], answer)) << answer << " not on key page " << k + 1;
             EXPECT_FALSE(Contains(sheet[k], answer)) << answer << " on worksheet page " << k + 1;
         }
+        // The key's diagram is the program's own for this variant: its
+        // captions of the shock angle and the wedge angle, which the sheet
+        // does not have.
+        const std::string betaCaption = std::to_string(std::lround(a.Graphical.ShockAngleDegrees)) + " град";
+        const std::string chiCaption = std::to_string(a.Problem.AngleDegrees) + " град";
+        EXPECT_TRUE(Contains(key[k], betaCaption) && Contains(key[k], chiCaption)) << key[k];
+        EXPECT_FALSE(Contains(sheet[k], "град")) << sheet[k];
         // The sheet leaves the choice open; the key makes it.
         EXPECT_TRUE(Contains(sheet[k], "присоединён: да / нет")) << sheet[k];
         EXPECT_TRUE(Contains(key[k], "присоединён: да\n") && !Contains(key[k], "нет")) << key[k];

@@ -86,8 +86,8 @@ void CheckSetDefinition(const SetDefinition& d)
                               Whole(kMaxVariantSoundSpeed));
     if (d.GammaTenths < kMinVariantGammaTenths || d.GammaTenths > kMaxVariantGammaTenths)
         throw VariantSetError("Показатель адиабаты γ = " + GammaTenthsText(d.GammaTenths) + " не годится: задайте от " +
-                              GammaTenthsText(kMinVariantGammaTenths) + " до " + GammaTenthsText(kMaxVariantGammaTenths) +
-                              " с одним знаком после запятой");
+                              GammaTenthsText(kMinVariantGammaTenths) + " до " +
+                              GammaTenthsText(kMaxVariantGammaTenths) + " с одним знаком после запятой");
 }
 
 bool ExactlyAttached(const SetDefinition& d, std::int32_t angleDegrees, std::int32_t speed)

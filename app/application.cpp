@@ -5,6 +5,7 @@
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/theory/theory_window.h"
+#include "ui/variants/variants_window.h"
 #include "ui/widgets/int_spin_edit.h"
 
 namespace lambrika {
@@ -34,6 +35,9 @@ Application::Application(const std::string& decimalSeparator, ErrorReporter& err
     m_theory = std::make_unique<TheoryWindow>(errors, decimalSeparator);
     m_activation.Track(m_theory.get());
     windows.Theory = m_theory.get();
+    m_variants = std::make_unique<VariantsWindow>(m_flow, *m_main, errors);
+    m_activation.Track(m_variants.get());
+    windows.Variants = m_variants.get();
     m_main->setSecondaryWindows(windows);
     auto handOver = [this](const ApplyInputs& inputs, const ApplyResult& result) {
         m_theory->applyEnded(DescribeApply(m_flow, inputs, result));

@@ -4,6 +4,7 @@
 
 #include "cli/airfoil_report.h"
 #include "cli/exact_report.h"
+#include "cli/variants_cli.h"
 #include "core/attached_shock.h"
 #include "core/records.h"
 #include "report/result_captions.h"
@@ -32,6 +33,7 @@ struct SolveOptions {
     std::optional<AngleSweep> SweepAngle;          // CSV of a sweep instead of the JSON
     std::optional<double> AirfoilIncidence;        // degrees: the diamond's JSON instead of the wedge's
     std::optional<IncidenceSweep> SweepIncidence;  // CSV of the diamond over incidences instead
+    VariantOptions Variants;                       // a set of variants instead of one run
     bool Help = false;
 };
 

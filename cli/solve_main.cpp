@@ -41,6 +41,14 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    if (options.Variants.Count) {
+        // The PDFs' fonts need a GUI application; offscreen needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication app(argc, argv);
+        return RunVariants(options.Variants, options.SoundSpeed, options.Gamma, options.DecimalSeparator.value_or("."),
+                           std::cout, std::cerr);
+    }
+
     // Text on the pictures needs the font machinery of a GUI application;
     // the offscreen platform needs no display.
     const bool bitmap = options.BitmapFile || options.PngFile;

@@ -228,6 +228,7 @@ void MainWindow::BuildMenu()
     action(bar, "flightAction", QStringLiteral("Графически"), &MainWindow::showFlightWindow);
     action(bar, "settingsAction", QStringLiteral("Настройки"), &MainWindow::showSettingsWindow);
     action(bar, "theoryAction", QStringLiteral("Теория"), &MainWindow::showTheoryWindow);
+    action(bar, "airfoilAction", QStringLiteral("Профиль"), &MainWindow::showAirfoilWindow);
     action(bar, "exitAction", QStringLiteral("Выход"), &MainWindow::exitProgram);
 }
 
@@ -371,6 +372,14 @@ void MainWindow::showTheoryWindow()
 {
     if (m_windows.Theory)
         ShowWindow(m_windows.Theory);
+}
+
+// "Профиль": the diamond-airfoil window, brought to the front when already
+// open.
+void MainWindow::showAirfoilWindow()
+{
+    if (m_windows.Airfoil)
+        ShowWindow(m_windows.Airfoil);
 }
 
 void MainWindow::saveBitmap()

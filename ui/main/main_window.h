@@ -41,6 +41,7 @@ struct SecondaryWindows {
     QWidget* Flight = nullptr;               // particle-flight window
     QWidget* Picture = nullptr;              // the polar figure
     QWidget* Theory = nullptr;               // exact-theory window
+    QWidget* Airfoil = nullptr;              // diamond-airfoil window
 };
 
 class MainWindow : public QMainWindow, public MainWindowLink {
@@ -65,6 +66,7 @@ public:
     void showSettingsWindow();         // "Настройки"
     void showPictureWindow();          // a click on the diagram
     void showTheoryWindow();           // "Теория"
+    void showAirfoilWindow();          // "Профиль"
     void saveParameters();             // "файл lmb"
     void saveBitmap();                 // "файл bmp"
     void savePng();                    // "файл png"

@@ -118,7 +118,7 @@ void LabelFace(Canvas& canvas, const FaceFlow& f, PixelPoint a, PixelPoint b, in
         if (normal.Y * side > 0)
             normal = {-normal.X, -normal.Y};
     }
-    const std::string text = f.Vacuum ? "вакуум, p = 0" : "p/p∞ = " + DrawnNumber(f.PressureRatio, sep);
+    const std::string text = f.Vacuum ? "вакуум, p = 0" : "p/p₁ = " + DrawnNumber(f.PressureRatio, sep);
     DrawCentredText(canvas, {mid.X + 24 * normal.X, mid.Y + 16 * normal.Y - 4 * side}, text);
 }
 

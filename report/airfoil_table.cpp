@@ -48,7 +48,7 @@ std::array<std::string, kFaceColumns> FaceRow(const FaceFlow& f, std::string_vie
     return {WaveText(f),
             FixedText(Degrees(f.Turn), 3, sep),
             AnglesText(f, sep),
-            f.Mach ? SignificantText(*f.Mach, 5, sep) : "∞ (вакуум)",
+            f.Mach ? SignificantText(*f.Mach, 5, sep) : "бесконечно (вакуум)",
             SignificantText(f.PressureRatio, 5, sep),
             SignificantText(f.PressureCoefficient, 4, sep)};
 }
@@ -110,7 +110,7 @@ AirfoilTable BuildAirfoilTable(const AirfoilProblem& p, const AirfoilAnswer& ans
 {
     AirfoilTable t;
     t.FaceNames = {"ВП, верх перед", "ВЗ, верх зад", "НП, низ перед", "НЗ, низ зад"};
-    t.FaceColumnNames = {"Волна", "Поворот, °", "β или μ₁ … μ₂, °", "M", "p/p∞", "Cp"};
+    t.FaceColumnNames = {"Волна", "Поворот, °", "β или μ₁ … μ₂, °", "M", "p/p₁", "Cp"};
     t.CoefficientNames = {"c_l, подъёмная сила", "c_d, сопротивление", "c_m у носка", "c_l / c_d"};
     t.CoefficientColumnNames = {"Скачки и волны", "Линейная теория", "Разница, %"};
     for (auto& row : t.FaceCells)

@@ -98,8 +98,8 @@ TEST(AirfoilDrawingTest, NoseShocksLeaveAtTheirAngles)
     // segments run 100 pixels and more, so rounding moves them by < 0.5°.
     EXPECT_NEAR(angles[1], double(d.UpperFront.ShockAngle.value() * 180 / M_PI), 0.5);
     EXPECT_NEAR(angles[0], -double(d.LowerFront.ShockAngle.value() * 180 / M_PI), 0.5);
-    EXPECT_TRUE(HasText(canvas, "p/p∞ = 1,315")) << "the upper front face's pressure";
-    EXPECT_TRUE(HasText(canvas, "p/p∞ = 2,195"));
+    EXPECT_TRUE(HasText(canvas, "p/p₁ = 1,315")) << "the upper front face's pressure";
+    EXPECT_TRUE(HasText(canvas, "p/p₁ = 2,195"));
 }
 
 TEST(AirfoilDrawingTest, EachFaceStateLiesOnItsCurve)
@@ -173,7 +173,7 @@ TEST(AirfoilDrawingTest, DetachedShockIsDrawnAndSaid)
     }
     EXPECT_TRUE(ahead);
     for (const std::string& t : texts)
-        EXPECT_EQ(t.find("p/p∞"), std::string::npos) << t;
+        EXPECT_EQ(t.find("p/p₁"), std::string::npos) << t;
 }
 
 TEST(AirfoilDrawingTest, EachDrawingStaysInItsBox)

@@ -95,7 +95,7 @@ TEST(AirfoilTableTest, DetachedAndVacuumAreSaidPlainly)
     const AirfoilTable vacuum = Table(Problem(3400, 15, 15));
     EXPECT_EQ(vacuum.FaceCells[UpperFront][Wave], "нет");
     EXPECT_EQ(vacuum.FaceCells[UpperRear][Wave], "разрежение, вакуум");
-    EXPECT_EQ(vacuum.FaceCells[UpperRear][Mach], "∞ (вакуум)");
+    EXPECT_EQ(vacuum.FaceCells[UpperRear][Mach], "бесконечно (вакуум)");
     EXPECT_EQ(vacuum.FaceCells[UpperRear][Pressure], "0");
     EXPECT_EQ(vacuum.FaceCells[LowerRear][Wave], "разрежение");
     EXPECT_NE(vacuum.Summary.find("Вакуум на верхней задней грани"), std::string::npos) << vacuum.Summary;
@@ -107,7 +107,7 @@ TEST(AirfoilTableTest, CsvHoldsTheSummaryAndBothTables)
     const AirfoilTable t = Table(Problem(680, 10, 5));
     const std::string csv = AirfoilTableCsv(t, ",");
     EXPECT_EQ(csv.substr(0, csv.find('\n')), t.Summary);
-    EXPECT_NE(csv.find("\nГрань;Волна;Поворот, °;β или μ₁ … μ₂, °;M;p/p∞;Cp\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nГрань;Волна;Поворот, °;β или μ₁ … μ₂, °;M;p/p₁;Cp\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\nВП, верх перед;скачок;5;34,302;1,8213;1,3154;"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\nКоэффициент;Скачки и волны;Линейная теория;Разница, %\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\nc_l, подъёмная сила;"), std::string::npos) << csv;

@@ -85,7 +85,7 @@ AirfoilWindow::AirfoilWindow(ErrorReporter& errors, std::string decimalSeparator
     m_faces = MakeTable("faceTable", kFaceRows, kFaceColumns, this);
     m_coefficients = MakeTable("coefficientTable", kCoefficientRows, kCoefficientColumns, this);
 
-    auto* note = new QLabel(QStringLiteral("Поворот > 0 — сжатие. Cp = (p − p∞) / q, q = γ p∞ M₁² / 2; "
+    auto* note = new QLabel(QStringLiteral("Поворот > 0 — сжатие. Cp = (p − p₁) / q, q = γ p₁ M₁² / 2; "
                                            "коэффициенты — на q и хорду, момент — относительно носка, "
                                            "на кабрирование > 0. Разница, % = (линейная − скачки и волны) / "
                                            "скачки и волны · 100."),

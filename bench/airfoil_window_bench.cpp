@@ -1,0 +1,79 @@
+// The airfoil window's update after an Apply, which must fit in one screen
+// frame (16 ms): the run described, the airfoil solved, the tables filled,
+// the picture drawn and painted smoothly, and the chart's curves swept anew
+// (the wedge angle alternates, so every Apply is a new problem). Painted
+// adds what the event loop does after Apply returns. A new incidence alone
+// solves one airfoil and moves the chart's mark.
+#include <benchmark/benchmark.h>
+
+#include "ui/airfoil/airfoil_window.h"
+#include "ui/main/main_window.h"
+#include "ui/shell/error_reporter.h"
+#include "ui/shell/window_activation.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+
+namespace lambrika {
+namespace {
+
+struct Fixture {
+    FlowSolution flow;
+    FlightState flight;
+    ErrorReporter errors;
+    WindowActivation activation;
+    MainWindow main{flow, flight, errors, activation, ","};
+    AirfoilWindow airfoil{errors, ","};
+};
+
+void AfterApply(benchmark::State& state, bool paint)
+{
+    Fixture f;
+    f.airfoil.show();
+    f.airfoil.incidenceField()->setValue(2);
+    QApplication::processEvents();
+    int chi = 10;
+    for (auto _ : state) {
+        chi = chi == 10 ? 12 : 10;
+        f.airfoil.applyEnded(DescribeApply(f.flow, ApplyInputs{chi, 680}, f.main.lastResult()));
+        if (paint)
+            QApplication::processEvents();
+    }
+}
+
+void BM_UpdateAfterApply(benchmark::State& state) { AfterApply(state, false); }
+
+void BM_UpdateAfterApplyPainted(benchmark::State& state) { AfterApply(state, true); }
+
+void BM_NewIncidence(benchmark::State& state)
+{
+    Fixture f;
+    f.airfoil.show();
+    f.airfoil.applyEnded(DescribeApply(f.flow, ApplyInputs{10, 680}, f.main.lastResult()));
+    QApplication::processEvents();
+    double alpha = 0;
+    for (auto _ : state) {
+        alpha = alpha == 2 ? 2.5 : 2;
+        f.airfoil.incidenceField()->setValue(alpha);
+        QApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_UpdateAfterApply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateAfterApplyPainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewIncidence)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lambrika
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,10 @@
 // solves one airfoil and moves the chart's mark.
 #include <benchmark/benchmark.h>
 
+#include "canvas/airfoil_picture_file.h"
+#include "diagram/airfoil_picture.h"
+#include "diagram/null_canvas.h"
+#include "report/airfoil_table.h"
 #include "ui/airfoil/airfoil_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/error_reporter.h"
@@ -59,6 +63,41 @@ void BM_NewIncidence(benchmark::State& state)
     }
 }
 
+// The pieces: the picture drawn with no output, drawn and painted for the
+// screen, and the chart's sweep.
+AirfoilView PictureView() { return {2, 1.4, 10, 2, SolveDiamondAirfoil(340, 680, 10, 2, 1.4), std::string(",")}; }
+
+void BM_PictureDrawn(benchmark::State& state)
+{
+    const AirfoilView v = PictureView();
+    for (auto _ : state) {
+        NullCanvas canvas;
+        DrawAirfoilPicture(canvas, v);
+    }
+}
+
+void BM_PicturePainted(benchmark::State& state)
+{
+    const AirfoilView v = PictureView();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderAirfoilImage(v, 1));
+}
+
+void BM_Sweep(benchmark::State& state)
+{
+    ApplyOutcome o;
+    o.SoundSpeed = 340;
+    o.Gamma = 1.4;
+    o.WedgeDegrees = 10;
+    o.FreeStreamSpeed = 680;
+    const AirfoilProblem p = AirfoilProblemOf(o, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IncidenceSweep(p, -30, 30, 120));
+}
+
+BENCHMARK(BM_PictureDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PicturePainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sweep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateAfterApply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateAfterApplyPainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewIncidence)->Unit(benchmark::kMillisecond);

@@ -14,8 +14,10 @@ namespace lambrika {
 namespace {
 
 constexpr int kCircleSteps = 180;
-constexpr int kPolarSteps = 120;
-constexpr int kEpicycloidSteps = 120;
+constexpr int kPolarSteps = 90;
+// Each point inverts nu(M) by iteration; the whole curve from the sonic to
+// the limiting circle takes as many steps as the part a face follows.
+constexpr int kEpicycloidSteps = 60;
 constexpr Colour kCircleColour = 0x707070;
 constexpr Colour kAxisColour = 0xB0B0B0;
 constexpr Colour kRayColour = 0x909090;

@@ -14,9 +14,15 @@ export DISPLAY=:$(head -n 1 "$work/display")
 sleep 0.5
 openbox >/dev/null 2>&1 & wm=$!
 sleep 1.5
-LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb ./build/app/lambrika >/dev/null 2>&1 & app=$!
-sleep 3
-main=$(xdotool search --onlyvisible --name '^Ламбрика$' | head -n 1)
+LANG=C.UTF-8 QT_QPA_PLATFORM=xcb ./build/app/lambrika >"$work/out.txt" 2>&1 & app=$!
+main=
+for _ in $(seq 100); do
+    main=$(xdotool search --onlyvisible --name '^Ламбрика$' 2>/dev/null | head -n 1) || true
+    [ -n "$main" ] && break
+    sleep 0.1
+done
+[ -n "$main" ] || { echo "the main window did not appear"; cat "$work/out.txt"; exit 1; }
+sleep 1
 corner() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
 read -r x y <<<"$(corner "$main")"
 xdotool mousemove $((x + 720)) $((y + 142)) click 1; xdotool key ctrl+a; xdotool type 10   # χ

@@ -78,6 +78,9 @@ AirfoilWindow::AirfoilWindow(ErrorReporter& errors, std::string decimalSeparator
     m_summary->setObjectName(QStringLiteral("airfoilSummary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for two lines, so the window keeps its size while the sentence
+    // changes (the longest reasons take two).
+    m_summary->setMinimumHeight(2 * m_summary->fontMetrics().lineSpacing());
 
     m_picture = new AirfoilPictureView(QSize(kAirfoilPictureWidth, kAirfoilPictureHeight), this);
     m_chart = new AirfoilChart(m_separator, this);

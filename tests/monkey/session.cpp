@@ -7,6 +7,7 @@
 #include "tests/monkey/scratch_folder.h"
 #include "tests/monkey/watchdog.h"
 #include "ui/main/main_window.h"
+#include "ui/airfoil/airfoil_window.h"
 #include "ui/theory/theory_window.h"
 #include "ui/variants/variants_window.h"
 
@@ -55,6 +56,14 @@ Session::Session(Application& app, Run& run) : m_app(app), m_run(run)
     exports.TableSave = [this](QWidget*) { return AnswerFileDialog("table", m_run.scratch.ExportNames()); };
     exports.ChartSave = [this](QWidget*) { return AnswerFileDialog("chart", m_run.scratch.ExportNames()); };
     m_app.theoryWindow().setFileDialogs(std::move(exports));
+    AirfoilWindow::FileDialogs airfoilExports;
+    airfoilExports.TableSave = [this](QWidget*) {
+        return AnswerFileDialog("airfoil table", m_run.scratch.ExportNames());
+    };
+    airfoilExports.PictureSave = [this](QWidget*) {
+        return AnswerFileDialog("airfoil picture", m_run.scratch.ExportNames());
+    };
+    m_app.airfoilWindow().setFileDialogs(std::move(airfoilExports));
     VariantsWindow::FileDialogs sets;
     sets.WorksheetSave = [this](QWidget*) { return AnswerFileDialog("worksheet", m_run.scratch.ExportNames()); };
     sets.AnswerKeySave = [this](QWidget*) { return AnswerFileDialog("answer key", m_run.scratch.ExportNames()); };

@@ -228,6 +228,7 @@ void MainWindow::BuildMenu()
     action(bar, "flightAction", QStringLiteral("Графически"), &MainWindow::showFlightWindow);
     action(bar, "settingsAction", QStringLiteral("Настройки"), &MainWindow::showSettingsWindow);
     action(bar, "theoryAction", QStringLiteral("Теория"), &MainWindow::showTheoryWindow);
+    action(bar, "airfoilAction", QStringLiteral("Профиль"), &MainWindow::showAirfoilWindow);
     action(bar, "variantsAction", QStringLiteral("Задания"), &MainWindow::showVariantsWindow);
     action(bar, "exitAction", QStringLiteral("Выход"), &MainWindow::exitProgram);
 }
@@ -374,6 +375,15 @@ void MainWindow::showTheoryWindow()
         ShowWindow(m_windows.Theory);
 }
 
+// "Профиль": the diamond-airfoil window, brought to the front when already
+// open.
+void MainWindow::showAirfoilWindow()
+{
+    if (m_windows.Airfoil)
+        ShowWindow(m_windows.Airfoil);
+}
+
+// "Задания": the window of sets of variants for a class.
 void MainWindow::showVariantsWindow()
 {
     if (m_windows.Variants)

@@ -41,6 +41,7 @@ struct SecondaryWindows {
     QWidget* Flight = nullptr;               // particle-flight window
     QWidget* Picture = nullptr;              // the polar figure
     QWidget* Theory = nullptr;               // exact-theory window
+    QWidget* Airfoil = nullptr;              // diamond-airfoil window
     QWidget* Variants = nullptr;             // sets of variants for a class
 };
 
@@ -66,6 +67,7 @@ public:
     void showSettingsWindow();         // "Настройки"
     void showPictureWindow();          // a click on the diagram
     void showTheoryWindow();           // "Теория"
+    void showAirfoilWindow();          // "Профиль"
     void showVariantsWindow();         // "Задания"
     void saveParameters();             // "файл lmb"
     void saveBitmap();                 // "файл bmp"

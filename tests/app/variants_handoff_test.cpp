@@ -38,7 +38,7 @@ TEST_F(VariantsHandoffTest, MenuItemOpensTheWindowWithTheSettingsAAndGamma)
     QStringList bar;
     for (QAction* a : app.mainWindow().menuBar()->actions())
         bar << a->text();
-    EXPECT_EQ(bar.indexOf("Задания"), bar.indexOf("Теория") + 1) << bar.join(' ').toStdString();
+    EXPECT_EQ(bar.indexOf("Задания"), bar.indexOf("Профиль") + 1) << bar.join(' ').toStdString();
     app.flow().SoundSpeed = 300;
     app.flow().Gamma = 1.2;
     QAction* tasks = app.mainWindow().findChild<QAction*>("variantsAction");

@@ -55,8 +55,7 @@ std::string Summary(const ApplyOutcome& o, const ExactAnswer& exact, std::string
             s += " Присоединённого скачка на таком клине нет ни при каком M: χ не меньше предела " +
                  FixedText(Degrees(LimitMaxDeflection(o.Gamma)), 2, sep) + "°.";
         if (o.Unrounded.BowAngleDegrees && !o.Error)
-            s += " Главное окно строит головной скачок; точно он прямой у носа клина и слабеет дальше от него, "
-                 "проходя через скачок при χmax.";
+            s += " Главное окно строит головной скачок; у носа клина он прямой.";
         return s;
     }
     if (o.WedgeDegrees == 0)
@@ -107,25 +106,34 @@ std::string FixedText(long double degrees, int decimals, std::string_view sep)
     return FloatToStr(RoundTo(degrees, -decimals), sep);
 }
 
+std::array<std::string, kTheoryRows> TheoryRowNames()
+{
+    return {"M₁",
+            "β, °",
+            "p₂/p₁",
+            "ρ₂/ρ₁",
+            "ρ₁/ρ₂",
+            "T₂/T₁",
+            "V₂/V₁",
+            "M₂",
+            "p₀₂/p₀₁",
+            "χmax при M₁, °",
+            "χmax при M → ∞, °"};
+}
+
+std::array<std::string, kTheoryColumns> TheoryColumnNames(bool bow)
+{
+    if (bow)
+        return {"Графически (головной скачок)", "Точно, при χmax", "Точно, прямой скачок", "Разница, %"};
+    return {"Графически", "Точно, слабый скачок", "Точно, сильный скачок", "Разница, %"};
+}
+
 TheoryTable BuildTheoryTable(const ApplyOutcome& o, const ExactAnswer& exact, std::string_view sep)
 {
     TheoryTable t;
-    t.RowNames = {"M₁",
-                  "β, °",
-                  "p₂/p₁",
-                  "ρ₂/ρ₁",
-                  "ρ₁/ρ₂",
-                  "T₂/T₁",
-                  "V₂/V₁",
-                  "M₂",
-                  "p₀₂/p₀₁",
-                  "χmax при M₁, °",
-                  "χmax при M → ∞, °"};
+    t.RowNames = TheoryRowNames();
     const bool bow = exact.Shock && exact.Shock->Detached;
-    t.ColumnNames = bow ? std::array<std::string, kTheoryColumns>{"Графически (головной скачок)", "Точно, при χmax",
-                                                                  "Точно, прямой скачок", "Разница, %"}
-                        : std::array<std::string, kTheoryColumns>{"Графически", "Точно, слабый скачок",
-                                                                  "Точно, сильный скачок", "Разница, %"};
+    t.ColumnNames = TheoryColumnNames(bow);
     t.Summary = Summary(o, exact, sep);
     for (auto& row : t.Cells)
         row.fill(kDash);

@@ -45,6 +45,12 @@ struct TheoryTable {
 // and the minus sign U+2212.
 TheoryTable BuildTheoryTable(const ApplyOutcome& outcome, const ExactAnswer& exact, std::string_view decimalSeparator);
 
+std::array<std::string, kTheoryRows> TheoryRowNames();
+
+// The column names of a table: for an attached shock (and where there is
+// none) or for a bow shock.
+std::array<std::string, kTheoryColumns> TheoryColumnNames(bool bow);
+
 // The table as CSV for a spreadsheet: a header of the column names, then one
 // record per row, each cell a plain number at the precision shown (ASCII
 // minus, the locale's decimal separator) or empty.

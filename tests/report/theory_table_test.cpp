@@ -98,8 +98,7 @@ TEST(TheoryTable, BowShockBesideTheNormalShockAtItsNose)
     EXPECT_EQ(t.Summary,
               "Скачок отсоединён: χ = 30° больше χmax = 22,97° при M = 2. "
               "Присоединённый скачок на таком клине — начиная с M = 2,519. "
-              "Главное окно строит головной скачок; точно он прямой у носа клина и слабеет дальше от него, "
-              "проходя через скачок при χmax.");
+              "Главное окно строит головной скачок; у носа клина он прямой.");
     EXPECT_EQ(t.ColumnNames[Graphical], "Графически (головной скачок)");
     EXPECT_EQ(t.ColumnNames[Weak], "Точно, при χmax");
     EXPECT_EQ(t.ColumnNames[Strong], "Точно, прямой скачок");

@@ -34,6 +34,9 @@ public:
     TheoryWindow(ErrorReporter& errors, std::string decimalSeparator);
     ~TheoryWindow() override;
 
+    // The window opens beside this one the first time it is shown.
+    void placeBeside(const QWidget& mainWindow);
+
     // The run that has just ended.
     void applyEnded(ApplyOutcome outcome);
 
@@ -61,12 +64,16 @@ protected:
 
 private:
     void Refresh();
+    void Place();
+    void ShowHeaders(const std::array<std::string, kTheoryColumns>& names);
 
     ErrorReporter& m_errors;
     std::string m_separator;
     FileDialogs m_dialogs;
     std::optional<ApplyOutcome> m_outcome;
     bool m_stale = false;  // a run arrived while the window was hidden
+    const QWidget* m_anchor = nullptr;
+    bool m_placed = false;
     TheoryTable m_shown;
 
     QLabel* m_summary = nullptr;

@@ -136,14 +136,19 @@ void TheoryWindow::applyEnded(ApplyOutcome outcome)
 
 void TheoryWindow::placeBeside(const QWidget& mainWindow) { m_anchor = &mainWindow; }
 
-void TheoryWindow::showEvent(QShowEvent* event)
+void TheoryWindow::setVisible(bool visible)
 {
-    // Placed once, before the window system first shows it; later it opens
-    // where it was left.
-    if (!m_placed && m_anchor) {
+    // Placed once, before the window system has it, so the position goes
+    // out with the window's first request; later it opens where it was left.
+    if (visible && !m_placed && m_anchor) {
         m_placed = true;
         Place();
     }
+    QWidget::setVisible(visible);
+}
+
+void TheoryWindow::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     if (m_stale)
         Refresh();
@@ -157,7 +162,10 @@ void TheoryWindow::Place()
     const QRect mainClient = m_anchor->geometry();
     const QMargins frame(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
                          mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom());
-    const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // A resizable window may get a grip along its bottom that the fixed-size
+    // main window has not.
+    constexpr int kGrip = 8;
+    const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom() + kGrip);
     const QScreen* screen = m_anchor->screen();
     const QRect placed = TheoryWindowFrame(screen->availableGeometry(), mainFrame, kWantedSize + frameExtra);
     resize((placed.size() - frameExtra).expandedTo(minimumSizeHint()));

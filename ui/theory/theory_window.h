@@ -59,6 +59,8 @@ public:
     QLabel* pointerValues() const { return m_pointer; }
     TheoryChart* chart() const { return m_chart; }
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

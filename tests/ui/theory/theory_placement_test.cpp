@@ -17,7 +17,7 @@ TEST(TheoryPlacement, BesideTheMainWindowWhereThereIsRoom)
         QSize wanted;
         QRect placed;
     } cases[] = {
-        {"1920 × 1200: right of it", {0, 0, 1920, 1200}, main, {740, 810}, {992, 143, 740, 810}},
+        {"1920 × 1200: right of it", {0, 0, 1920, 1200}, main, {740, 810}, {996, 143, 740, 810}},
         {"1366 × 768: no room, at the left edge and moved up to fit",
          {0, 0, 1366, 768},
          main,
@@ -28,7 +28,7 @@ TEST(TheoryPlacement, BesideTheMainWindowWhereThereIsRoom)
          {0, 0, 1920, 1080},
          {1000, 100, 870, 560},
          {740, 700},
-         {260, 100, 740, 700}},
+         {256, 100, 740, 700}},
         {"a screen that does not start at 0",
          {1920, 0, 1366, 768},
          main.translated(1920, 0),

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -144,7 +145,14 @@ void TheoryWindow::setVisible(bool visible)
         m_placed = true;
         Place();
     }
+    if (!visible && isVisible())
+        m_framePosition = frameGeometry().topLeft();
+    const bool reopened = visible && isHidden() && m_framePosition;
     QWidget::setVisible(visible);
+    // At a fractional scale the window system's record of where the window
+    // was can be a device pixel off; the frame goes back where it was left.
+    if (reopened && windowHandle())
+        windowHandle()->setFramePosition(*m_framePosition);
 }
 
 void TheoryWindow::showEvent(QShowEvent* event)

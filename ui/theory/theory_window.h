@@ -10,6 +10,7 @@
 #include "report/graphical_values.h"
 #include "report/theory_table.h"
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -76,6 +77,7 @@ private:
     bool m_stale = false;  // a run arrived while the window was hidden
     const QWidget* m_anchor = nullptr;
     bool m_placed = false;
+    std::optional<QPoint> m_framePosition;  // where the frame was when last hidden
     TheoryTable m_shown;
 
     QLabel* m_summary = nullptr;

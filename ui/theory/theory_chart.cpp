@@ -5,6 +5,7 @@
 #include "report/chart_data.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QtMath>
@@ -211,6 +212,9 @@ QStringList TheoryChart::legendEntries() const
 QImage TheoryChart::picture(const QString& title) const
 {
     constexpr qreal kScale = 2;
+    // The legend lays itself out again from the event loop after a run
+    // changed its entries; a picture taken before that must show them too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QFont titleFont = font();
     const int titleHeight = QFontMetrics(titleFont).lineSpacing() + 8;
     const QRectF chartArea = chart()->geometry();

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kSummaryLines = 3;
 constexpr QSize kWantedSize(720, 780);
-constexpr QSize kChartMinimum(560, 250);
+constexpr QSize kChartMinimum(560, 290);
 
 // A column name of three words or more over two lines, after its comma or
 // at its middle-most space, so the columns can be narrow enough for a small screen and still
@@ -87,12 +87,12 @@ TheoryWindow::TheoryWindow(ErrorReporter& errors, std::string decimalSeparator)
             m_table->setItem(r, c, new QTableWidgetItem);
     ShowHeaders(TheoryColumnNames(false));
 
-    auto* note = new QLabel(QStringLiteral("Разница, % = (графически − точно) / точно · 100, графические значения "
-                                           "взяты до округления в главном окне."),
-                            this);
+    auto* note = new QLabel(
+        QStringLiteral("Разница, % = (графически − точно) / точно · 100; графически — до округления в главном окне."),
+        this);
     note->setObjectName(QStringLiteral("Note"));
     note->setWordWrap(true);
-    note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
+    note->setMinimumHeight(note->fontMetrics().lineSpacing());
 
     m_chart = new TheoryChart(m_separator, this);
     m_chart->setMinimumSize(kChartMinimum);

@@ -272,6 +272,14 @@ TEST_F(TheoryWindowTest, ReadableAtItsMinimumSize)
                     << part->objectName().toStdString() << " " << other->objectName().toStdString();
             }
     }
+    // The value axis keeps a line for each of its labels, and the legend
+    // room for every entry, so neither is cut short.
+    QChart* chart = window.chart()->chart();
+    const int line = QFontMetrics(window.chart()->axisY()->labelsFont()).lineSpacing();
+    EXPECT_GE(chart->plotArea().height(), window.chart()->axisY()->tickCount() * line);
+    const int entries = window.chart()->legendEntries().size();
+    EXPECT_GE(chart->legend()->geometry().height(), entries * QFontMetrics(chart->legend()->font()).height() * 1.4)
+        << entries << " entries";
     EXPECT_GE(window.pointerValues()->width(),
               window.pointerValues()->fontMetrics().horizontalAdvance("χ = 12,34°, β = 56,78°, M = 2,345"));
 }

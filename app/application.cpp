@@ -34,6 +34,7 @@ Application::Application(const std::string& decimalSeparator, ErrorReporter& err
     // The theory and the airfoil window follow every Apply from now on;
     // the one that the main window's creation ran is handed over first.
     m_theory = std::make_unique<TheoryWindow>(errors, decimalSeparator);
+    m_theory->placeBeside(*m_main);
     m_activation.Track(m_theory.get());
     windows.Theory = m_theory.get();
     m_airfoil = std::make_unique<AirfoilWindow>(errors, decimalSeparator);

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/exact_shock.h"
 #include "core/numbers.h"
+#include "report/theory_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,19 @@ std::string PointerText(double theta, double beta, long double gamma, std::strin
         if (const auto mach = MachThrough(theta * kPi / 180.0L, beta * kPi / 180.0L, gamma))
             text += ", M = " + FloatToStr(RoundTo(*mach, -3), sep);
     return text;
+}
+
+std::string ChartTitle(const ApplyOutcome& o, std::string_view sep)
+{
+    const std::string mach =
+        o.Unrounded.Mach ? DecimalsText(*o.Unrounded.Mach, kQuantityDecimals, sep, "−") : std::string("—");
+    std::string gamma = FloatToStr(o.Gamma, sep);
+    if (gamma.starts_with('-'))
+        gamma.replace(0, 1, "−");
+    std::string chi = IntToStr(o.WedgeDegrees);
+    if (chi.starts_with('-'))
+        chi.replace(0, 1, "−");
+    return "M₁ = " + mach + ", χ = " + chi + "°, γ = " + gamma;
 }
 
 }  // namespace lambrika

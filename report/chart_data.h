@@ -4,6 +4,8 @@
 // Mach numbers. Plain C++; the window hands the points to the chart.
 #pragma once
 
+#include "report/graphical_values.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +30,10 @@ std::vector<ChartPoint> LocusCurve(Locus locus, long double gamma, int samples);
 // The values under the pointer at (theta, beta) degrees: the two angles and,
 // where a supersonic stream has a shock there, its Mach number.
 std::string PointerText(double theta, double beta, long double gamma, std::string_view decimalSeparator);
+
+// The line over a saved chart: the Mach number as the table shows it, the
+// wedge angle and gamma ("M₁ = 2,000, χ = 20°, γ = 1,4"); a dash for a Mach
+// number the run did not reach.
+std::string ChartTitle(const ApplyOutcome& outcome, std::string_view decimalSeparator);
 
 }  // namespace lambrika

@@ -31,17 +31,29 @@ ApplyOutcome DescribeApply(const FlowSolution& flow, const ApplyInputs& inputs, 
     o.Error = result.Error;
     o.Detached = flow.ShockDetached;
     GraphicalValues& g = o.Graphical;
+    GraphicalValues& u = o.Unrounded;
     const RoundedResults& r = result.Rounded;
     g.Mach = Shown(r.Mach);
+    u.Mach = result.Mach;
     if (HasAttachedSolution(flow) && !flow.ShockDetached)
-        g.ShockAngleDegrees = static_cast<long double>(flow.ShockAngle) * 180.0L / kPi;
+        g.ShockAngleDegrees = u.ShockAngleDegrees = static_cast<long double>(flow.ShockAngle) * 180.0L / kPi;
+    // The bow stands in the picture only once the run has drawn it.
+    if (flow.ShockDetached && result.Detached)
+        g.BowAngleDegrees = u.BowAngleDegrees = static_cast<long double>(flow.ShockAngle) * 180.0L / kPi;
     if (result.Attached == true && !result.Detached) {
         g.PressureRatio = Shown(r.Pressure);
         g.InverseDensityRatio = Shown(r.InverseDensity);
         g.TemperatureRatio = Shown(r.Temperature);
         g.SpeedRatio = Shown(r.Speed);
+        if (result.Ratios) {
+            u.PressureRatio = result.Ratios->Pressure;
+            u.InverseDensityRatio = result.Ratios->InverseDensity;
+            u.TemperatureRatio = result.Ratios->Temperature;
+            u.SpeedRatio = result.Ratios->Speed;
+        }
     }
     g.LimitWedgeDegrees = Shown(r.MaxWedgeAngleDegrees);
+    u.LimitWedgeDegrees = result.MaxWedgeAngleDegrees;
     return o;
 }
 

@@ -5,23 +5,34 @@
 #include "core/numbers.h"
 #include "report/csv_text.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
+#include <vector>
 
 namespace lambrika {
 
 namespace {
 
-enum Row { kMach, kBeta, kPressure, kDensity, kTemperature, kSpeed, kDownstreamMach, kTotalPressure, kMaxAngle };
+enum Row {
+    kMach,
+    kBeta,
+    kPressure,
+    kDensity,
+    kInverseDensity,
+    kTemperature,
+    kSpeed,
+    kDownstreamMach,
+    kTotalPressure,
+    kMaxAngle,
+    kLimitAngle
+};
 enum Column { kGraphical, kWeak, kStrong, kDifference };
 
 constexpr const char* kDash = "—";
+constexpr const char* kMinus = "−";
 
 long double Degrees(long double radians) { return radians * 180.0L / kPi; }
-
-std::string Percent(const std::optional<long double>& d, std::string_view sep)
-{
-    return d ? SignificantText(*d, 3, sep) : kDash;
-}
 
 std::string Summary(const ApplyOutcome& o, const ExactAnswer& exact, std::string_view sep)
 {
@@ -43,6 +54,8 @@ std::string Summary(const ApplyOutcome& o, const ExactAnswer& exact, std::string
         else
             s += " Присоединённого скачка на таком клине нет ни при каком M: χ не меньше предела " +
                  FixedText(Degrees(LimitMaxDeflection(o.Gamma)), 2, sep) + "°.";
+        if (o.Unrounded.BowAngleDegrees && !o.Error)
+            s += " Главное окно строит головной скачок; у носа клина он прямой.";
         return s;
     }
     if (o.WedgeDegrees == 0)
@@ -58,6 +71,27 @@ std::string Summary(const ApplyOutcome& o, const ExactAnswer& exact, std::string
 
 }  // namespace
 
+std::string DecimalsText(long double x, int decimals, std::string_view sep, std::string_view minus)
+{
+    if (!std::isfinite(x))
+        return FloatToStr(static_cast<double>(x), sep);
+    char buffer[128];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return FloatToStr(static_cast<double>(x), sep);
+    const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    std::string text;
+    if (std::signbit(x) && digits.find_first_not_of("0.") != std::string_view::npos)
+        text = minus;
+    for (char c : digits)
+        if (c == '.')
+            text += sep;
+        else
+            text += c;
+    return text;
+}
+
 std::string SignificantText(long double x, int digits, std::string_view sep)
 {
     if (!std::isfinite(x) || std::fabs(x) < 1e-290L || std::fabs(x) > 1e290L)
@@ -72,71 +106,95 @@ std::string FixedText(long double degrees, int decimals, std::string_view sep)
     return FloatToStr(RoundTo(degrees, -decimals), sep);
 }
 
+std::array<std::string, kTheoryRows> TheoryRowNames()
+{
+    return {"M₁",
+            "β, °",
+            "p₂/p₁",
+            "ρ₂/ρ₁",
+            "ρ₁/ρ₂",
+            "T₂/T₁",
+            "V₂/V₁",
+            "M₂",
+            "p₀₂/p₀₁",
+            "χmax при M₁, °",
+            "χmax при M → ∞, °"};
+}
+
+std::array<std::string, kTheoryColumns> TheoryColumnNames(bool bow)
+{
+    if (bow)
+        return {"Графически (головной скачок)", "Точно, при χmax", "Точно, прямой скачок", "Разница, %"};
+    return {"Графически", "Точно, слабый скачок", "Точно, сильный скачок", "Разница, %"};
+}
+
 TheoryTable BuildTheoryTable(const ApplyOutcome& o, const ExactAnswer& exact, std::string_view sep)
 {
     TheoryTable t;
-    t.RowNames = {"M₁", "β, °", "p₂/p₁", "ρ₂/ρ₁", "T₂/T₁", "V₂/V₁", "M₂", "p₀₂/p₀₁", "χmax, °"};
-    t.ColumnNames = {"Графически", "Точно, слабый скачок", "Точно, сильный скачок", "Разница, %"};
+    t.RowNames = TheoryRowNames();
+    const bool bow = exact.Shock && exact.Shock->Detached;
+    t.ColumnNames = TheoryColumnNames(bow);
     t.Summary = Summary(o, exact, sep);
-
-    // The graphical column: the labels' values, or why there are none.
-    const GraphicalValues& g = o.Graphical;
-    const std::string none = o.Error               ? "нет: ошибка"
-                             : o.Detached          ? "нет: скачок отсоединён"
-                             : o.WedgeDegrees == 0 ? "нет: χ = 0, скачка нет"
-                                                   : "нет";
-    auto shown = [&](const std::optional<long double>& v) {
-        return v && !o.Error ? FloatToStr(static_cast<double>(*v), sep) : none;
-    };
-    std::optional<long double> density;  // rho2/rho1 from the label's rho1/rho2
-    if (g.InverseDensityRatio && *g.InverseDensityRatio != 0.0L && !o.Error)
-        density = 1.0L / *g.InverseDensityRatio;
-    auto& cells = t.Cells;
-    cells[kMach][kGraphical] = shown(g.Mach);
-    cells[kBeta][kGraphical] = g.ShockAngleDegrees && !o.Error ? FixedText(*g.ShockAngleDegrees, 3, sep) : none;
-    cells[kPressure][kGraphical] = shown(g.PressureRatio);
-    cells[kDensity][kGraphical] =
-        density ? FixedText(*density, 3, sep) + " (ρ₁/ρ₂ = " + shown(g.InverseDensityRatio) + ")" : none;
-    cells[kTemperature][kGraphical] = shown(g.TemperatureRatio);
-    cells[kSpeed][kGraphical] = shown(g.SpeedRatio);
-    cells[kDownstreamMach][kGraphical] = o.Error ? none : "не строится";
-    cells[kTotalPressure][kGraphical] = o.Error ? none : "не строится";
-    cells[kMaxAngle][kGraphical] =
-        g.LimitWedgeDegrees && !o.Error ? shown(g.LimitWedgeDegrees) + " (предел при M → ∞)" : none;
-
-    // The exact columns and the difference.
     for (auto& row : t.Cells)
-        row[kWeak] = row[kStrong] = row[kDifference] = kDash;
+        row.fill(kDash);
+    auto put = [&](int row, int column, const std::optional<long double>& value) {
+        t.Values[row][column] = value;
+        if (value)
+            t.Cells[row][column] = DecimalsText(*value, kQuantityDecimals, sep, kMinus);
+    };
+
+    // The graphical column: what the main window constructs, unrounded.
+    if (!o.Error) {
+        const GraphicalValues& g = o.Unrounded;
+        put(kMach, kGraphical, g.Mach);
+        put(kBeta, kGraphical, g.ShockAngleDegrees ? g.ShockAngleDegrees : g.BowAngleDegrees);
+        put(kPressure, kGraphical, g.PressureRatio);
+        if (g.InverseDensityRatio && *g.InverseDensityRatio != 0.0L)
+            put(kDensity, kGraphical, 1.0L / *g.InverseDensityRatio);
+        put(kInverseDensity, kGraphical, g.InverseDensityRatio);
+        put(kTemperature, kGraphical, g.TemperatureRatio);
+        put(kSpeed, kGraphical, g.SpeedRatio);
+        put(kLimitAngle, kGraphical, g.LimitWedgeDegrees);
+        for (Row r : {kDownstreamMach, kTotalPressure, kMaxAngle})
+            t.Cells[r][kGraphical] = "не строится";
+    }
+
     if (!exact.Shock)
         return t;
     const ExactShock& e = *exact.Shock;
+    // A bow shock turns the stream by every angle up to the largest one:
+    // normal at its nose, at the largest deflection further out.
+    const std::optional<ShockJump> first = bow ? JumpAcross(e.Mach, e.Max.ShockAngle, o.Gamma) : e.Weak;
+    const std::optional<ShockJump> second = bow ? JumpAcross(e.Mach, kHalfPi, o.Gamma) : e.Strong;
     for (Column c : {kWeak, kStrong}) {
-        t.Cells[kMach][c] = SignificantText(e.Mach, 5, sep);
-        t.Cells[kMaxAngle][c] = FixedText(Degrees(e.Max.Deflection), 3, sep);
-        const std::optional<ShockJump>& j = c == kWeak ? e.Weak : e.Strong;
-        for (Row r : {kBeta, kPressure, kDensity, kTemperature, kSpeed, kDownstreamMach, kTotalPressure})
-            t.Cells[r][c] = "нет: скачок отсоединён";
+        put(kMach, c, e.Mach);
+        put(kMaxAngle, c, Degrees(e.Max.Deflection));
+        put(kLimitAngle, c, Degrees(LimitMaxDeflection(o.Gamma)));
+        const std::optional<ShockJump>& j = c == kWeak ? first : second;
         if (!j)
             continue;
-        t.Cells[kBeta][c] = FixedText(Degrees(j->ShockAngle), 3, sep);
-        t.Cells[kPressure][c] = SignificantText(j->PressureRatio, 5, sep);
-        t.Cells[kDensity][c] = SignificantText(j->DensityRatio, 5, sep);
-        t.Cells[kTemperature][c] = SignificantText(j->TemperatureRatio, 5, sep);
-        t.Cells[kSpeed][c] = SignificantText(j->SpeedRatio, 5, sep);
-        t.Cells[kDownstreamMach][c] = SignificantText(j->DownstreamMach, 5, sep);
-        t.Cells[kTotalPressure][c] = SignificantText(j->TotalPressureRatio, 5, sep);
+        put(kBeta, c, Degrees(j->ShockAngle));
+        put(kPressure, c, j->PressureRatio);
+        put(kDensity, c, j->DensityRatio);
+        if (j->DensityRatio != 0.0L)
+            put(kInverseDensity, c, 1.0L / j->DensityRatio);
+        put(kTemperature, c, j->TemperatureRatio);
+        put(kSpeed, c, j->SpeedRatio);
+        put(kDownstreamMach, c, j->DownstreamMach);
+        put(kTotalPressure, c, j->TotalPressureRatio);
     }
-    if (o.Error)
-        return t;
-    t.Cells[kMach][kDifference] = Percent(PercentDifference(g.Mach, e.Mach), sep);
-    if (!e.Weak)
-        return t;
-    const ShockJump& w = *e.Weak;
-    t.Cells[kBeta][kDifference] = Percent(PercentDifference(g.ShockAngleDegrees, Degrees(w.ShockAngle)), sep);
-    t.Cells[kPressure][kDifference] = Percent(PercentDifference(g.PressureRatio, w.PressureRatio), sep);
-    t.Cells[kDensity][kDifference] = Percent(PercentDifference(density, w.DensityRatio), sep);
-    t.Cells[kTemperature][kDifference] = Percent(PercentDifference(g.TemperatureRatio, w.TemperatureRatio), sep);
-    t.Cells[kSpeed][kDifference] = Percent(PercentDifference(g.SpeedRatio, w.SpeedRatio), sep);
+
+    // The difference, where the graphical and the first exact value are the
+    // same quantity: the bow's branches are not the shock at the largest
+    // deflection.
+    for (Row r : {kMach, kBeta, kPressure, kDensity, kInverseDensity, kTemperature, kSpeed, kLimitAngle}) {
+        if (bow && r != kMach && r != kLimitAngle)
+            continue;
+        const std::optional<long double> d = PercentDifference(t.Values[r][kGraphical], t.Values[r][kWeak]);
+        t.Values[r][kDifference] = d;
+        if (d)
+            t.Cells[r][kDifference] = DecimalsText(*d, kDifferenceDecimals, sep, kMinus);
+    }
     return t;
 }
 
@@ -148,7 +206,11 @@ std::string TheoryTableCsv(const TheoryTable& table, std::string_view sep)
     std::string csv = CsvLine(header, fieldSeparator);
     for (int r = 0; r < kTheoryRows; ++r) {
         std::vector<std::string> record{table.RowNames[r]};
-        record.insert(record.end(), table.Cells[r].begin(), table.Cells[r].end());
+        for (int c = 0; c < kTheoryColumns; ++c) {
+            const std::optional<long double>& v = table.Values[r][c];
+            const int decimals = c == kDifference ? kDifferenceDecimals : kQuantityDecimals;
+            record.push_back(v ? DecimalsText(*v, decimals, sep, "-") : std::string());
+        }
         csv += CsvLine(record, fieldSeparator);
     }
     return csv;

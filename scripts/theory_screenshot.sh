@@ -14,10 +14,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   xdotool mousemove 372 150 click 1
   sleep 3
   # The values under the pointer, over the chart of M = 2.
-  xdotool mousemove 250 560
+  xdotool mousemove 250 723
   sleep 1
-  # Without a window manager the new window opens at the top left corner,
-  # in its own size of 860 x 800.
-  import -window root -crop 860x800+0+0 docs/theory.png
+  # No room beside the main window on this screen: the window opens at the
+  # left edge, level with the main window, in its own size of 720 x 780.
+  import -window root -crop 720x780+0+143 docs/theory.png
   kill $pid'
 echo "wrote docs/theory.png"

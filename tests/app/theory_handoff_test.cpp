@@ -4,6 +4,7 @@
 #include "app/application.h"
 
 #include "core/errors.h"
+#include "report/theory_table.h"
 #include "ui/main/main_window.h"
 #include "ui/theory/theory_window.h"
 #include "ui/widgets/int_spin_edit.h"
@@ -14,6 +15,8 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace lambrika {
 namespace {
@@ -69,20 +72,23 @@ TEST_F(TheoryHandoffTest, FollowsEachApply)
     EXPECT_EQ(Cell(Pressure, Graphical), "1,819");
 
     Apply(30);
-    EXPECT_EQ(Cell(Beta, Graphical), "нет: скачок отсоединён");
+    // The bow the main window draws, its branches' angle in the graphical column.
+    const double bow = static_cast<double>(app.flow().ShockAngle) * 180 / M_PI;
+    EXPECT_EQ(Cell(Beta, Graphical).toStdString(), DecimalsText(bow, 3, ",", "−"));
+    EXPECT_GT(bow, 30);
     EXPECT_TRUE(Summary().startsWith("Скачок отсоединён: χ = 30° больше χmax = 22,97° при M = 2."))
         << Summary().toStdString();
 
     Apply(0);
-    EXPECT_EQ(Cell(Beta, Graphical), "нет: χ = 0, скачка нет");
-    EXPECT_EQ(Cell(Beta, Weak), "30");
+    EXPECT_EQ(Cell(Beta, Graphical), "—");
+    EXPECT_EQ(Cell(Beta, Weak), "30,000");
 
     // Apply stops with an error: the error box, and the table says so.
     app.flow().SoundSpeed = 0;
     Apply(20);
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_EQ(errors.messages[0], "Floating point division by zero");
-    EXPECT_EQ(Cell(Beta, Graphical), "нет: ошибка");
+    EXPECT_EQ(Cell(Beta, Graphical), "—");
     EXPECT_EQ(Cell(Beta, Weak), "—");
     EXPECT_TRUE(Summary().startsWith("«Применить» остановлено ошибкой: Floating point division by zero."))
         << Summary().toStdString();
@@ -112,8 +118,8 @@ TEST_F(TheoryHandoffTest, GraphicalValuesAreTheLabelsAfterTheRun)
     app.mainWindow().speedFieldClicked();
     EXPECT_EQ(app.mainWindow().findChild<QLabel*>("machLabel")->text(), "3");
     app.mainWindow().showTheoryWindow();
-    EXPECT_EQ(Cell(0, Graphical), "2");
-    EXPECT_EQ(Cell(0, Weak), "2");
+    EXPECT_EQ(Cell(0, Graphical), "2,000");
+    EXPECT_EQ(Cell(0, Weak), "2,000");
 }
 
 }  // namespace

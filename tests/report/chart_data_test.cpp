@@ -53,5 +53,17 @@ TEST(ChartData, PointerShowsTheMachNumberWhereOneFits)
     EXPECT_EQ(PointerText(12.346, 60, 0.9, "."), "χ = 12.35°, β = 60°") << "no gas";
 }
 
+TEST(ChartData, TitleGivesTheMachNumberTheWedgeAndGamma)
+{
+    ApplyOutcome o;
+    o.WedgeDegrees = -5;
+    o.Gamma = 1.4;
+    o.Unrounded.Mach = 700.0L / 340.0L;
+    EXPECT_EQ(ChartTitle(o, ","), "M₁ = 2,059, χ = −5°, γ = 1,4");
+    o.Unrounded.Mach.reset();
+    o.WedgeDegrees = 20;
+    EXPECT_EQ(ChartTitle(o, "."), "M₁ = —, χ = 20°, γ = 1.4") << "a run stopped before its Mach number";
+}
+
 }  // namespace
 }  // namespace lambrika

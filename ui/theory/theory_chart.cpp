@@ -5,6 +5,12 @@
 #include "report/chart_data.h"
 
 #include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QtMath>
+#include <QLegendMarker>
+#include <QPainter>
 #include <QLegend>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -60,6 +66,8 @@ TheoryChart::TheoryChart(std::string decimalSeparator, QWidget* parent)
     c->addAxis(m_axisX, Qt::AlignBottom);
     c->addAxis(m_axisY, Qt::AlignLeft);
 
+    // Twelve things on one chart, each in a colour of its own; the marks
+    // are outlined in black so the light ones stand out on the curves.
     const QColor familyColours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd),
                                     QColor(0x8c, 0x56, 0x4b), QColor(0x17, 0xbe, 0xcf)};
     for (std::size_t k = 0; k < m_family.size(); ++k) {
@@ -71,14 +79,16 @@ TheoryChart::TheoryChart(std::string decimalSeparator, QWidget* parent)
     m_sonicLocus = AddLine(QStringLiteral("sonicLocus"), QColor(0xff, 0x7f, 0x0e), 2, Qt::DotLine);
     m_sonicLocus->setName(QStringLiteral("M₂ = 1"));
     m_current = AddLine(QStringLiteral("current"), QColor(0xd6, 0x27, 0x28), 3.5, Qt::SolidLine);
-    m_wedge = AddLine(QStringLiteral("wedge"), Qt::blue, 1.5, Qt::DashDotLine);
-    m_weak = AddMark(QStringLiteral("weakPoint"), QColor(0xd6, 0x27, 0x28), QScatterSeries::MarkerShapeCircle, 11);
+    m_wedge = AddLine(QStringLiteral("wedge"), QColor(0x7f, 0x7f, 0x7f), 1.5, Qt::DashDotLine);
+    m_weak = AddMark(QStringLiteral("weakPoint"), QColor(0xff, 0xd7, 0x00), QScatterSeries::MarkerShapeCircle, 11);
     m_weak->setName(QStringLiteral("слабый скачок"));
-    m_strong = AddMark(QStringLiteral("strongPoint"), QColor(0x80, 0, 0), QScatterSeries::MarkerShapeRectangle, 10);
+    m_strong =
+        AddMark(QStringLiteral("strongPoint"), QColor(0xe3, 0x77, 0xc2), QScatterSeries::MarkerShapeRectangle, 10);
     m_strong->setName(QStringLiteral("сильный скачок"));
-    m_graphical =
-        AddMark(QStringLiteral("graphicalPoint"), QColor(0, 0x80, 0), QScatterSeries::MarkerShapeTriangle, 13);
+    m_graphical = AddMark(QStringLiteral("graphicalPoint"), Qt::white, QScatterSeries::MarkerShapeTriangle, 13);
     m_graphical->setName(QStringLiteral("графически"));
+    // Each entry drawn as its series is: a piece of the line, or the mark.
+    c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 }
 
 QLineSeries* TheoryChart::AddLine(const QString& name, const QColor& colour, qreal width, Qt::PenStyle style)
@@ -157,6 +167,10 @@ void TheoryChart::ShowOutcome(const ApplyOutcome& outcome, const ExactAnswer& ex
             m_strong->append(chi, static_cast<double>(e.Strong->ShockAngle * 180.0L / kPi));
     }
     m_current->setVisible(exact.Shock.has_value());
+    // A family curve of the current Mach number would lie hidden under it.
+    for (std::size_t k = 0; k < m_family.size(); ++k)
+        if (exact.Shock && RoundTo(exact.Shock->Mach, -3) == kFamilyMachs[k])
+            m_family[k]->setVisible(false);
     if (outcome.Graphical.ShockAngleDegrees && !outcome.Error)
         m_graphical->append(chi, static_cast<double>(*outcome.Graphical.ShockAngleDegrees));
 
@@ -172,6 +186,52 @@ void TheoryChart::ShowOutcome(const ApplyOutcome& outcome, const ExactAnswer& ex
     const double widest = std::max(curves, m_wedge->isVisible() ? chi + 2.0 : 0.0);
     m_axisX->setRange(0, std::ceil(widest / 10.0) * 10.0);
     m_axisX->setTickCount(static_cast<int>(std::ceil(widest / 10.0)) + 1);
+    ListDrawnSeries();
+}
+
+// The legend names only what the chart draws.
+void TheoryChart::ListDrawnSeries()
+{
+    for (QAbstractSeries* s : chart()->series()) {
+        const auto* xy = static_cast<const QXYSeries*>(s);
+        const bool drawn = s->isVisible() && xy->count() > 0;
+        for (QLegendMarker* marker : chart()->legend()->markers(s))
+            marker->setVisible(drawn);
+    }
+}
+
+QStringList TheoryChart::legendEntries() const
+{
+    QStringList names;
+    for (QLegendMarker* marker : chart()->legend()->markers())
+        if (marker->isVisible())
+            names << marker->label();
+    return names;
+}
+
+QImage TheoryChart::picture(const QString& title) const
+{
+    constexpr qreal kScale = 2;
+    // The legend lays itself out again from the event loop after a run
+    // changed its entries; a picture taken before that must show them too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QFont titleFont = font();
+    const int titleHeight = QFontMetrics(titleFont).lineSpacing() + 8;
+    const QRectF chartArea = chart()->geometry();
+    const int w = qCeil(chartArea.width()), h = qCeil(chartArea.height());
+    QImage image(QSize(w, h + titleHeight) * kScale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(kScale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(titleFont);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, w, titleHeight), Qt::AlignCenter, title);
+    // The chart's own scene, without the view's grey behind its rounded
+    // corners.
+    chart()->scene()->render(&painter, QRectF(QPointF(0, titleHeight), chartArea.size()), chartArea);
+    return image;
 }
 
 void TheoryChart::mouseMoveEvent(QMouseEvent* event)

@@ -33,6 +33,13 @@ public:
     // sonicLocus, wedge, weakPoint, strongPoint, graphicalPoint.
     QAbstractSeries* series(const QString& name) const;
 
+    // The names the legend lists, in its order.
+    QStringList legendEntries() const;
+
+    // The chart as a picture file shows it: twice the size on the screen, on
+    // white, with the title line above it.
+    QImage picture(const QString& title) const;
+
 signals:
     // The values under the pointer, or an empty text off the plot.
     void pointed(const QString& text);
@@ -45,6 +52,7 @@ private:
     QLineSeries* AddLine(const QString& name, const QColor& colour, qreal width, Qt::PenStyle style);
     QScatterSeries* AddMark(const QString& name, const QColor& colour, int shape, qreal size);
     void ShowFamily(long double gamma);
+    void ListDrawnSeries();
 
     std::string m_separator;
     QValueAxis* m_axisX = nullptr;

@@ -4,17 +4,52 @@
 #include "canvas/export_file.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/file_dialog.h"
+#include "report/chart_data.h"
 #include "ui/theory/theory_chart.h"
+#include "ui/theory/theory_placement.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace lambrika {
+
+namespace {
+
+constexpr int kSummaryLines = 3;
+constexpr QSize kWantedSize(720, 780);
+constexpr QSize kChartMinimum(560, 290);
+
+// A column name of three words or more over two lines, after its comma or
+// at its middle-most space, so the columns can be narrow enough for a small screen and still
+// show their whole names.
+QString TwoLines(QString name)
+{
+    if (name.count(QLatin1Char(' ')) < 2)
+        return name;
+    if (const qsizetype comma = name.indexOf(QStringLiteral(", ")); comma >= 0) {
+        name[comma + 1] = QLatin1Char('\n');
+        return name;
+    }
+    int best = -1;
+    for (int at = name.indexOf(QLatin1Char(' ')); at >= 0; at = name.indexOf(QLatin1Char(' '), at + 1))
+        if (best < 0 || std::abs(at - name.size() / 2) < std::abs(best - name.size() / 2))
+            best = at;
+    if (best >= 0)
+        name[best] = QLatin1Char('\n');
+    return name;
+}
+
+}  // namespace
 
 TheoryWindow::TheoryWindow(ErrorReporter& errors, std::string decimalSeparator)
     : QWidget(nullptr, Qt::Window),
@@ -32,34 +67,41 @@ TheoryWindow::TheoryWindow(ErrorReporter& errors, std::string decimalSeparator)
     m_summary->setObjectName(QStringLiteral("Summary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the longest sentence at the narrowest width, so the table
+    // below does not move from one run to the next.
+    m_summary->setMinimumHeight(kSummaryLines * m_summary->fontMetrics().lineSpacing());
 
     m_table = new QTableWidget(kTheoryRows, kTheoryColumns, this);
     m_table->setObjectName(QStringLiteral("Table"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setFocusPolicy(Qt::NoFocus);  // no cell stands out as the current one
+    m_table->setWordWrap(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < kTheoryRows; ++r)
         for (int c = 0; c < kTheoryColumns; ++c)
             m_table->setItem(r, c, new QTableWidgetItem);
-    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
-                            kTheoryRows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
+    ShowHeaders(TheoryColumnNames(false));
 
-    auto* note =
-        new QLabel(QStringLiteral("Разница, % = (графически − точно, слабый скачок) / точно, слабый скачок · 100. "
-                                  "Графическое ρ₂/ρ₁ — величина, обратная к ρ₁/ρ₂ главного окна; "
-                                  "χmax главного окна — предел при M → ∞, точное χmax — при текущем M."),
-                   this);
+    auto* note = new QLabel(
+        QStringLiteral("Разница, % = (графически − точно) / точно · 100; графически — до округления в главном окне."),
+        this);
     note->setObjectName(QStringLiteral("Note"));
     note->setWordWrap(true);
+    note->setMinimumHeight(note->fontMetrics().lineSpacing());
 
     m_chart = new TheoryChart(m_separator, this);
-    m_chart->setMinimumHeight(340);
+    m_chart->setMinimumSize(kChartMinimum);
     m_pointer = new QLabel(this);
     m_pointer->setObjectName(QStringLiteral("PointerValues"));
     m_pointer->setMinimumHeight(m_pointer->fontMetrics().height());
+    // "χ = 12,34°, β = 56,78°, M = 2,345" in full beside the buttons.
+    m_pointer->setMinimumWidth(
+        m_pointer->fontMetrics().horizontalAdvance(QStringLiteral("χ = 88,88°, β = 88,88°, M = 888,888")));
     connect(m_chart, &TheoryChart::pointed, m_pointer, &QLabel::setText);
 
     m_saveTable = new QPushButton(QStringLiteral("Сохранить таблицу"), this);
@@ -79,7 +121,7 @@ TheoryWindow::TheoryWindow(ErrorReporter& errors, std::string decimalSeparator)
     layout->addWidget(note);
     layout->addWidget(m_chart, 1);
     layout->addLayout(buttons);
-    resize(860, 800);
+    resize(kWantedSize);
 }
 
 TheoryWindow::~TheoryWindow() = default;
@@ -93,11 +135,77 @@ void TheoryWindow::applyEnded(ApplyOutcome outcome)
         m_stale = true;
 }
 
+void TheoryWindow::placeBeside(const QWidget& mainWindow) { m_anchor = &mainWindow; }
+
+void TheoryWindow::setVisible(bool visible)
+{
+    // Placed once, before the window system has it, so the position goes
+    // out with the window's first request; later it opens where it was left.
+    if (visible && !m_placed && m_anchor) {
+        m_placed = true;
+        Place();
+    }
+    if (!visible && isVisible())
+        m_framePosition = frameGeometry().topLeft();
+    const bool reopened = visible && isHidden() && m_framePosition;
+    QWidget::setVisible(visible);
+    // At a fractional scale the window system's record of where the window
+    // was can be a device pixel off; the frame goes back where it was left.
+    if (reopened && windowHandle())
+        windowHandle()->setFramePosition(*m_framePosition);
+}
+
 void TheoryWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_stale)
         Refresh();
+}
+
+void TheoryWindow::Place()
+{
+    // The main window's frame tells how much the window manager adds around
+    // a window; this one has no frame yet to ask.
+    const QRect mainFrame = m_anchor->frameGeometry();
+    const QRect mainClient = m_anchor->geometry();
+    const QMargins frame(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
+                         mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom());
+    // A resizable window may get a grip along its bottom that the fixed-size
+    // main window has not.
+    constexpr int kGrip = 8;
+    const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom() + kGrip);
+    const QScreen* screen = m_anchor->screen();
+    const QRect placed = TheoryWindowFrame(screen->availableGeometry(), mainFrame, kWantedSize + frameExtra);
+    resize((placed.size() - frameExtra).expandedTo(minimumSizeHint()));
+    move(placed.topLeft());
+}
+
+// The table is sized once for the widest names of both kinds of run, so
+// the window keeps its size from one run to the next.
+void TheoryWindow::ShowHeaders(const std::array<std::string, kTheoryColumns>& names)
+{
+    QStringList rows, columns, all;
+    for (const std::string& name : TheoryRowNames())
+        rows << QString::fromStdString(name);
+    for (const std::string& name : names)
+        columns << TwoLines(QString::fromStdString(name));
+    for (bool bow : {false, true})
+        for (const std::string& name : TheoryColumnNames(bow))
+            all << TwoLines(QString::fromStdString(name));
+    m_table->setVerticalHeaderLabels(rows);
+    m_table->setHorizontalHeaderLabels(columns);
+    QHeaderView* top = m_table->horizontalHeader();
+    top->setMinimumHeight(2 * top->fontMetrics().lineSpacing() + 8);
+    m_table->setFixedHeight(std::max(top->sizeHint().height(), top->minimumHeight()) +
+                            kTheoryRows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
+    // Every column as wide as its widest header line or number.
+    int column = 0;
+    for (const QString& name : all)
+        for (const QString& line : name.split(QLatin1Char('\n')))
+            column = std::max(column, m_table->horizontalHeader()->fontMetrics().horizontalAdvance(line));
+    column = std::max(column, m_table->fontMetrics().horizontalAdvance(QStringLiteral("−8888,888"))) + 16;
+    m_table->setMinimumWidth(m_table->verticalHeader()->sizeHint().width() + kTheoryColumns * column +
+                             2 * m_table->frameWidth());
 }
 
 void TheoryWindow::Refresh()
@@ -108,16 +216,14 @@ void TheoryWindow::Refresh()
     const ExactAnswer exact = SolveExactFor(*m_outcome);
     m_shown = BuildTheoryTable(*m_outcome, exact, m_separator);
     m_summary->setText(QString::fromStdString(m_shown.Summary));
-    QStringList rows, columns;
-    for (const std::string& name : m_shown.RowNames)
-        rows << QString::fromStdString(name);
-    for (const std::string& name : m_shown.ColumnNames)
-        columns << QString::fromStdString(name);
-    m_table->setVerticalHeaderLabels(rows);
     for (int r = 0; r < kTheoryRows; ++r)
-        for (int c = 0; c < kTheoryColumns; ++c)
-            m_table->item(r, c)->setText(QString::fromStdString(m_shown.Cells[r][c]));
-    m_table->setHorizontalHeaderLabels(columns);
+        for (int c = 0; c < kTheoryColumns; ++c) {
+            QTableWidgetItem* item = m_table->item(r, c);
+            item->setText(QString::fromStdString(m_shown.Cells[r][c]));
+            // Numbers to the right, so their decimals line up.
+            item->setTextAlignment(m_shown.Values[r][c] ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        }
+    ShowHeaders(m_shown.ColumnNames);
     m_chart->ShowOutcome(*m_outcome, exact);
 }
 
@@ -136,7 +242,8 @@ void TheoryWindow::saveChart()
     const std::optional<QString> name = m_dialogs.ChartSave(this);
     if (!name)
         return;
-    const QPixmap picture = m_chart->grab();
+    const QImage picture =
+        m_chart->picture(m_outcome ? QString::fromStdString(ChartTitle(*m_outcome, m_separator)) : QString());
     SaveEncodedFile(*name, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
 }
 

@@ -10,6 +10,7 @@
 #include "report/graphical_values.h"
 #include "report/theory_table.h"
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +35,9 @@ public:
     TheoryWindow(ErrorReporter& errors, std::string decimalSeparator);
     ~TheoryWindow() override;
 
+    // The window opens beside this one the first time it is shown.
+    void placeBeside(const QWidget& mainWindow);
+
     // The run that has just ended.
     void applyEnded(ApplyOutcome outcome);
 
@@ -56,17 +60,24 @@ public:
     QLabel* pointerValues() const { return m_pointer; }
     TheoryChart* chart() const { return m_chart; }
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void Refresh();
+    void Place();
+    void ShowHeaders(const std::array<std::string, kTheoryColumns>& names);
 
     ErrorReporter& m_errors;
     std::string m_separator;
     FileDialogs m_dialogs;
     std::optional<ApplyOutcome> m_outcome;
     bool m_stale = false;  // a run arrived while the window was hidden
+    const QWidget* m_anchor = nullptr;
+    bool m_placed = false;
+    std::optional<QPoint> m_framePosition;  // where the frame was when last hidden
     TheoryTable m_shown;
 
     QLabel* m_summary = nullptr;

@@ -10,13 +10,18 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QHeaderView>
+#include <QSet>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -66,14 +71,17 @@ TEST_F(TheoryWindowTest, ShowsARunOnlyWhileOpen)
     EXPECT_EQ(window.table()->horizontalHeaderItem(3)->text(), "Разница, %");
 
     window.applyEnded(DefaultProblemOutcome(30));  // open: at once
-    EXPECT_EQ(Cell(1, 0), "нет: скачок отсоединён");
+    const QString bow = Cell(1, 0);
+    EXPECT_TRUE(bow.contains(QRegularExpression("^\\d\\d,\\d\\d\\d$"))) << "the bow's angle: " << bow.toStdString();
+    EXPECT_EQ(window.table()->horizontalHeaderItem(2)->text(), "Точно,\nпрямой скачок");
     EXPECT_TRUE(window.summary()->text().startsWith("Скачок отсоединён: χ = 30° больше χmax = 22,97° при M = 2."));
 
     window.hide();
     window.applyEnded(DefaultProblemOutcome(0));
-    EXPECT_EQ(Cell(1, 0), "нет: скачок отсоединён") << "still the last run it showed";
+    EXPECT_EQ(Cell(1, 0), bow) << "still the last run it showed";
     window.show();
-    EXPECT_EQ(Cell(1, 0), "нет: χ = 0, скачка нет");
+    EXPECT_EQ(Cell(1, 0), "—");
+    EXPECT_EQ(Cell(1, 1), "30,000");
 }
 
 TEST_F(TheoryWindowTest, ChartMarksTheShocksAndTheWedge)
@@ -150,18 +158,130 @@ TEST_F(TheoryWindowTest, SavesTheTableAndTheChart)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray bytes = csv.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF;Графически;Точно, слабый скачок;"));
-    EXPECT_TRUE(bytes.contains("\nβ, °;52,728;53,423;74,27;-1,3\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\nβ, °;52,728;53,423;74,270;-1,30\n")) << bytes.toStdString();
 
     AnswerDialogs(dir.filePath("c.png"));
     window.saveChart();
     const QImage png(dir.filePath("c.png"), "PNG");
-    EXPECT_EQ(png.size(), window.chart()->size());
+    const QSize chart = window.chart()->chart()->size().toSize();
+    EXPECT_EQ(png.width(), 2 * chart.width());
+    EXPECT_GT(png.height(), 2 * chart.height() + 20) << "a title line above the chart";
+    for (const QPoint corner : {QPoint(0, 0), QPoint(png.width() - 1, 0), QPoint(0, png.height() - 1),
+                                QPoint(png.width() - 1, png.height() - 1)})
+        EXPECT_EQ(png.pixel(corner), qRgb(255, 255, 255)) << corner.x() << "," << corner.y();
+    int inked = 0;  // the title's letters in the band above the chart
+    for (int y = 0; y < png.height() - 2 * chart.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            inked += qGray(png.pixel(x, y)) < 128;
+    EXPECT_GT(inked, 100);
 
     AnswerDialogs(std::nullopt);
     window.saveTable();
     window.saveChart();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"c.png", "t.csv"})) << "cancel writes nothing";
     EXPECT_TRUE(errors.messages.empty());
+}
+
+// Each curve and mark in a colour of its own, and the legend lists exactly
+// what is drawn.
+TEST_F(TheoryWindowTest, LegendListsWhatIsDrawnEachInItsOwnColour)
+{
+    window.show();
+    window.applyEnded(DefaultProblemOutcome(20));
+    auto colourOf = [](QAbstractSeries* s) {
+        auto* scatter = qobject_cast<QScatterSeries*>(s);
+        return scatter ? scatter->color() : static_cast<QXYSeries*>(s)->pen().color();
+    };
+    QSet<QRgb> colours;
+    for (QAbstractSeries* s : window.chart()->chart()->series()) {
+        EXPECT_FALSE(colours.contains(colourOf(s).rgb())) << s->objectName().toStdString();
+        colours.insert(colourOf(s).rgb());
+    }
+    EXPECT_EQ(window.chart()->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+
+    const struct {
+        const char* what;
+        ApplyOutcome outcome;
+        QStringList entries;
+    } cases[] = {
+        {"attached at M = 2: the family's own M = 2 would hide under the current curve",
+         DefaultProblemOutcome(20),
+         {"M = 1,5", "M = 3", "M = 5", "M = 10", "χmax(M)", "M₂ = 1", "M₁ = 2 (текущее)", "χ = 20°", "слабый скачок",
+          "сильный скачок", "графически"}},
+        {"detached: no shock marks",
+         DefaultProblemOutcome(30),
+         {"M = 1,5", "M = 3", "M = 5", "M = 10", "χmax(M)", "M₂ = 1", "M₁ = 2 (текущее)", "χ = 30°"}},
+        {"gamma at most 1: no curve at all",
+         [] {
+             ApplyOutcome o = DefaultProblemOutcome(20);
+             o.Gamma = 1;
+             return o;
+         }(),
+         {"χ = 20°", "графически"}},
+    };
+    for (const auto& c : cases) {
+        window.applyEnded(c.outcome);
+        EXPECT_EQ(window.chart()->legendEntries(), c.entries) << c.what;
+    }
+}
+
+// At its minimum size every part of the window keeps the room it needs:
+// nothing overlaps, no header or button text is cut, the longest sentences
+// fit, and the whole fits a small screen.
+TEST_F(TheoryWindowTest, ReadableAtItsMinimumSize)
+{
+    window.show();
+    const QSize minimum = window.minimumSize();
+    EXPECT_LE(minimum.width(), 1280 - 20);
+    EXPECT_LE(minimum.height(), 720 - 40) << "1920 × 1080 at 150 %, less a title bar";
+    window.resize(minimum);
+    ApplyOutcome stopped = DefaultProblemOutcome(20, "Floating point division by zero");
+    stopped.SoundSpeed = 0;
+    for (const ApplyOutcome& o : {DefaultProblemOutcome(30), stopped, DefaultProblemOutcome(20)}) {
+        window.applyEnded(o);
+        QApplication::processEvents();
+        ASSERT_EQ(window.size(), minimum);
+        QLabel* summary = window.summary();
+        EXPECT_LE(summary->heightForWidth(summary->width()), summary->height()) << summary->text().toStdString();
+        QHeaderView* top = window.table()->horizontalHeader();
+        for (int c = 0; c < kTheoryColumns; ++c)
+            for (const QString& line : window.table()->horizontalHeaderItem(c)->text().split('\n'))
+                EXPECT_LE(top->fontMetrics().horizontalAdvance(line) + 6, top->sectionSize(c)) << line.toStdString();
+        for (int r = 0; r < kTheoryRows; ++r)
+            for (int c = 0; c < kTheoryColumns; ++c)
+                EXPECT_LE(window.table()->fontMetrics().horizontalAdvance(Cell(r, c)) + 6, top->sectionSize(c))
+                    << Cell(r, c).toStdString();
+    }
+    QHeaderView* side = window.table()->verticalHeader();
+    EXPECT_GE(side->width(), side->sizeHint().width()) << "row names whole";
+    EXPECT_GE(window.table()->viewport()->height(), kTheoryRows * side->defaultSectionSize()) << "every row shown";
+
+    QList<QWidget*> parts{window.summary(), window.table(), window.findChild<QLabel*>("Note"), window.chart(),
+                          window.pointerValues()};
+    for (const char* name : {"SaveTable", "SaveChart"}) {
+        auto* button = window.findChild<QPushButton*>(name);
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+        parts << button;
+    }
+    for (QWidget* part : parts) {
+        EXPECT_TRUE(window.rect().contains(part->geometry())) << part->objectName().toStdString();
+        EXPECT_GE(part->height(), part->minimumSizeHint().height()) << part->objectName().toStdString();
+        for (QWidget* other : parts)
+            if (other != part) {
+                EXPECT_FALSE(part->geometry().intersects(other->geometry()))
+                    << part->objectName().toStdString() << " " << other->objectName().toStdString();
+            }
+    }
+    // The value axis keeps a line for each of its labels, and the legend
+    // room for every entry, so neither is cut short.
+    QChart* chart = window.chart()->chart();
+    const int line = QFontMetrics(window.chart()->axisY()->labelsFont()).lineSpacing();
+    EXPECT_GE(chart->plotArea().height(), window.chart()->axisY()->tickCount() * line);
+    const int entries = window.chart()->legendEntries().size();
+    EXPECT_GE(chart->legend()->geometry().height(), entries * QFontMetrics(chart->legend()->font()).height() * 1.4)
+        << entries << " entries";
+    EXPECT_GE(window.pointerValues()->width(),
+              window.pointerValues()->fontMetrics().horizontalAdvance("χ = 12,34°, β = 56,78°, M = 2,345"));
 }
 
 TEST_F(TheoryWindowTest, UnwritableFileGoesToTheErrorBox)

@@ -12,6 +12,7 @@
 #include "diagram/hodograph.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/file_dialog.h"
+#include "ui/shell/menu_bar_keys.h"
 #include "ui/shell/window_activation.h"
 #include "ui/shell/window_frames.h"
 #include "ui/widgets/enter_presses_button.h"
@@ -199,8 +200,11 @@ void MainWindow::BuildControls()
     const QChar separator = m_decimalSeparator.empty() ? QChar('.') : QString::fromStdString(m_decimalSeparator).at(0);
     for (IntSpinEdit* field : {m_wedgeAngleField, m_speedField})
         field->setDecimalSeparator(separator);
-    setTabOrder(m_wedgeAngleField->lineEdit(), m_speedField->lineEdit());
-    setTabOrder(m_speedField->lineEdit(), m_applyButton);
+    // A closed ring: each spin field passes the focus on to its edit line,
+    // and Tab from the button comes back to the first field.
+    setTabOrder(m_wedgeAngleField, m_speedField);
+    setTabOrder(m_speedField, m_applyButton);
+    setTabOrder(m_applyButton, m_wedgeAngleField);
 }
 
 void MainWindow::BuildMenu()
@@ -229,6 +233,7 @@ void MainWindow::BuildMenu()
     action(bar, "settingsAction", QStringLiteral("Настройки"), &MainWindow::showSettingsWindow);
     action(bar, "theoryAction", QStringLiteral("Теория"), &MainWindow::showTheoryWindow);
     action(bar, "exitAction", QStringLiteral("Выход"), &MainWindow::exitProgram);
+    ReachMenuBarByKeyboard(*bar);
 }
 
 void MainWindow::Guarded(const std::function<void()>& handler) { RunGuarded(m_errors, handler); }

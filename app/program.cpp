@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "resources/pictures.h"
+#include "ui/main/main_window.h"
 #include "ui/shell/toolkit_language.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ Program::Program()
     // Ties the windows to the installed desktop entry (its icon and name).
     QApplication::setDesktopFileName(QStringLiteral(LAMBRIKA_DESKTOP_ID));
     m_app = std::make_unique<Application>(QLocale::system().decimalPoint().toStdString(), m_errors);
+    m_errors.setOwner(&m_app->mainWindow());
 }
 
 Program::~Program() = default;

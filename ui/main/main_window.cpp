@@ -391,7 +391,7 @@ void MainWindow::savePng()
     const std::optional<QString> name = m_dialogs.PngSave(this);
     if (!name)
         return;
-    SavePngFile(m_canvas.image(), *name + QStringLiteral(".png"));
+    SavePngFile(m_canvas.image(), WithExtension(*name, QStringLiteral("png")));
 }
 
 // The vector picture is the last drawing made again on a vector canvas.
@@ -400,7 +400,7 @@ void MainWindow::saveSvg()
     const std::optional<QString> name = m_dialogs.SvgSave(this);
     if (!name)
         return;
-    SaveDiagramSvg(m_record, *name + QStringLiteral(".svg"));
+    SaveDiagramSvg(m_record, WithExtension(*name, QStringLiteral("svg")));
 }
 
 // Saves the parameters of the last Apply. The file is written whole and
@@ -427,7 +427,15 @@ void MainWindow::openParameters()
 
 void MainWindow::openParameterFile(const QString& path)
 {
-    const double wedge = ReadParametersInto(ReadWholeFile(path.toStdString()), m_flow);
+    double wedge = 0.0;
+    try {
+        wedge = ReadParametersInto(ReadWholeFile(path.toStdString()), m_flow);
+    } catch (const std::exception&) {
+        // The values read before the failing line stay in force; the window
+        // shows them, so the next Apply's numbers come as no surprise.
+        ShowSoundSpeedAndGamma();
+        throw;
+    }
     m_wedgeAngleField->setValue(LowBits(Round(wedge)));
     m_speedField->setValue(m_flow.FreeStreamSpeed);
     if (m_windows.SoundSpeedField)
@@ -435,6 +443,32 @@ void MainWindow::openParameterFile(const QString& path)
     if (m_windows.GammaField)
         m_windows.GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
     apply();
+}
+
+// a and gamma as the flow record holds them, in the result column and the
+// settings fields. A value too large for a field leaves the field as it is.
+void MainWindow::ShowSoundSpeedAndGamma()
+{
+    const auto shown = [](long double value) -> std::optional<std::int64_t> {
+        try {
+            return Round(value);
+        } catch (const FloatError&) {
+            return std::nullopt;
+        }
+    };
+    const std::optional<std::int64_t> a = shown(m_flow.SoundSpeed);
+    const std::optional<std::int64_t> gammaTimesTen = shown(m_flow.Gamma * 10.0L);
+    RoundedResults rounded;
+    rounded.SoundSpeed = a;
+    if (gammaTimesTen)
+        rounded.Gamma = RoundTo(m_flow.Gamma, -1);
+    ApplyResult values;
+    values.Rounded = rounded;
+    ShowResult(values);
+    if (m_windows.SoundSpeedField && a)
+        m_windows.SoundSpeedField->setValue(LowBits(*a));
+    if (m_windows.GammaField && gammaTimesTen)
+        m_windows.GammaField->setValue(LowBits(*gammaTimesTen));
 }
 
 // Prints the client area on one landscape page, scaled from screen pixels

@@ -67,8 +67,8 @@ public:
     void showTheoryWindow();           // "Теория"
     void saveParameters();             // "файл lmb"
     void saveBitmap();                 // "файл bmp"
-    void savePng();                    // "файл png"
-    void saveSvg();                    // "файл svg"
+    void savePng();                    // "файл png", ".png" added to a name without an extension
+    void saveSvg();                    // "файл svg", ".svg" added likewise
     void openParameters();             // "Открыть"
     void print();                      // "Печать"
     void exitProgram();                // both menu items "Выход"
@@ -77,6 +77,8 @@ public:
     // flow record and the inputs, sets the settings fields and runs Apply.
     // A missing file throws "File not found" like any other read failure;
     // openParameters checks for it first because its dialog accepts any name.
+    // A read that fails keeps the values read before it, and the window then
+    // shows a and gamma as they stand (the labels and the settings fields).
     void openParameterFile(const QString& path);
 
     // MainWindowLink
@@ -121,6 +123,7 @@ private:
     void Guarded(const std::function<void()>& handler);
     void RepaintAndReactivate();
     void ShowResult(const ApplyResult& result);
+    void ShowSoundSpeedAndGamma();
     void ShowWindow(QWidget* window);
 
     void closeEvent(QCloseEvent* event) override;

@@ -16,6 +16,9 @@ Program::Program()
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setWindowIcon(ProgramIcon());
     InstallToolkitTranslation();
+    // The menu stays in the window, as everywhere; asking the session for a
+    // global menu bar first costs a round trip at every start.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Ties the windows to the installed desktop entry (its icon and name).
     QApplication::setDesktopFileName(QStringLiteral(LAMBRIKA_DESKTOP_ID));
     m_app = std::make_unique<Application>(QLocale::system().decimalPoint().toStdString(), m_errors);

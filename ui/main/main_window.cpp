@@ -236,6 +236,16 @@ void MainWindow::BuildMenu()
     ReachMenuBarByKeyboard(*bar);
 }
 
+const SecondaryWindows& MainWindow::Windows()
+{
+    if (m_makeWindows) {
+        const std::function<void()> make = std::move(m_makeWindows);
+        m_makeWindows = nullptr;
+        make();
+    }
+    return m_windows;
+}
+
 void MainWindow::Guarded(const std::function<void()>& handler) { RunGuarded(m_errors, handler); }
 
 void MainWindow::startUp()
@@ -343,11 +353,11 @@ void MainWindow::ShowWindow(QWidget* window)
 
 void MainWindow::showFlightWindow()
 {
-    if (!m_windows.Flight)
+    if (!Windows().Flight)
         return;
-    const int requested = m_windows.ParticleCount ? m_windows.ParticleCount->value() : 100;
+    const int requested = Windows().ParticleCount ? Windows().ParticleCount->value() : 100;
     m_flight.ParticleCount = std::clamp(requested, 10, kMaxParticles);
-    QWidget& flight = *m_windows.Flight;
+    QWidget& flight = *Windows().Flight;
     flight.hide();
     // Shown and active again even when it had been minimised.
     flight.setWindowState(flight.windowState() & ~Qt::WindowMinimized);
@@ -356,26 +366,26 @@ void MainWindow::showFlightWindow()
 
 void MainWindow::showSettingsWindow()
 {
-    if (!m_windows.Settings)
+    if (!Windows().Settings)
         return;
     // Modal to this window: it takes no input until the settings window
     // closes, and keeps its look meanwhile. Shown before it is enabled.
-    m_windows.Settings->show();
-    m_windows.Settings->setEnabled(true);
-    ShowWindow(m_windows.Settings);
+    Windows().Settings->show();
+    Windows().Settings->setEnabled(true);
+    ShowWindow(Windows().Settings);
 }
 
 void MainWindow::showPictureWindow()
 {
-    if (m_windows.Picture)
-        ShowWindow(m_windows.Picture);
+    if (Windows().Picture)
+        ShowWindow(Windows().Picture);
 }
 
 // "Теория": the exact-theory window, brought to the front when already open.
 void MainWindow::showTheoryWindow()
 {
-    if (m_windows.Theory)
-        ShowWindow(m_windows.Theory);
+    if (Windows().Theory)
+        ShowWindow(Windows().Theory);
 }
 
 void MainWindow::saveBitmap()
@@ -438,10 +448,10 @@ void MainWindow::openParameterFile(const QString& path)
     }
     m_wedgeAngleField->setValue(LowBits(Round(wedge)));
     m_speedField->setValue(m_flow.FreeStreamSpeed);
-    if (m_windows.SoundSpeedField)
-        m_windows.SoundSpeedField->setValue(LowBits(Round(m_flow.SoundSpeed)));
-    if (m_windows.GammaField)
-        m_windows.GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
+    if (Windows().SoundSpeedField)
+        Windows().SoundSpeedField->setValue(LowBits(Round(m_flow.SoundSpeed)));
+    if (Windows().GammaField)
+        Windows().GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
     apply();
 }
 
@@ -465,10 +475,10 @@ void MainWindow::ShowSoundSpeedAndGamma()
     ApplyResult values;
     values.Rounded = rounded;
     ShowResult(values);
-    if (m_windows.SoundSpeedField && a)
-        m_windows.SoundSpeedField->setValue(LowBits(*a));
-    if (m_windows.GammaField && gammaTimesTen)
-        m_windows.GammaField->setValue(LowBits(*gammaTimesTen));
+    if (Windows().SoundSpeedField && a)
+        Windows().SoundSpeedField->setValue(LowBits(*a));
+    if (Windows().GammaField && gammaTimesTen)
+        Windows().GammaField->setValue(LowBits(*gammaTimesTen));
 }
 
 // Prints the client area on one landscape page, scaled from screen pixels

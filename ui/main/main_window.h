@@ -54,6 +54,9 @@ public:
     ~MainWindow() override;
 
     void setSecondaryWindows(const SecondaryWindows& windows) { m_windows = windows; }
+    // Makes the other windows (and sets them) when one is first needed, if
+    // that comes before whoever set this makes them anyway.
+    void setSecondaryWindowsMaker(std::function<void()> make) { m_makeWindows = std::move(make); }
 
     // Handlers; each may throw a lambrika::UserError, reported by the
     // wrapper that Qt calls.
@@ -125,6 +128,7 @@ private:
     void ShowResult(const ApplyResult& result);
     void ShowSoundSpeedAndGamma();
     void ShowWindow(QWidget* window);
+    const SecondaryWindows& Windows();
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -138,6 +142,7 @@ private:
     ApplyInputs m_lastInputs;
     ApplyResult m_lastResult;
     SecondaryWindows m_windows;
+    std::function<void()> m_makeWindows;
     FileDialogs m_dialogs;
     QPrinter* m_printer = nullptr;
     ApplyEndedHook m_applyEnded;

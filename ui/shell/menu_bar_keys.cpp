@@ -1,5 +1,6 @@
 #include "ui/shell/menu_bar_keys.h"
 
+#include <QEvent>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QShortcut>
@@ -28,13 +29,33 @@ public:
     }
 };
 
+// Gives the menu bar its style the first time it takes the focus: making a
+// style costs more than the rest of the menu bar, and few users ever need it.
+class StyleOnFirstFocus : public QObject {
+public:
+    explicit StyleOnFirstFocus(QMenuBar& bar) : QObject(&bar), m_bar(bar) { bar.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            m_bar.removeEventFilter(this);
+            auto* style = new KeyboardSelectionStyle;
+            style->setParent(&m_bar);
+            m_bar.setStyle(style);
+        }
+        return false;
+    }
+
+private:
+    QMenuBar& m_bar;
+};
+
 }  // namespace
 
 void ReachMenuBarByKeyboard(QMenuBar& bar)
 {
-    auto* style = new KeyboardSelectionStyle;
-    style->setParent(&bar);
-    bar.setStyle(style);
+    new StyleOnFirstFocus(bar);
     // F10 opens the first menu, as on desktops whose menus it opens.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar.window());
     QObject::connect(f10, &QShortcut::activated, &bar, [&bar] {

@@ -63,6 +63,7 @@ protected:
 TEST_F(KeyboardTest, TabCyclesThroughTheMainWindowsInputsAndApply)
 {
     Activate(main);
+    EXPECT_EQ(FocusedControl(), "wedgeAngleField") << "the window opens on the first of the ring";
     main.wedgeAngleField()->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(Walk(Qt::Key_Tab, 6), (std::vector<std::string>{"speedField", "applyButton", "wedgeAngleField",
                                                               "speedField", "applyButton", "wedgeAngleField"}));

@@ -27,24 +27,30 @@ class VariantsWindow;
 class Application {
 public:
     // Creates the main window (which shows itself with the default
-    // solution), then the settings, flight, spare, picture, theory and
-    // airfoil and variants windows, hidden. decimalSeparator is the locale's.
+    // solution); the settings, flight, spare, picture, theory, airfoil and
+    // variants windows follow, hidden, once it is on the screen (or when
+    // first asked for). decimalSeparator is the locale's.
     Application(const std::string& decimalSeparator, ErrorReporter& errors);
     ~Application();
 
     MainWindow& mainWindow() { return *m_main; }
-    SettingsWindow& settingsWindow() { return *m_settings; }
-    FlightWindow& flightWindow() { return *m_flightWindow; }
-    SpareWindow& spareWindow() { return *m_spare; }
-    PictureWindow& pictureWindow() { return *m_picture; }
-    TheoryWindow& theoryWindow() { return *m_theory; }
-    AirfoilWindow& airfoilWindow() { return *m_airfoil; }
-    VariantsWindow& variantsWindow() { return *m_variants; }
+    // The other windows, made now if they were not yet.
+    SettingsWindow& settingsWindow();
+    FlightWindow& flightWindow();
+    SpareWindow& spareWindow();
+    PictureWindow& pictureWindow();
+    TheoryWindow& theoryWindow();
+    AirfoilWindow& airfoilWindow();
+    VariantsWindow& variantsWindow();
     FlowSolution& flow() { return m_flow; }
     FlightState& flight() { return m_flight; }
     WindowActivation& activation() { return m_activation; }
 
 private:
+    void makeSecondaryWindows();
+
+    std::string m_decimalSeparator;
+    ErrorReporter& m_errors;
     FlowSolution m_flow;
     FlightState m_flight;
     FlightRandom m_random;

@@ -1,5 +1,8 @@
 // Measures the running program as a user sees it: how long the main window
-// takes to appear with the default solution, and how much processor time
+// takes to appear with the default solution, against an empty main window
+// of the same size started the same way in the same run (each in a fresh
+// process of this program, in turn, timed from the start of the process
+// to the window's first showing), and how much processor time
 // the flight window's animation of 500 particles costs over 10 seconds in
 // the program's own event loop, with the number of ticks and repaints.
 // Then, in the same run, what the same ticks cost on an image of their own
@@ -15,7 +18,11 @@
 #include "ui/main/main_window.h"
 #include "ui/widgets/int_spin_edit.h"
 
+#include "app/program.h"
+
 #include <QApplication>
+#include <QMainWindow>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -23,10 +30,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <ctime>
+#include <algorithm>
 #include <iostream>
+#include <vector>
 #include <thread>
 #include <sys/resource.h>
 
@@ -134,10 +144,94 @@ private:
     int m_slider;
 };
 
+// The client area of the main window, which the empty window copies.
+constexpr QSize kMainClientSize(862, 511);
+
+// A child run: the program as main() starts it, or an empty main window of
+// the same size; says "shown" once its window is exposed, then ends.
+int ShowOneWindow(int argc, char** argv, bool program)
+{
+    QApplication qapp(argc, argv);
+    std::unique_ptr<lambrika::Program> lambrika;
+    QMainWindow empty;
+    QWidget* window = &empty;
+    if (program) {
+        lambrika = std::make_unique<lambrika::Program>();
+        window = &lambrika->app().mainWindow();
+    } else {
+        auto* client = new QWidget(&empty);
+        client->setFixedSize(kMainClientSize);
+        empty.setCentralWidget(client);
+        empty.show();
+    }
+    // Said at the exposure itself: what the program does after it, the user
+    // no longer waits for.
+    struct SayShown : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+                std::cout << "shown" << std::endl;
+                QCoreApplication::exit(0);
+            }
+            return false;
+        }
+    } sayShown;
+    window->windowHandle()->installEventFilter(&sayShown);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    return QApplication::exec();
+}
+
+// Milliseconds from starting a child run to its window's first showing.
+double TimeToShown(const QString& self, const QString& mode)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(self, {mode});
+    while (child.waitForReadyRead(10000))
+        if (child.readAll().contains("shown"))
+            break;
+    const double ms = clock.nsecsElapsed() / 1e6;
+    child.waitForFinished(10000);
+    return ms;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Start-ups of the program and of the empty window, in turn, so both see
+// the machine in the same state; medians of each.
+void CompareStartUps(const QString& self, int pairs)
+{
+    std::vector<double> program, empty;
+    for (int i = 0; i < pairs; ++i) {
+        empty.push_back(TimeToShown(self, QStringLiteral("--empty-window")));
+        program.push_back(TimeToShown(self, QStringLiteral("--program-window")));
+    }
+    const double p = Median(program), e = Median(empty);
+    std::cout << "start-up to the first shown main window (medians of " << pairs << "): program " << p
+              << " ms, empty main window of the same size " << e << " ms, ratio " << p / e << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        const std::string mode = argv[i];
+        if (mode == "--empty-window" || mode == "--program-window")
+            return ShowOneWindow(argc, argv, mode == "--program-window");
+        if (mode == "--start-up-only") {
+            CompareStartUps(QString::fromLocal8Bit(argv[0]), 15);
+            return 0;
+        }
+    }
+    CompareStartUps(QString::fromLocal8Bit(argv[0]), 15);
+
     QElapsedTimer sinceStart;
     sinceStart.start();
     TimingApplication qapp(argc, argv);

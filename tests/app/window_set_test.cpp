@@ -49,6 +49,29 @@ TEST_F(WindowSetTest, OnlyTheMainWindowIsShownAfterStartUp)
     EXPECT_TRUE(errors.messages.empty());
 }
 
+// The main window shows before the others exist; they follow from the
+// event loop, and a command that needs one before that makes them at once.
+TEST(WindowSet, OtherWindowsAreMadeAfterTheMainWindowShowsOrWhenNeeded)
+{
+    RecordingErrors errors;
+    for (bool needEarly : {false, true}) {
+        SCOPED_TRACE(needEarly);
+        Application app(",", errors);
+        MainWindow& main = app.mainWindow();
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_EQ(main.findChild<SettingsWindow*>(), nullptr);
+        if (needEarly) {
+            main.showSettingsWindow();
+            ASSERT_NE(main.findChild<SettingsWindow*>(), nullptr);
+            EXPECT_TRUE(main.findChild<SettingsWindow*>()->isVisible());
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return main.findChild<SettingsWindow*>() != nullptr; }, 5000));
+            EXPECT_TRUE(main.findChild<SettingsWindow*>()->isHidden());
+        }
+    }
+    EXPECT_TRUE(errors.messages.empty());
+}
+
 TEST_F(WindowSetTest, SecondaryWindowsStartFromTheMainWindowsDefaults)
 {
     EXPECT_EQ(app.settingsWindow().soundSpeedField()->value(), 340);

@@ -3,7 +3,7 @@
 # virtual X display with openbox and reads back what the window manager
 # applied (size hints, allowed actions, transient owners, stacking, titles,
 # frame corners), then drives it with the keyboard and the mouse as a user
-# would. Needs xvfb, openbox, x11-utils, xdotool and imagemagick.
+# would: Tab through real focus, names typed into the real file dialog. Needs xvfb, openbox, x11-utils, xdotool and imagemagick.
 #
 #   bash tests/desktop/desktop_test.sh build/app/lambrika
 #
@@ -124,6 +124,18 @@ a=$(allowed "$main")
 check "main window: minimise allowed, no maximise or resize" \
     bash -c "grep -q MINIMIZE <<<'$a' && ! grep -q MAXIMIZE <<<'$a' && ! grep -q RESIZE <<<'$a'"
 
+# --- the keyboard in the main window ---------------------------------------
+# Tab rings χ → υ₁ → "Применить" → χ: five Tabs from χ land on the button,
+# and Space there applies the angle just typed (on υ₁ it would be refused).
+timeout 20 import -window "$main" "$work/before-tab.png"
+click_client "$main" 720 142; xdotool key ctrl+a; xdotool type 30
+xdotool key Tab Tab Tab Tab Tab space; sleep 0.7
+timeout 20 import -window "$main" "$work/after-tab.png"
+check "main window: five Tabs from χ reach \"Применить\" (the ring χ, υ₁, button)" \
+    bash -c "! compare -metric AE '$work/before-tab.png' '$work/after-tab.png' null: 2>/dev/null"
+click_client "$main" 720 142; xdotool key ctrl+a; xdotool type 20
+click_client "$main" 740 464   # "Применить": back to the default picture
+
 # --- the settings window -------------------------------------------------
 menu 3
 opt=$(visible_window '^Настройки$') || { echo "FAIL  the settings window did not open"; exit 1; }
@@ -152,8 +164,8 @@ xdotool mousemove $(( ${c%,*} + ${s%x*} - 9 )) $(( ${c#*,} + 10 )) click 1; slee
 check "main window: its close box does nothing while the settings are open" kill -0 "$app"
 check "main window: still shown" visible_window '^Ламбрика$'
 
-xdotool key Return
-check "settings: Enter presses the focused OK button" gone '^Настройки$'
+xdotool key Tab Tab Tab Tab Return
+check "settings: four Tabs from OK (γ, C₁, particles) come back to it, and Enter presses it" gone '^Настройки$'
 
 # --- the picture window --------------------------------------------------
 click_client "$main" 300 300
@@ -214,7 +226,13 @@ menu 3
 opt=$(visible_window '^Настройки$')
 click_client "$opt" 130 107; xdotool key ctrl+a; xdotool type 0  # a = 0
 click_client "$opt" 285 228                                      # OK: the Apply fails
-box=$(visible_window '^Вельтраск$') && long=$(size_of "$(frame_of "$box")") && xdotool key Return
+box=$(visible_window '^Вельтраск$') && long=$(size_of "$(frame_of "$box")")
+check "error box: close box only, no minimising or maximising" \
+    bash -c "$(declare -f allowed has lacks close_only); close_only ${box:-0}"
+check "error box: kept above the main window (transient for it) and modal" \
+    bash -c "[ \"\$(xprop -id ${box:-0} WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')\" = $(printf '0x%x' "$main") ] &&
+             xprop -id ${box:-0} _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL"
+xdotool key Return
 gone '^Вельтраск$'
 xdotool windowactivate --sync "$main" 2>/dev/null; sleep 0.2
 xdotool key alt; sleep 0.2; xdotool key Return Return Return; sleep 0.8  # Файл › Cохранить › файл lmb
@@ -223,6 +241,24 @@ box=$(visible_window '^Вельтраск$') && short=$(size_of "$(frame_of "$bo
 check "error box: a short message's box is as wide as a long one's (${short:-none} against ${long:-none})" \
     [ -n "${short:-}" ] && [ -n "${long:-}" ] && [ "${short%x*}" -ge "${long%x*}" ]
 xdotool key Return; gone '^Вельтраск$'
+
+# --- picture names typed into the real save dialog ---------------------------
+save_picture() {  # save_picture N NAME: the N-th item of Файл › Cохранить, with NAME typed
+    xdotool windowactivate --sync "$main" 2>/dev/null; sleep 0.2
+    xdotool key alt; sleep 0.2; xdotool key Return Return; sleep 0.3
+    for _ in $(seq 2 "$1"); do xdotool key Down; done
+    xdotool key Return
+    visible_window '^Сохранить как$' >/dev/null && sleep 0.3 && xdotool type "$2" && xdotool key Return
+    sleep 0.8
+}
+save_picture 3 "$work/typed.png"
+save_picture 3 "$work/plain"
+save_picture 4 "$work/typed.svg"
+check "файл png: \"typed.png\" is written as typed.png, not typed.png.png" \
+    bash -c "[ -s '$work/typed.png' ] && [ ! -e '$work/typed.png.png' ]"
+check "файл png: a name without an extension gets .png" [ -s "$work/plain.png" ]
+check "файл svg: \"typed.svg\" is written as typed.svg, not typed.svg.svg" \
+    bash -c "[ -s '$work/typed.svg' ] && [ ! -e '$work/typed.svg.svg' ]"
 
 # --- the theory window, then leaving -----------------------------------------
 menu 4

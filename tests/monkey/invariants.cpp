@@ -62,6 +62,9 @@ bool ShowsNonFinite(const QString& caption)
 Invariants::Invariants(Application& app, std::string device)
     : m_app(app), m_device(std::move(device)), m_deviceKind(FileKind(m_device))
 {
+    // The windows after the main one are made from the event loop; every
+    // field is watched from its start.
+    m_app.settingsWindow();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (IntSpinEdit* field : window->findChildren<IntSpinEdit*>()) {
             m_fields[field].boundsAtSet = {field->minValue(), field->maxValue()};

@@ -81,9 +81,12 @@ SettingsWindow::SettingsWindow(FlowSolution& flow, MainWindowLink& main, ErrorRe
     count->adjustSize();
     m_particleCountField = AddField(this, "particleCountField", 152, 176, 10, 500, 100);
 
-    setTabOrder(m_okButton, m_gammaField->lineEdit());
-    setTabOrder(m_gammaField->lineEdit(), m_soundSpeedField->lineEdit());
-    setTabOrder(m_soundSpeedField->lineEdit(), m_particleCountField->lineEdit());
+    // A closed ring from OK; each spin field passes the focus on to its
+    // edit line.
+    setTabOrder(m_okButton, m_gammaField);
+    setTabOrder(m_gammaField, m_soundSpeedField);
+    setTabOrder(m_soundSpeedField, m_particleCountField);
+    setTabOrder(m_particleCountField, m_okButton);
 
     setEnabled(false);
     fillFields();
@@ -106,6 +109,31 @@ void SettingsWindow::closed()
     // a + 15 in 32-bit arithmetic, wrapping like the input's own integers.
     const auto bound = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_soundSpeedField->value()) + 15u);
     m_main.setSpeedLowerBound(bound);
+}
+
+// OK takes the focus each time the window opens, with its frame drawn as a
+// window reached from the keyboard shows it, so Enter or Space closes the
+// window at once. The first time the window is enabled only after it is
+// shown, and a disabled widget takes no focus.
+void SettingsWindow::FocusOk()
+{
+    if (!isEnabled() || !isVisible())
+        return;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    m_okButton->setFocus(Qt::TabFocusReason);
+}
+
+void SettingsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FocusOk();
+}
+
+void SettingsWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        FocusOk();
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event)

@@ -36,9 +36,13 @@ public:
     IntSpinEdit* particleCountField() const { return m_particleCountField; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FocusOk();
+
     FlowSolution& m_flow;
     MainWindowLink& m_main;
     ErrorReporter& m_errors;

@@ -10,6 +10,7 @@
 #include "ui/shell/window_activation.h"
 #include "ui/shell/window_frames.h"
 #include "ui/shell/window_links.h"
+#include "ui/widgets/slider_keys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -84,6 +85,7 @@ FlightWindow::FlightWindow(const FlowSolution& flow, FlightState& flight, Flight
     // The slider carries its hint, but hints are not shown in this window.
     m_speedSlider->setToolTip(QStringLiteral("скорость"));
     m_speedSlider->installEventFilter(this);
+    MoveWithKeys(*m_speedSlider);
     connect(m_speedSlider, &QScrollBar::valueChanged, this, [this] { speedSliderChanged(); });
 
     auto* panel = new QFrame(this);

@@ -12,6 +12,7 @@
 #include "diagram/hodograph.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/file_dialog.h"
+#include "ui/shell/menu_bar_keys.h"
 #include "ui/shell/window_activation.h"
 #include "ui/shell/window_frames.h"
 #include "ui/widgets/enter_presses_button.h"
@@ -199,8 +200,11 @@ void MainWindow::BuildControls()
     const QChar separator = m_decimalSeparator.empty() ? QChar('.') : QString::fromStdString(m_decimalSeparator).at(0);
     for (IntSpinEdit* field : {m_wedgeAngleField, m_speedField})
         field->setDecimalSeparator(separator);
-    setTabOrder(m_wedgeAngleField->lineEdit(), m_speedField->lineEdit());
-    setTabOrder(m_speedField->lineEdit(), m_applyButton);
+    // A closed ring: each spin field passes the focus on to its edit line,
+    // and Tab from the button comes back to the first field.
+    setTabOrder(m_wedgeAngleField, m_speedField);
+    setTabOrder(m_speedField, m_applyButton);
+    setTabOrder(m_applyButton, m_wedgeAngleField);
 }
 
 void MainWindow::BuildMenu()
@@ -231,6 +235,17 @@ void MainWindow::BuildMenu()
     action(bar, "airfoilAction", QStringLiteral("Профиль"), &MainWindow::showAirfoilWindow);
     action(bar, "variantsAction", QStringLiteral("Задания"), &MainWindow::showVariantsWindow);
     action(bar, "exitAction", QStringLiteral("Выход"), &MainWindow::exitProgram);
+    ReachMenuBarByKeyboard(*bar);
+}
+
+const SecondaryWindows& MainWindow::Windows()
+{
+    if (m_makeWindows) {
+        const std::function<void()> make = std::move(m_makeWindows);
+        m_makeWindows = nullptr;
+        make();
+    }
+    return m_windows;
 }
 
 void MainWindow::Guarded(const std::function<void()>& handler) { RunGuarded(m_errors, handler); }
@@ -340,11 +355,11 @@ void MainWindow::ShowWindow(QWidget* window)
 
 void MainWindow::showFlightWindow()
 {
-    if (!m_windows.Flight)
+    if (!Windows().Flight)
         return;
-    const int requested = m_windows.ParticleCount ? m_windows.ParticleCount->value() : 100;
+    const int requested = Windows().ParticleCount ? Windows().ParticleCount->value() : 100;
     m_flight.ParticleCount = std::clamp(requested, 10, kMaxParticles);
-    QWidget& flight = *m_windows.Flight;
+    QWidget& flight = *Windows().Flight;
     flight.hide();
     // Shown and active again even when it had been minimised.
     flight.setWindowState(flight.windowState() & ~Qt::WindowMinimized);
@@ -353,26 +368,26 @@ void MainWindow::showFlightWindow()
 
 void MainWindow::showSettingsWindow()
 {
-    if (!m_windows.Settings)
+    if (!Windows().Settings)
         return;
     // Modal to this window: it takes no input until the settings window
     // closes, and keeps its look meanwhile. Shown before it is enabled.
-    m_windows.Settings->show();
-    m_windows.Settings->setEnabled(true);
-    ShowWindow(m_windows.Settings);
+    Windows().Settings->show();
+    Windows().Settings->setEnabled(true);
+    ShowWindow(Windows().Settings);
 }
 
 void MainWindow::showPictureWindow()
 {
-    if (m_windows.Picture)
-        ShowWindow(m_windows.Picture);
+    if (Windows().Picture)
+        ShowWindow(Windows().Picture);
 }
 
 // "Теория": the exact-theory window, brought to the front when already open.
 void MainWindow::showTheoryWindow()
 {
-    if (m_windows.Theory)
-        ShowWindow(m_windows.Theory);
+    if (Windows().Theory)
+        ShowWindow(Windows().Theory);
 }
 
 // "Профиль": the diamond-airfoil window, brought to the front when already
@@ -403,7 +418,7 @@ void MainWindow::savePng()
     const std::optional<QString> name = m_dialogs.PngSave(this);
     if (!name)
         return;
-    SavePngFile(m_canvas.image(), *name + QStringLiteral(".png"));
+    SavePngFile(m_canvas.image(), WithExtension(*name, QStringLiteral("png")));
 }
 
 // The vector picture is the last drawing made again on a vector canvas.
@@ -412,7 +427,7 @@ void MainWindow::saveSvg()
     const std::optional<QString> name = m_dialogs.SvgSave(this);
     if (!name)
         return;
-    SaveDiagramSvg(m_record, *name + QStringLiteral(".svg"));
+    SaveDiagramSvg(m_record, WithExtension(*name, QStringLiteral("svg")));
 }
 
 // Saves the parameters of the last Apply. The file is written whole and
@@ -439,14 +454,48 @@ void MainWindow::openParameters()
 
 void MainWindow::openParameterFile(const QString& path)
 {
-    const double wedge = ReadParametersInto(ReadWholeFile(path.toStdString()), m_flow);
+    double wedge = 0.0;
+    try {
+        wedge = ReadParametersInto(ReadWholeFile(path.toStdString()), m_flow);
+    } catch (const std::exception&) {
+        // The values read before the failing line stay in force; the window
+        // shows them, so the next Apply's numbers come as no surprise.
+        ShowSoundSpeedAndGamma();
+        throw;
+    }
     m_wedgeAngleField->setValue(LowBits(Round(wedge)));
     m_speedField->setValue(m_flow.FreeStreamSpeed);
-    if (m_windows.SoundSpeedField)
-        m_windows.SoundSpeedField->setValue(LowBits(Round(m_flow.SoundSpeed)));
-    if (m_windows.GammaField)
-        m_windows.GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
+    if (Windows().SoundSpeedField)
+        Windows().SoundSpeedField->setValue(LowBits(Round(m_flow.SoundSpeed)));
+    if (Windows().GammaField)
+        Windows().GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
     apply();
+}
+
+// a and gamma as the flow record holds them, in the result column and the
+// settings fields. A value too large for a field leaves the field as it is.
+void MainWindow::ShowSoundSpeedAndGamma()
+{
+    const auto shown = [](long double value) -> std::optional<std::int64_t> {
+        try {
+            return Round(value);
+        } catch (const FloatError&) {
+            return std::nullopt;
+        }
+    };
+    const std::optional<std::int64_t> a = shown(m_flow.SoundSpeed);
+    const std::optional<std::int64_t> gammaTimesTen = shown(m_flow.Gamma * 10.0L);
+    RoundedResults rounded;
+    rounded.SoundSpeed = a;
+    if (gammaTimesTen)
+        rounded.Gamma = RoundTo(m_flow.Gamma, -1);
+    ApplyResult values;
+    values.Rounded = rounded;
+    ShowResult(values);
+    if (Windows().SoundSpeedField && a)
+        Windows().SoundSpeedField->setValue(LowBits(*a));
+    if (Windows().GammaField && gammaTimesTen)
+        Windows().GammaField->setValue(LowBits(*gammaTimesTen));
 }
 
 // Prints the client area on one landscape page, scaled from screen pixels

@@ -56,6 +56,9 @@ public:
     ~MainWindow() override;
 
     void setSecondaryWindows(const SecondaryWindows& windows) { m_windows = windows; }
+    // Makes the other windows (and sets them) when one is first needed, if
+    // that comes before whoever set this makes them anyway.
+    void setSecondaryWindowsMaker(std::function<void()> make) { m_makeWindows = std::move(make); }
 
     // Handlers; each may throw a lambrika::UserError, reported by the
     // wrapper that Qt calls.
@@ -71,8 +74,8 @@ public:
     void showVariantsWindow();         // "Задания"
     void saveParameters();             // "файл lmb"
     void saveBitmap();                 // "файл bmp"
-    void savePng();                    // "файл png"
-    void saveSvg();                    // "файл svg"
+    void savePng();                    // "файл png", ".png" added to a name without an extension
+    void saveSvg();                    // "файл svg", ".svg" added likewise
     void openParameters();             // "Открыть"
     void print();                      // "Печать"
     void exitProgram();                // both menu items "Выход"
@@ -84,6 +87,8 @@ public:
     // flow record and the inputs, sets the settings fields and runs Apply.
     // A missing file throws "File not found" like any other read failure;
     // openParameters checks for it first because its dialog accepts any name.
+    // A read that fails keeps the values read before it, and the window then
+    // shows a and gamma as they stand (the labels and the settings fields).
     void openParameterFile(const QString& path);
 
     // MainWindowLink
@@ -128,7 +133,9 @@ private:
     void Guarded(const std::function<void()>& handler);
     void RepaintAndReactivate();
     void ShowResult(const ApplyResult& result);
+    void ShowSoundSpeedAndGamma();
     void ShowWindow(QWidget* window);
+    const SecondaryWindows& Windows();
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -142,6 +149,7 @@ private:
     ApplyInputs m_lastInputs;
     ApplyResult m_lastResult;
     SecondaryWindows m_windows;
+    std::function<void()> m_makeWindows;
     FileDialogs m_dialogs;
     QPrinter* m_printer = nullptr;
     ApplyEndedHook m_applyEnded;

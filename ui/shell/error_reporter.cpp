@@ -1,6 +1,7 @@
 #include "ui/shell/error_reporter.h"
 
 #include "core/errors.h"
+#include "ui/shell/window_frames.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -24,6 +25,10 @@ void PrepareErrorBox(QMessageBox& box, const std::string& message)
     box.setWindowTitle(kApplicationTitle);
     box.setText(QString::fromStdString(ErrorBoxText(message)));
     box.setStandardButtons(QMessageBox::Ok);
+    // A modal box that cannot be minimised: minimised, it would leave the
+    // windows it blocks ignoring every click with nothing to show why.
+    box.setWindowModality(Qt::ApplicationModal);
+    MakeCloseOnlyDialog(box);
     // A message box sizes itself to its text and ignores a minimum width; a
     // spacer across its grid keeps it wide. Title bars use a bold face.
     QFont bold = box.font();
@@ -36,7 +41,11 @@ void PrepareErrorBox(QMessageBox& box, const std::string& message)
 
 void ErrorReporter::Report(const std::string& message)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // Owned by the window the user works in, so the window manager keeps the
+    // box above it; with no active window (an error while the program is in
+    // the background), by the main window.
+    QWidget* owner = QApplication::activeWindow();
+    QMessageBox box(owner ? owner : m_owner.data());
     PrepareErrorBox(box, message);
     box.exec();
 }

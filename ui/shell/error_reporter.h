@@ -4,13 +4,14 @@
 // outermost call from Qt, so an exception never unwinds through Qt code.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <string>
 
 class QMessageBox;
-class QWidget;
 
 namespace lambrika {
 
@@ -21,11 +22,17 @@ public:
     virtual ~ErrorReporter() = default;
     // Shows the message (a period is added after a letter or digit).
     virtual void Report(const std::string& message);
+
+    // The window that owns a box when no window of the program is active.
+    void setOwner(QWidget* window) { m_owner = window; }
+
+private:
+    QPointer<QWidget> m_owner;
 };
 
 // The box Report shows: critical icon, OK button, the application title,
-// and wide enough that a window manager's title bar shows that title whole
-// however short the message.
+// modal, with a close box as its only title-bar button, and wide enough that a window manager's title bar shows that
+// title whole however short the message.
 void PrepareErrorBox(QMessageBox& box, const std::string& message);
 
 // Runs a handler; a lambrika::UserError or other std::exception leaving it

@@ -1,6 +1,7 @@
 // The toolkit's file dialog as the program's commands use it: modal, owned
 // by the window that asks, keeping its file name from one use to the next,
-// and wide enough that Russian column texts (file types, dates) show whole.
+// all in Russian whatever the system's locale, and wide enough that the
+// Russian column texts (file types, dates) show whole.
 #pragma once
 
 #include <QFileDialog>
@@ -24,6 +25,17 @@ enum class FileReplacement { Silent, Ask };
 // `defaultSuffix` is added to a name typed without one; empty for none.
 AskFileName StandardFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& defaultSuffix,
                                FileReplacement replacement = FileReplacement::Silent);
+
+// The dialog's size, type and date columns in Russian, whatever the
+// system's locale (the toolkit's translation leaves some of them English).
+void ShowDetailsInRussian(QFileDialog& dialog);
+
+// A file size as the dialog shows it: "19 байт", "2 байта", "1,5 КБ".
+QString FileSizeText(qint64 bytes);
+
+// The name with ".extension" added when its file name has no extension of
+// its own ("рис" → "рис.png"; "рис.png" and "рис.jpg" stay as they are).
+QString WithExtension(const QString& name, const QString& extension);
 
 // Sizes the dialog's detail columns to their contents, the name column
 // taking the rest, and gives the dialog room for them.

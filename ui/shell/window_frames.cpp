@@ -111,6 +111,12 @@ void MakeCloseOnlyWindow(QWidget& window)
     new OnShow(window, &AnnounceToolbarUnderOpenbox);
 }
 
+void MakeCloseOnlyDialog(QWidget& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    new OnShow(dialog, &AnnounceToolbarUnderOpenbox);
+}
+
 void KeepTitleBarEmpty(QWidget& window)
 {
     window.setWindowTitle(QString());

@@ -15,6 +15,10 @@ namespace lambrika {
 // announced as one, each time it is shown.
 void MakeCloseOnlyWindow(QWidget& window);
 
+// The same for a dialog (a message box, say), which stays a dialog to the
+// toolkit: modal when it is run, kept above the window that owns it.
+void MakeCloseOnlyDialog(QWidget& dialog);
+
 // Keeps the window's title bar empty. Qt puts the application name into an
 // empty title on X11; the window system's title is cleared again each time
 // the window is shown. Call in the constructor.

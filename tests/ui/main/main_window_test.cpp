@@ -199,25 +199,30 @@ TEST_F(MainWindowTest, SaveMenuOffersPngAndSvgAfterTheBitmap)
     EXPECT_EQ(texts, (QStringList{"файл lmb", "файл bmp", "файл png", "файл svg"}));
 }
 
-// The menu items, as a user's choice reaches them: the suffix appended to
-// whatever name was typed, the pictures of the diagram, nothing written
+// The menu items, as a user's choice reaches them: the extension added to
+// a name typed without one, the pictures of the diagram, nothing written
 // when the dialog is cancelled.
-TEST_F(MainWindowTest, PngAndSvgNamesGetTheirSuffixesAppended)
+TEST_F(MainWindowTest, PngAndSvgNamesGetTheirExtensionOnlyWhenTheyHaveNone)
 {
     QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("in.folder"));
     const struct {
         const char* item;
         QString typed, written;
     } cases[] = {
         {"savePngAction", "diagram", "diagram.png"},
-        {"savePngAction", "diagram.png", "diagram.png.png"},
+        {"savePngAction", "typed.png", "typed.png"},
+        {"savePngAction", "other.jpg", "other.jpg"},
+        {"savePngAction", "in.folder/plain", "in.folder/plain.png"},
         {"saveSvgAction", "diagram", "diagram.svg"},
-        {"saveSvgAction", "diagram.svg", "diagram.svg.svg"},
+        {"saveSvgAction", "typed.svg", "typed.svg"},
+        {"saveSvgAction", "in.folder/plain", "in.folder/plain.svg"},
     };
     for (const auto& c : cases) {
         AnswerDialogs(dir.filePath(c.typed));
         main->findChild<QAction*>(c.item)->trigger();
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(c.written))) << c.written.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(c.written + c.written.right(4)))) << c.written.toStdString();
     }
     EXPECT_TRUE(errors.messages.empty());
     EXPECT_EQ(QImage(dir.filePath("diagram.png"), "PNG").convertToFormat(QImage::Format_RGB32), main->diagram());
@@ -386,23 +391,50 @@ TEST_F(MainWindowTest, OpenedFileSetsInputsSettingsAndApplies)
     }
 }
 
-TEST_F(MainWindowTest, MalformedValueStopsTheOpenWhereItFails)
+// A read that fails keeps what came before the failing line; the window
+// then shows a and gamma as they stand, which is what the next Apply uses.
+TEST_F(MainWindowTest, FailedOpenShowsTheValuesItLeaves)
 {
     WithSettingsFields();
     QTemporaryDir dir;
-    const QString name = dir.filePath("bad.lmb");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("300\r\n1,4\r\n700\r\n30\r\n");
-    file.close();
-    AnswerDialogs(name);
-    RunGuarded(errors, [this] { main->openParameters(); });
-    ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Invalid numeric input.");
-    EXPECT_EQ(flow.SoundSpeed, 300.0) << "the value before the failing line stays";
-    EXPECT_EQ(soundSpeed.value(), 340) << "the settings fields are not reached";
-    EXPECT_EQ(main->wedgeAngleField()->value(), 20);
-    EXPECT_EQ(Caption("soundSpeedLabel"), "340") << "Apply does not run";
+    const struct {
+        QByteArray text;
+        double a, gamma;
+        const char *aShows, *gammaShows;
+        int aField, gammaField;
+    } cases[] = {
+        {QByteArray("300\r\n1,4\r\n700\r\n30\r\n"), 300, 1, "300", "1", 300, 10},
+        {QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0\0",
+                    10),
+         0, 1.4, "0", "1,4", 0, 14},
+        {QByteArray("abc\r\n"), 0, 1.4, "0", "1,4", 0, 14},
+        {QByteArray("340.6\r\n137\r\nfast\r\n20\r\n"), 340.6, 1.37, "341", "1,4", 341, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        flow.SoundSpeed = 340;
+        flow.Gamma = 1.4;
+        main->apply();
+        errors.messages.clear();
+        const QString name = dir.filePath("bad.lmb");
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        AnswerDialogs(name);
+        RunGuarded(errors, [this] { main->openParameters(); });
+        ASSERT_EQ(errors.messages.size(), 1u);
+        EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Invalid numeric input.");
+        EXPECT_EQ(flow.SoundSpeed, c.a) << "the values before the failing line stay";
+        EXPECT_DOUBLE_EQ(flow.Gamma, c.gamma);
+        EXPECT_EQ(Caption("soundSpeedLabel"), c.aShows);
+        EXPECT_EQ(Caption("gammaLabel"), c.gammaShows);
+        EXPECT_EQ(soundSpeed.value(), c.aField);
+        EXPECT_EQ(gammaTimesTen.value(), c.gammaField);
+        EXPECT_EQ(main->wedgeAngleField()->value(), 20) << "the inputs are not reached";
+        EXPECT_EQ(Caption("machLabel"), "2") << "Apply does not run";
+    }
 
     errors.messages.clear();
     AnswerDialogs(dir.filePath("missing.lmb"));

@@ -302,6 +302,54 @@ void SvgCanvas::FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mod
     }
 }
 
+void SvgCanvas::BeginSmoothCurve(std::vector<CurvePoint> points)
+{
+    EndChain();
+    m_curve = PendingCurve{std::move(points), m_shapes.size()};
+}
+
+namespace {
+
+// Catmull-Rom through the points, as cubic Bezier pieces: each piece leaves
+// a point in the direction from its neighbour before to its neighbour after.
+QPainterPath SmoothPath(const std::vector<CurvePoint>& points, double offset)
+{
+    const auto at = [&](std::size_t i) { return QPointF(points[i].x + offset, points[i].y + offset); };
+    QPainterPath path;
+    if (points.empty())
+        return path;
+    path.moveTo(at(0));
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const QPointF p0 = at(i == 0 ? 0 : i - 1);
+        const QPointF p1 = at(i);
+        const QPointF p2 = at(i + 1);
+        const QPointF p3 = at(std::min(i + 2, n - 1));
+        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
+    }
+    return path;
+}
+
+}  // namespace
+
+void SvgCanvas::EndSmoothCurve()
+{
+    EndChain();
+    if (!m_curve)
+        return;
+    const PendingCurve curve = std::move(*m_curve);
+    m_curve.reset();
+    // A wipe since the curve began took its strokes with it.
+    const std::size_t first = std::min(curve.firstShape, m_shapes.size());
+    if (first == m_shapes.size() || curve.points.size() < 2)
+        return;
+    m_shapes.erase(m_shapes.begin() + static_cast<std::ptrdiff_t>(first), m_shapes.end());
+    const int width = std::max(m_pen.width, 1);
+    const double offset = width % 2 != 0 ? 0.5 : 0.0;
+    m_shapes.push_back(Curve{SmoothPath(curve.points, offset), ToQColor(m_pen.color), width, m_pen.style});
+    m_colours.insert(m_pen.color);
+}
+
 void SvgCanvas::Write(QIODevice& device, const QString& title, const QString& description)
 {
     EndChain();
@@ -338,6 +386,17 @@ void SvgCanvas::Paint(QPainter& painter)
             painter.setFont(Font());
             painter.setPen(ToQColor(colours::Black));
             painter.drawText(label->baseline, label->text);
+        } else if (const auto* curve = std::get_if<Curve>(&shape)) {
+            painter.setBrush(Qt::NoBrush);
+            QPen pen(curve->colour, curve->width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+            if (curve->style != PenStyle::Solid && curve->width <= 1) {
+                painter.setPen(QPen(Qt::white, curve->width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+                painter.drawPath(curve->path);
+                const DashPattern pattern = PatternOf(curve->style);
+                pen.setDashPattern({static_cast<qreal>(pattern.on), static_cast<qreal>(pattern.period - pattern.on)});
+            }
+            painter.setPen(pen);
+            painter.drawPath(curve->path);
         } else if (const auto* oval = std::get_if<Oval>(&shape)) {
             if (oval->dot) {
                 painter.setPen(Qt::NoPen);

@@ -26,6 +26,10 @@
 //   mode with a colour nothing was drawn in, as the diagram's clearing fill
 //   is) wipes the picture white; other fills have no vector form and are
 //   left out.
+// - A smooth curve the drawing names (BeginSmoothCurve) replaces the
+//   strokes of its LineTo calls: the curve through its points, with the pen
+//   the calls drew with, dashed ones on a white line as the bitmap's are.
+//   A curve that shows nothing in the bitmap shows nothing here either.
 // - Text is a white rectangle of the bitmap's text box with the text in the
 //   canvas font on the box's baseline; pixels are 1 x 1 squares.
 #pragma once
@@ -35,6 +39,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -76,6 +81,9 @@ public:
     void TextOut(std::int64_t x, std::int64_t y, std::string_view text) override;
     void SetPixel(std::int64_t x, std::int64_t y, Colour c) override;
     void FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mode) override;
+    bool DrawsSmoothCurves() const override { return true; }
+    void BeginSmoothCurve(std::vector<CurvePoint> points) override;
+    void EndSmoothCurve() override;
 
     // Writes the picture as an SVG document: a width x height view box,
     // shown at width x height CSS pixels (96 per inch), on a white
@@ -111,7 +119,13 @@ private:
         int width = 1;
         bool dot = false;  // filled with the pen colour, no outline
     };
-    using Shape = std::variant<Stroke, Box, Label, Oval>;
+    struct Curve {
+        QPainterPath path;
+        QColor colour;
+        int width = 1;
+        PenStyle style = PenStyle::Solid;
+    };
+    using Shape = std::variant<Stroke, Box, Label, Oval, Curve>;
 
     // The part of one LineTo's line inside the cutting box, by index along
     // the whole line: 0 at its start, one more per pixel step along the
@@ -160,6 +174,14 @@ private:
     Trace m_under;
     std::vector<Shape> m_lineDone;
     std::vector<Shape> m_underDone;
+
+    // The smooth curve under way and where its LineTo strokes begin in
+    // m_shapes.
+    struct PendingCurve {
+        std::vector<CurvePoint> points;
+        std::size_t firstShape = 0;
+    };
+    std::optional<PendingCurve> m_curve;
 
     std::optional<QFont> m_font;  // made on first use: needs the application
     // Text boxes are measured on an image, as the bitmap's are.

@@ -96,12 +96,12 @@ TEST(DiagramFiles, PngHoldsExactlyTheBitmapsPixels)
     }
 }
 
-// Polylines by stroke colour and width, e.g. "#0000ff/3".
-std::multiset<std::string> Strokes(const std::vector<SvgElement>& elements)
+// Polylines (or paths) by stroke colour and width, e.g. "#0000ff/3".
+std::multiset<std::string> Strokes(const std::vector<SvgElement>& elements, const char* kind = "polyline")
 {
     std::multiset<std::string> result;
     for (const SvgElement& e : elements)
-        if (e.name == QLatin1String("polyline"))
+        if (e.name == QLatin1String(kind))
             result.insert((e["stroke"] + "/" + e["stroke-width"]).toStdString());
     return result;
 }
@@ -121,8 +121,10 @@ TEST(DiagramFiles, SvgHoldsTheDiagramsLinesAndCaptions)
     const std::vector<SvgElement> attached = ReadSvgElements(SvgOf(*Draw({kDefault})), &error);
     ASSERT_EQ(error, "");
     const std::multiset<std::string> strokes = Strokes(attached);
-    EXPECT_GE(strokes.count("#008000/1"), 2u + 2 * 2) << "the polar's halves, solid, then dashed beyond B";
-    EXPECT_EQ(strokes.count("#ffffff/1"), 2u) << "the white under each half's dashes";
+    const std::multiset<std::string> curves = Strokes(attached, "path");
+    EXPECT_EQ(curves.count("#008000/1"), 2u + 2) << "the polar's halves, solid, then dashed beyond B";
+    EXPECT_EQ(curves.count("#ffffff/1"), 2u) << "the white under each half's dashes";
+    EXPECT_EQ(strokes.count("#008000/1") + strokes.count("#ffffff/1"), 0u) << "no pixel staircase of the polar";
     EXPECT_EQ(strokes.count("#0000ff/3"), 2u) << "the wedge's rays";
     EXPECT_EQ(strokes.count("#0000ff/2"), 2u * 32 + 1) << "the hatching and the wedge's arc";
     EXPECT_EQ(strokes.count("#ff0000/2"), 3u) << "the shock lines and the shock's arc";
@@ -151,6 +153,83 @@ TEST(DiagramFiles, SvgHoldsTheDiagramsLinesAndCaptions)
     for (const SvgElement& e : ReadSvgElements(SvgOf(*Draw({kSteep}))))
         for (const QPointF& p : test_support::PolylinePoints(e))
             EXPECT_TRUE(p.x() > -3 && p.x() < 612 && p.y() > -3 && p.y() < 452) << p.x() << ", " << p.y();
+}
+
+// The points a path passes through: its start and the end of each cubic
+// piece; `cubic` tells whether every piece after the start is one.
+std::vector<QPointF> PathNodes(const SvgElement& path, bool& cubic)
+{
+    std::vector<QPointF> coordinates;
+    QString d = path["d"];
+    cubic = d.startsWith(QLatin1Char('M'));
+    int pieces = 0;
+    for (QChar& ch : d) {
+        if (ch.isLetter()) {
+            if (ch != QLatin1Char('M'))
+                cubic = cubic && ch == QLatin1Char('C');
+            pieces += ch == QLatin1Char('C');
+            ch = QLatin1Char(' ');
+        } else if (ch == QLatin1Char(',')) {
+            ch = QLatin1Char(' ');
+        }
+    }
+    const QStringList numbers = d.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < numbers.size(); i += 2)
+        coordinates.emplace_back(numbers[i].toDouble(), numbers[i + 1].toDouble());
+    std::vector<QPointF> nodes;
+    for (std::size_t i = 0; i < coordinates.size(); i += 3)
+        nodes.push_back(coordinates[i]);
+    cubic = cubic && pieces > 0 && coordinates.size() == 1 + 3 * static_cast<std::size_t>(pieces);
+    return nodes;
+}
+
+// In the file the polar is a smooth curve through its computed points, a
+// node every few pixels, the solid part's nodes lying on the bitmap's
+// staircase within a pixel; the solid half runs from A to B.
+TEST(DiagramFiles, SvgPolarIsASmoothCurveNotThePixelStaircase)
+{
+    const Problem sparse{"V1 near a, 5 degrees", 340, 1.4, 400, 5};
+    for (const Problem& p : {kDefault, kSteep, sparse}) {
+        SCOPED_TRACE(p.name);
+        const auto d = Draw({p});
+        const QImage& bitmap = d->canvas.image();
+        // The polar's green, or the wedge's blue and the shock's red over it.
+        const auto greenNear = [&bitmap](const QPointF& node) {
+            for (int y = static_cast<int>(node.y()) - 1; y <= static_cast<int>(node.y()) + 1; ++y)
+                for (int x = static_cast<int>(node.x()) - 1; x <= static_cast<int>(node.x()) + 1; ++x)
+                    if (bitmap.valid(x, y) && bitmap.pixel(x, y) != qRgb(255, 255, 255) &&
+                        bitmap.pixel(x, y) != qRgb(0, 0, 0))
+                        return true;
+            return false;
+        };
+        int greenPixels = 0;
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                greenPixels += bitmap.pixel(x, y) == qRgb(0, 128, 0);
+
+        std::vector<std::vector<QPointF>> solid;
+        int nodes = 0;
+        for (const SvgElement& e : ReadSvgElements(SvgOf(*d))) {
+            if (e.name != QLatin1String("path") || e["stroke"] != "#008000")
+                continue;
+            bool cubic = false;
+            const std::vector<QPointF> points = PathNodes(e, cubic);
+            EXPECT_TRUE(cubic) << e["d"].toStdString();
+            nodes += static_cast<int>(points.size());
+            if (!e["stroke-dasharray"].isEmpty())
+                continue;  // its nodes may fall in the bitmap's gaps
+            for (const QPointF& node : points)
+                EXPECT_TRUE(greenNear(node)) << node.x() << ", " << node.y();
+            solid.push_back(points);
+        }
+        ASSERT_EQ(solid.size(), 2u) << "each half's solid part";
+        EXPECT_LT(nodes * 3, greenPixels) << "a node every few pixels, not one per pixel step";
+        for (const std::vector<QPointF>& half : solid) {
+            EXPECT_GE(half.size(), 8u);
+            EXPECT_EQ(half.back(), QPointF(530.5, 220.5)) << "B";
+            EXPECT_EQ(half.front().y(), 220.5) << "A, on the axis";
+        }
+    }
 }
 
 // The measure finds what a wrong picture would get wrong: a shift of a

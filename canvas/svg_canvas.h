@@ -28,7 +28,8 @@
 //   left out.
 // - A smooth curve the drawing names (BeginSmoothCurve) replaces the
 //   strokes of its LineTo calls: the curve through its points, with the pen
-//   the calls drew with, dashed ones on a white line as the bitmap's are.
+//   the calls drew with. A dashed one lies on a white line, as the bitmap's
+//   does, with each dash on the stretch of curve beside the bitmap's dash.
 //   A curve that shows nothing in the bitmap shows nothing here either.
 // - Text is a white rectangle of the bitmap's text box with the text in the
 //   canvas font on the box's baseline; pixels are 1 x 1 squares.
@@ -120,10 +121,10 @@ private:
         bool dot = false;  // filled with the pen colour, no outline
     };
     struct Curve {
-        QPainterPath path;
+        QPainterPath path;   // for a dashed line, one subpath per dash
+        QPainterPath under;  // for a dashed line, the white line under it
         QColor colour;
         int width = 1;
-        PenStyle style = PenStyle::Solid;
     };
     using Shape = std::variant<Stroke, Box, Label, Oval, Curve>;
 

@@ -155,41 +155,52 @@ TEST(DiagramFiles, SvgHoldsTheDiagramsLinesAndCaptions)
             EXPECT_TRUE(p.x() > -3 && p.x() < 612 && p.y() > -3 && p.y() < 452) << p.x() << ", " << p.y();
 }
 
-// The points a path passes through: its start and the end of each cubic
-// piece; `cubic` tells whether every piece after the start is one.
-std::vector<QPointF> PathNodes(const SvgElement& path, bool& cubic)
+// The points a path passes through: the start of each subpath and the end
+// of each cubic piece; `cubic` tells whether every piece is one, and
+// `subpaths` counts the starts.
+std::vector<QPointF> PathNodes(const SvgElement& path, bool& cubic, int& subpaths)
 {
-    std::vector<QPointF> coordinates;
-    QString d = path["d"];
-    cubic = d.startsWith(QLatin1Char('M'));
-    int pieces = 0;
-    for (QChar& ch : d) {
-        if (ch.isLetter()) {
-            if (ch != QLatin1Char('M'))
-                cubic = cubic && ch == QLatin1Char('C');
-            pieces += ch == QLatin1Char('C');
-            ch = QLatin1Char(' ');
-        } else if (ch == QLatin1Char(',')) {
-            ch = QLatin1Char(' ');
-        }
-    }
-    const QStringList numbers = d.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i + 1 < numbers.size(); i += 2)
-        coordinates.emplace_back(numbers[i].toDouble(), numbers[i + 1].toDouble());
     std::vector<QPointF> nodes;
-    for (std::size_t i = 0; i < coordinates.size(); i += 3)
-        nodes.push_back(coordinates[i]);
-    cubic = cubic && pieces > 0 && coordinates.size() == 1 + 3 * static_cast<std::size_t>(pieces);
+    cubic = true;
+    subpaths = 0;
+    QString d = path["d"];
+    d.replace(QLatin1Char(','), QLatin1Char(' '));
+    QChar command;
+    int coordinate = 0;  // within the current command's points
+    for (const QString& token : d.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString number = token;
+        if (token.front().isLetter()) {
+            command = token.front();
+            number = token.mid(1);
+            coordinate = 0;
+            subpaths += command == QLatin1Char('M');
+            cubic = cubic && (command == QLatin1Char('M') || command == QLatin1Char('C'));
+            if (number.isEmpty())
+                continue;
+        }
+        // x and y alternate; the end of a C is its third point.
+        const int point = coordinate / 2;
+        if (coordinate % 2 == 0 && (command == QLatin1Char('M') || point % 3 == 2))
+            nodes.emplace_back(number.toDouble(), 0);
+        else if (coordinate % 2 == 1 && (command == QLatin1Char('M') || point % 3 == 2))
+            nodes.back().setY(number.toDouble());
+        ++coordinate;
+    }
+    cubic = cubic && nodes.size() > static_cast<std::size_t>(subpaths);
     return nodes;
 }
 
 // In the file the polar is a smooth curve through its computed points, a
 // node every few pixels, the solid part's nodes lying on the bitmap's
-// staircase within a pixel; the solid half runs from A to B.
+// staircase within a pixel; the solid half runs from A to B, the dashed
+// part goes on from B in dashes of its own.
 TEST(DiagramFiles, SvgPolarIsASmoothCurveNotThePixelStaircase)
 {
-    const Problem sparse{"V1 near a, 5 degrees", 340, 1.4, 400, 5};
-    for (const Problem& p : {kDefault, kSteep, sparse}) {
+    const struct {
+        Problem problem;
+        int dashedParts;  // V1 far above a leaves no sample beyond B
+    } cases[] = {{kDefault, 2}, {kSteep, 0}, {{"V1 near a, 5 degrees", 340, 1.4, 400, 5}, 2}};
+    for (const auto& [p, dashedParts] : cases) {
         SCOPED_TRACE(p.name);
         const auto d = Draw({p});
         const QImage& bitmap = d->canvas.image();
@@ -209,20 +220,26 @@ TEST(DiagramFiles, SvgPolarIsASmoothCurveNotThePixelStaircase)
 
         std::vector<std::vector<QPointF>> solid;
         int nodes = 0;
+        int dashed = 0;
         for (const SvgElement& e : ReadSvgElements(SvgOf(*d))) {
             if (e.name != QLatin1String("path") || e["stroke"] != "#008000")
                 continue;
             bool cubic = false;
-            const std::vector<QPointF> points = PathNodes(e, cubic);
+            int subpaths = 0;
+            const std::vector<QPointF> points = PathNodes(e, cubic, subpaths);
             EXPECT_TRUE(cubic) << e["d"].toStdString();
             nodes += static_cast<int>(points.size());
-            if (!e["stroke-dasharray"].isEmpty())
-                continue;  // its nodes may fall in the bitmap's gaps
+            if (points.front() == QPointF(530.5, 220.5)) {
+                ++dashed;  // its nodes may fall in the bitmap's gaps
+                continue;
+            }
+            EXPECT_EQ(subpaths, 1);
             for (const QPointF& node : points)
                 EXPECT_TRUE(greenNear(node)) << node.x() << ", " << node.y();
             solid.push_back(points);
         }
         ASSERT_EQ(solid.size(), 2u) << "each half's solid part";
+        EXPECT_EQ(dashed, dashedParts) << "each half's dashes beyond B";
         EXPECT_LT(nodes * 3, greenPixels) << "a node every few pixels, not one per pixel step";
         for (const std::vector<QPointF>& half : solid) {
             EXPECT_GE(half.size(), 8u);

@@ -1,0 +1,110 @@
+// The windows on a screen at 200 %: the diagram and the picture window's
+// figure are drawn at the screen's resolution, not blown up pixel by pixel,
+// and still show the bitmap's picture. The scale is the environment's,
+// set before the application object exists.
+#include "ui/main/main_window.h"
+
+#include "ui/dialogs/picture_window.h"
+#include "ui/dialogs/polar_figure.h"
+#include "ui/shell/error_reporter.h"
+#include "ui/shell/window_activation.h"
+#include "ui/widgets/int_spin_edit.h"
+#include "tests/support/svg_picture.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace lambrika {
+namespace {
+
+struct RecordingErrors : ErrorReporter {
+    std::vector<std::string> messages;
+    void Report(const std::string& message) override { messages.push_back(message); }
+};
+
+// Of the 2 x 2 blocks of device pixels that show anything, the share whose
+// four pixels differ: none in a picture blown up from logical pixels, many
+// where edges and glyphs are drawn at the finer resolution.
+double DetailedBlockShare(const QImage& image)
+{
+    int inked = 0;
+    int detailed = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb p[] = {image.pixel(x, y), image.pixel(x + 1, y), image.pixel(x, y + 1),
+                              image.pixel(x + 1, y + 1)};
+            if (std::all_of(std::begin(p), std::end(p), [](QRgb q) { return (q & 0xFFFFFF) == 0xFFFFFF; }))
+                continue;
+            ++inked;
+            detailed += std::any_of(std::begin(p), std::end(p), [&p](QRgb q) { return q != p[0]; });
+        }
+    }
+    return inked == 0 ? 0.0 : static_cast<double>(detailed) / inked;
+}
+
+QImage Logical(const QPixmap& pixmap, QSize size)
+{
+    return pixmap.toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+TEST(HighDpi, DiagramIsDrawnAtTheScreensResolutionAndFollowsApply)
+{
+    FlowSolution flow;
+    FlightState flight;
+    RecordingErrors errors;
+    WindowActivation activation;
+    MainWindow main(flow, flight, errors, activation, ",");
+    auto* view = main.findChild<QWidget*>(QStringLiteral("diagramView"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->devicePixelRatioF(), 2.0);
+
+    for (const int chi : {20, 30, 0}) {
+        SCOPED_TRACE(chi);
+        main.wedgeAngleField()->setValue(chi);
+        main.apply();
+        const QPixmap grab = view->grab();
+        EXPECT_EQ(grab.devicePixelRatio(), 2.0);
+        ASSERT_EQ(grab.size(), QSize(2 * 609, 2 * 449));
+        const QImage device = grab.toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(DetailedBlockShare(device), 0.3) << "not the bitmap blown up";
+        const QImage doubled = main.diagram().scaled(grab.size());
+        EXPECT_NE(device, doubled);
+        EXPECT_EQ(test_support::PictureDistance(main.diagram(), Logical(grab, main.diagram().size())), 0)
+            << "the picture of this Apply";
+    }
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST(HighDpi, PictureWindowsFigureIsDrawnAtTheScreensResolution)
+{
+    PictureWindow window;
+    window.show();
+    const auto* figure = window.findChild<QLabel*>(QStringLiteral("polarFigure"));
+    ASSERT_NE(figure, nullptr);
+    const QPixmap pixmap = figure->pixmap();
+    EXPECT_EQ(pixmap.devicePixelRatio(), 2.0);
+    EXPECT_EQ(pixmap.size(), QSize(2 * 402, 2 * 320));
+    EXPECT_EQ(figure->size(), QSize(402, 320)) << "laid out in logical pixels";
+    const QImage device = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(DetailedBlockShare(device), 0.3);
+    const QImage base = PolarConstructionFigure().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(test_support::PictureDistance(base, Logical(pixmap, base.size())), 0);
+}
+
+}  // namespace
+}  // namespace lambrika
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_SCALE_FACTOR", "2", 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

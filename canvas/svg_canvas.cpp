@@ -496,6 +496,19 @@ void SvgCanvas::EndSmoothCurve()
     m_colours.insert(m_pen.color);
 }
 
+void SvgCanvas::Clear()
+{
+    m_shapes.clear();
+    m_colours = {colours::White};
+    m_line = {};
+    m_under = {};
+    m_lineDone.clear();
+    m_underDone.clear();
+    m_curve.reset();
+    m_x = m_y = 0;
+    m_phase = 0;
+}
+
 void SvgCanvas::Write(QIODevice& device, const QString& title, const QString& description)
 {
     EndChain();
@@ -518,6 +531,31 @@ void SvgCanvas::Paint(QPainter& painter)
 {
     EndChain();
     painter.fillRect(QRectF(0, 0, m_width, m_height), Qt::white);
+    PaintShapes(painter);
+}
+
+void SvgCanvas::PaintOver(QPainter& painter, double halo)
+{
+    EndChain();
+    painter.setBrush(Qt::NoBrush);
+    for (const Shape& shape : m_shapes) {
+        if (const auto* stroke = std::get_if<Stroke>(&shape)) {
+            painter.setPen(QPen(Qt::white, stroke->width + halo, Qt::SolidLine,
+                                stroke->width > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+            painter.drawPolyline(stroke->points);
+        } else if (const auto* curve = std::get_if<Curve>(&shape)) {
+            painter.setPen(QPen(Qt::white, curve->width + halo, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            painter.drawPath(curve->under.isEmpty() ? curve->path : curve->under);
+        } else if (const auto* oval = std::get_if<Oval>(&shape)) {
+            painter.setPen(QPen(Qt::white, oval->width + halo));
+            painter.drawEllipse(oval->rect);
+        }
+    }
+    PaintShapes(painter);
+}
+
+void SvgCanvas::PaintShapes(QPainter& painter)
+{
     for (const Shape& shape : m_shapes) {
         if (const auto* stroke = std::get_if<Stroke>(&shape)) {
             QPen pen(stroke->colour, stroke->width, Qt::SolidLine);

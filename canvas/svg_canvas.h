@@ -82,6 +82,8 @@ public:
     void TextOut(std::int64_t x, std::int64_t y, std::string_view text) override;
     void SetPixel(std::int64_t x, std::int64_t y, Colour c) override;
     void FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mode) override;
+    // Forgets the picture, as a new canvas would; the pen stays.
+    void Clear();
     bool DrawsSmoothCurves() const override { return true; }
     void BeginSmoothCurve(std::vector<CurvePoint> points) override;
     void EndSmoothCurve() override;
@@ -96,6 +98,12 @@ public:
     // painter's coordinates is one pixel of the bitmap; scale the painter to
     // size it.
     void Paint(QPainter& painter);
+
+    // Paints the shapes without the white background over what the painter
+    // shows already (the flight window's dots), each line and oval first
+    // laid on a white line `halo` pixels wider, which hides that picture's
+    // own pixels of the same drawing along its edges.
+    void PaintOver(QPainter& painter, double halo);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -158,6 +166,7 @@ private:
     void Finish(Trace& trace, std::vector<Shape>& sink, Colour colour);
     void Add(Shape shape, Colour colour);
     void PaintText(std::int64_t x, std::int64_t y, std::string_view text);
+    void PaintShapes(QPainter& painter);
     const QFont& Font();
 
     int m_width;

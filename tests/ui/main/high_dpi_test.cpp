@@ -1,10 +1,13 @@
-// The windows on a screen at 200 %: the diagram and the picture window's
-// figure are drawn at the screen's resolution, not blown up pixel by pixel,
-// and still show the bitmap's picture. The scale is the environment's,
+// The windows on a screen at 200 %: the diagram, the picture window's
+// figure and the flight window's scene are drawn at the screen's
+// resolution, not blown up pixel by pixel, and still show the bitmap's
+// picture. The scale is the environment's,
 // set before the application object exists.
 #include "ui/main/main_window.h"
 
+#include "flight/flight_random.h"
 #include "ui/dialogs/picture_window.h"
+#include "ui/flight/flight_window.h"
 #include "ui/dialogs/polar_figure.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_activation.h"
@@ -12,6 +15,7 @@
 #include "tests/support/svg_picture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -95,6 +99,36 @@ TEST(HighDpi, PictureWindowsFigureIsDrawnAtTheScreensResolution)
     EXPECT_GT(DetailedBlockShare(device), 0.3);
     const QImage base = PolarConstructionFigure().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(test_support::PictureDistance(base, Logical(pixmap, base.size())), 0);
+}
+
+// The wedge, the shock and the streamlines at the screen's resolution over
+// the dots, showing what the window's bitmap shows.
+TEST(HighDpi, FlightWindowsSceneIsDrawnAtTheScreensResolution)
+{
+    FlowSolution flow;
+    FlightState flight;
+    FlightRandom random;
+    RecordingErrors errors;
+    WindowActivation activation;
+    MainWindow main(flow, flight, errors, activation, ",");
+    FlightWindow window(flow, flight, random, main, errors, activation);
+    window.show();
+    window.activated();
+    window.shockCheckBox()->setChecked(true);
+    window.streamlinesCheckBox()->setChecked(true);
+    for (int tick = 0; tick < 20; ++tick) {
+        window.particleTick();
+        window.sceneTick();
+    }
+    window.closed();
+    // The scene's part of the window, clear of the controls.
+    const QRect scene(150, 70, 440, 380);
+    const QPixmap grab = window.grab(scene);
+    ASSERT_EQ(grab.devicePixelRatio(), 2.0);
+    EXPECT_GT(DetailedBlockShare(grab.toImage().convertToFormat(QImage::Format_RGB32)), 0.3);
+    const QImage bitmap = window.image().copy(scene);
+    EXPECT_EQ(test_support::PictureDistance(bitmap, Logical(grab, bitmap.size())), 0);
+    EXPECT_TRUE(errors.messages.empty());
 }
 
 }  // namespace

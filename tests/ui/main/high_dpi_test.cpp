@@ -6,6 +6,7 @@
 #include "ui/main/main_window.h"
 
 #include "flight/flight_random.h"
+#include "resources/pictures.h"
 #include "ui/dialogs/picture_window.h"
 #include "ui/flight/flight_window.h"
 #include "ui/dialogs/polar_figure.h"
@@ -129,6 +130,58 @@ TEST(HighDpi, FlightWindowsSceneIsDrawnAtTheScreensResolution)
     const QImage bitmap = window.image().copy(scene);
     EXPECT_EQ(test_support::PictureDistance(bitmap, Logical(grab, bitmap.size())), 0);
     EXPECT_TRUE(errors.messages.empty());
+}
+
+// The box around a picture's dark pixels, in the picture's logical pixels.
+QRectF InkBox(const QImage& image, double scale)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return QRectF(box.x() / scale, box.y() / scale, box.width() / scale, box.height() / scale);
+}
+
+// Each formula picture and the sketch is drawn at the screen's resolution,
+// the same size on the screen and its ink where the pixel art has it.
+TEST(HighDpi, PicturesAreDrawnAtTheScreensResolution)
+{
+    const struct {
+        PictureId id;
+        const char* file;
+    } pictures[] = {
+        {PictureId::ProblemSketch, "problem_sketch"},
+        {PictureId::DensityRatio, "density_ratio"},
+        {PictureId::PressureRatio, "pressure_ratio"},
+        {PictureId::SpeedRatio, "speed_ratio"},
+        {PictureId::TemperatureRatio, "temperature_ratio"},
+        {PictureId::SoundSpeed, "sound_speed"},
+        {PictureId::Gamma, "gamma"},
+        {PictureId::MaxWedgeAngle, "max_wedge_angle"},
+        {PictureId::WedgeAngle, "wedge_angle"},
+        {PictureId::FreeStreamSpeed, "free_stream_speed"},
+        {PictureId::GammaTimesTen, "gamma_times_ten"},
+    };
+    for (const auto& [id, file] : pictures) {
+        SCOPED_TRACE(file);
+        const QImage art(QStringLiteral(":/lambrika/pictures/%1.xpm").arg(QLatin1String(file)));
+        ASSERT_FALSE(art.isNull());
+        const QPixmap sharp = Picture(id);
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+        EXPECT_EQ(sharp.deviceIndependentSize().toSize(), art.size());
+        const QImage device = sharp.toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(DetailedBlockShare(device), 0.3);
+        const QRectF drawn = InkBox(device, 2.0);
+        const QRectF pixelArt = InkBox(art.convertToFormat(QImage::Format_RGB32), 1.0);
+        EXPECT_NEAR(drawn.left(), pixelArt.left(), 3.0);
+        EXPECT_NEAR(drawn.right(), pixelArt.right(), 3.0);
+        EXPECT_NEAR(drawn.top(), pixelArt.top(), 3.0);
+        EXPECT_NEAR(drawn.bottom(), pixelArt.bottom(), 3.0);
+    }
+    const QIcon icon = ProgramIcon();
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(64, 64)));
+    EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program on a screen at 150 % and 200 % (Qt's scale factor) on a real X
-# display with openbox: the windows come up at the scaled size, and the
-# diagram on the screenshot at 200 % is drawn at the screen's resolution,
-# not blown up from 609 x 449 pixels. Needs xvfb, openbox, x11-utils,
+# display with openbox: the main window comes up at the scaled size, and on
+# the screenshots at 200 % the diagram and the flight window's scene are
+# drawn at the screen's resolution, not blown up from their bitmaps. Needs xvfb, openbox, x11-utils,
 # xdotool and imagemagick.
 #
 #   bash tests/desktop/high_dpi_test.sh build/app/lambrika [folder for the screenshots]
@@ -86,6 +86,21 @@ for scale in 2 1.5; do
         echo "      diagram at 200 %: $inked pixels drawn, $finer of them finer than a doubled bitmap"
         verdict "scale 2: the diagram shows its drawing" [ "$inked" -gt 5000 ]
         verdict "scale 2: the diagram is not pixel-doubled" [ "$finer" -gt $((inked / 5)) ]
+
+        # "Графически": the flight window's wedge, shock and streamlines.
+        xdotool windowactivate --sync "$main" 2>/dev/null; sleep 0.2
+        xdotool key alt; sleep 0.2; xdotool key Right Return; sleep 1.5
+        if flight=$(visible_window '^Полёт индивидуальных частиц$'); then
+            timeout 20 import -window "$flight" "$shots/flight-window-$scale.png"
+            # Logical 150 ... 590 x 70 ... 450: the scene, clear of the controls.
+            convert "$shots/flight-window-$scale.png" -crop 880x760+300+140 +repage "$work/scene.png"
+            inked=$(ink "$work/scene.png")
+            finer=$(finer_than_doubled "$work/scene.png")
+            echo "      flight scene at 200 %: $inked pixels drawn, $finer of them finer than a doubled bitmap"
+            verdict "scale 2: the flight window's scene is not pixel-doubled" [ "$finer" -gt $((inked / 5)) ]
+        else
+            verdict "scale 2: \"Графически\" opens the flight window" false
+        fi
     fi
     kill "$app"; wait "$app" 2>/dev/null
 done

@@ -59,11 +59,11 @@ QString ResourcePath(PictureId id)
 
 // The picture drawn as lines and type at `ratio` device pixels per pixel,
 // on the grid of its pixel art.
-QPixmap Drawn(const QString& svgPath, QSize size, double ratio)
+QPixmap Drawn(const QString& svgPath, QSize size, double ratio, bool clear = false)
 {
     QImage image(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio)),
-                 QImage::Format_RGB32);
-    image.fill(Qt::white);
+                 clear ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(clear ? Qt::transparent : Qt::white);
     image.setDevicePixelRatio(ratio);
     QSvgRenderer renderer(svgPath);
     QPainter painter(&image);
@@ -87,6 +87,11 @@ QPixmap Picture(PictureId id, Backdrop backdrop)
     if (backdrop == Backdrop::Clear)
         pixmap.setMask(pixmap.createMaskFromColor(Qt::white, Qt::MaskInColor));
     return pixmap;
+}
+
+QPixmap ErrorIcon(double devicePixelRatio)
+{
+    return Drawn(QStringLiteral(":/lambrika/pictures/error_icon.svg"), QSize(32, 32), devicePixelRatio, true);
 }
 
 QIcon ProgramIcon()

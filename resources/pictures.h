@@ -33,6 +33,10 @@ enum class Backdrop { White, Clear };
 // ratio, the same size in logical pixels.
 QPixmap Picture(PictureId id, Backdrop backdrop = Backdrop::White);
 
+// The error box's icon drawn for a screen with finer pixels: 32 x 32
+// logical pixels at devicePixelRatio, on a clear background.
+QPixmap ErrorIcon(double devicePixelRatio);
+
 // The program's icon for the windows' title bars and the task bar, also in
 // sizes for finer screens.
 QIcon ProgramIcon();

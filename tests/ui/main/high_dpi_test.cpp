@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,25 @@ TEST(HighDpi, PicturesAreDrawnAtTheScreensResolution)
     const QIcon icon = ProgramIcon();
     EXPECT_TRUE(icon.availableSizes().contains(QSize(64, 64)));
     EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+}
+
+TEST(HighDpi, ErrorBoxIconIsTakenAtTheScreensResolution)
+{
+    QMessageBox box;
+    PrepareErrorBox(box, "Floating point division by zero");
+    EXPECT_EQ(box.icon(), QMessageBox::Critical);
+    const auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    ASSERT_NE(icon, nullptr);
+    const QPixmap pixmap = icon->pixmap();
+    EXPECT_EQ(pixmap.devicePixelRatio(), 2.0);
+    EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), QSize(32, 32)) << "the toolkit's icon size";
+    // A solid disc: its edge, not its area, shows the finer pixels.
+    const QImage device = pixmap.toImage();
+    int finer = 0;
+    for (int y = 0; y < device.height(); ++y)
+        for (int x = 0; x < device.width(); ++x)
+            finer += device.pixel(x, y) != device.pixel(x & ~1, y & ~1);
+    EXPECT_GT(finer, 100) << "not the 32 x 32 icon blown up";
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "app/application.h"
 
+#include "ui/airfoil/airfoil_window.h"
 #include "ui/dialogs/picture_window.h"
 #include "ui/dialogs/settings_window.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/theory/theory_window.h"
+#include "ui/variants/variants_window.h"
 #include "ui/widgets/int_spin_edit.h"
 
 namespace lambrika {
@@ -29,14 +31,22 @@ Application::Application(const std::string& decimalSeparator, ErrorReporter& err
     windows.Flight = m_flightWindow.get();
     windows.Picture = m_picture.get();
 
-    // The theory window follows every Apply from now on; the one that the
-    // main window's creation ran is handed over first.
+    // The theory and the airfoil window follow every Apply from now on;
+    // the one that the main window's creation ran is handed over first.
     m_theory = std::make_unique<TheoryWindow>(errors, decimalSeparator);
     m_activation.Track(m_theory.get());
     windows.Theory = m_theory.get();
+    m_airfoil = std::make_unique<AirfoilWindow>(errors, decimalSeparator);
+    m_activation.Track(m_airfoil.get());
+    windows.Airfoil = m_airfoil.get();
+    m_variants = std::make_unique<VariantsWindow>(m_flow, *m_main, errors);
+    m_activation.Track(m_variants.get());
+    windows.Variants = m_variants.get();
     m_main->setSecondaryWindows(windows);
     auto handOver = [this](const ApplyInputs& inputs, const ApplyResult& result) {
-        m_theory->applyEnded(DescribeApply(m_flow, inputs, result));
+        const ApplyOutcome outcome = DescribeApply(m_flow, inputs, result);
+        m_theory->applyEnded(outcome);
+        m_airfoil->applyEnded(outcome);
     };
     handOver(m_main->lastInputs(), m_main->lastResult());
     m_main->setApplyEnded(handOver);

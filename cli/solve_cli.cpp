@@ -58,8 +58,12 @@ QList<QCommandLineOption> SolveOptionList()
                                                           {"svg", "FILE"},
                                                           {"open", "FILE"},
                                                           {"save", "FILE"},
-                                                          {"sweep-angle", "FROM:TO:STEP"}};
+                                                          {"sweep-angle", "FROM:TO:STEP"},
+                                                          {"airfoil", "ALPHA"},
+                                                          {"sweep-incidence", "FROM:TO:STEP"}};
     for (const auto& [name, value] : valued)
+        options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(value)));
+    for (const auto& [name, value] : VariantOptionNames())
         options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(value)));
     return options;
 }
@@ -164,9 +168,30 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
             o.SaveFile = value;
         else if (name == "sweep-angle")
             o.SweepAngle = ParseAngleSweep(value);
+        else if (name == "airfoil")
+            o.AirfoilIncidence = ParseReal(flag, value);
+        else if (name == "sweep-incidence")
+            o.SweepIncidence = ParseIncidenceSweep(value);
+        else
+            TakeVariantOption(name, value, o.Variants);
     }
+    if ((o.SweepAngle ? 1 : 0) + (o.AirfoilIncidence ? 1 : 0) + (o.SweepIncidence ? 1 : 0) > 1)
+        throw UsageError("--sweep-angle, --airfoil and --sweep-incidence each print a report of their own: give one");
+    if ((o.AirfoilIncidence || o.SweepIncidence) && (o.BitmapFile || o.PngFile || o.SvgFile || o.SaveFile))
+        throw UsageError(std::string(o.AirfoilIncidence ? "--airfoil" : "--sweep-incidence") +
+                         " reports the diamond airfoil: --bmp, --png, --svg and --save belong to the wedge's run");
     if (o.SweepAngle && (o.BitmapFile || o.PngFile || o.SvgFile || o.SaveFile))
         throw UsageError("--sweep-angle prints a table of many runs: --bmp, --png, --svg and --save need one run");
+    const std::pair<bool, const char*> singleRun[] = {
+        {o.BitmapFile.has_value(), "--bmp"}, {o.PngFile.has_value(), "--png"},
+        {o.SvgFile.has_value(), "--svg"},    {o.OpenFile.has_value(), "--open"},
+        {o.SaveFile.has_value(), "--save"},  {o.SweepAngle.has_value(), "--sweep-angle"},
+        {o.AirfoilIncidence.has_value(), "--airfoil"}, {o.SweepIncidence.has_value(), "--sweep-incidence"}};
+    std::string given;
+    for (const auto& [set, flag] : singleRun)
+        if (set && given.empty())
+            given = flag;
+    CheckVariantOptions(o.Variants, given);
     return o;
 }
 
@@ -175,6 +200,10 @@ std::string SolveUsage()
     return "usage: lambrika-solve [--sound-speed A] [--gamma G] [--speed V1] [--angle CHI]\n"
            "                      [--decimal-separator C] [--bmp FILE] [--png FILE] [--svg FILE]\n"
            "                      [--open FILE] [--save FILE] [--sweep-angle FROM:TO:STEP]\n"
+           "                      [--airfoil ALPHA] [--sweep-incidence FROM:TO:STEP]\n"
+           "       lambrika-solve --variants N --seed S [--angle-range FROM:TO] [--speed-range FROM:TO]\n"
+           "                      [--sound-speed A] [--gamma G] [--title TEXT] [--worksheet FILE.pdf]\n"
+           "                      [--answer-key FILE.pdf] [--answers FILE.csv] [--decimal-separator C]\n"
            "Solves the wedge problem as the Apply button of the program does and prints\n"
            "the flow solution, point A, the end of the polar, the number of detached\n"
            "scans, the result captions and the exact oblique-shock theory as one JSON\n"
@@ -193,7 +222,25 @@ std::string SolveUsage()
            "                         print CSV instead: one row per wedge angle, the\n"
            "                         graphical answer beside the exact one (numbers with\n"
            "                         the decimal separator C, default '.'; ';' between\n"
-           "                         fields when C is a comma)\n";
+           "                         fields when C is a comma)\n"
+           "  --airfoil ALPHA        print the diamond airfoil instead: half-angle CHI,\n"
+           "                         incidence ALPHA degrees (decimals allowed), faces and\n"
+           "                         coefficients by shock-expansion and linear theory\n"
+           "  --sweep-incidence FROM:TO:STEP\n"
+           "                         print CSV instead: one row per incidence in degrees,\n"
+           "                         c_l, c_d, c_m of both theories and L/D (separators as\n"
+           "                         for --sweep-angle)\n"
+           "  --variants N           make a set of N variants (1 to 500) for a class instead,\n"
+           "                         print its set code and write at least one of:\n"
+           "  --worksheet FILE       the worksheet, one A4 page per variant (PDF)\n"
+           "  --answer-key FILE      the answer key with the program's diagram (PDF)\n"
+           "  --answers FILE         the answers table (CSV, separators as --sweep-angle)\n"
+           "  --seed S               the set's seed, 0 to 999999 (needed with --variants)\n"
+           "  --angle-range FROM:TO  wedge angles, whole degrees (default 5:25)\n"
+           "  --speed-range FROM:TO  free-stream speeds, whole m/s (default 450:1500)\n"
+           "  --title TEXT           the page header (default \"Косой скачок уплотнения\")\n"
+           "                         A is a whole number and G has one decimal for a set;\n"
+           "                         a set that cannot be made exits with status 2.\n";
 }
 
 QJsonValue JsonNumber(double value) { return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null); }

@@ -2,7 +2,9 @@
 // from main() so tests can drive them.
 #pragma once
 
+#include "cli/airfoil_report.h"
 #include "cli/exact_report.h"
+#include "cli/variants_cli.h"
 #include "core/attached_shock.h"
 #include "core/records.h"
 #include "report/result_captions.h"
@@ -28,7 +30,10 @@ struct SolveOptions {
     std::optional<std::string> SvgFile;
     std::optional<std::string> OpenFile;
     std::optional<std::string> SaveFile;
-    std::optional<AngleSweep> SweepAngle;  // CSV of a sweep instead of the JSON
+    std::optional<AngleSweep> SweepAngle;          // CSV of a sweep instead of the JSON
+    std::optional<double> AirfoilIncidence;        // degrees: the diamond's JSON instead of the wedge's
+    std::optional<IncidenceSweep> SweepIncidence;  // CSV of the diamond over incidences instead
+    VariantOptions Variants;                       // a set of variants instead of one run
     bool Help = false;
 };
 

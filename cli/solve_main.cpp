@@ -1,6 +1,8 @@
 // lambrika-solve: the Apply computations without a window, for preparing
 // tables and for automated checks. Prints one JSON object on stdout, or
-// with --sweep-angle a CSV table that sets each run beside the exact theory.
+// with --sweep-angle a CSV table that sets each run beside the exact theory;
+// --airfoil and --sweep-incidence report the diamond airfoil instead.
+#include "cli/airfoil_report.h"
 #include "cli/exact_report.h"
 #include "cli/solve_cli.h"
 #include "core/constants.h"
@@ -39,6 +41,14 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    if (options.Variants.Count) {
+        // The PDFs' fonts need a GUI application; offscreen needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication app(argc, argv);
+        return RunVariants(options.Variants, options.SoundSpeed, options.Gamma, options.DecimalSeparator.value_or("."),
+                           std::cout, std::cerr);
+    }
+
     // Text on the pictures needs the font machinery of a GUI application;
     // the offscreen platform needs no display.
     const bool bitmap = options.BitmapFile || options.PngFile;
@@ -72,6 +82,20 @@ int main(int argc, char** argv)
     if (options.SweepAngle) {
         std::cout << AngleSweepCsv(flow.SoundSpeed, flow.Gamma, inputs.FreeStreamSpeed, *options.SweepAngle,
                                    options.DecimalSeparator.value_or("."));
+        return 0;
+    }
+    if (options.SweepIncidence) {
+        std::cout << IncidenceSweepCsv(flow.SoundSpeed, flow.Gamma, inputs.FreeStreamSpeed, inputs.WedgeDegrees,
+                                       *options.SweepIncidence, options.DecimalSeparator.value_or("."));
+        return 0;
+    }
+    if (options.AirfoilIncidence) {
+        // The wedge angle is the diamond's nose half-angle.
+        const AirfoilAnswer airfoil = SolveDiamondAirfoil(flow.SoundSpeed, inputs.FreeStreamSpeed, inputs.WedgeDegrees,
+                                                          *options.AirfoilIncidence, flow.Gamma);
+        std::cout << JsonText(AirfoilMembers(airfoil, flow.SoundSpeed, inputs.FreeStreamSpeed, flow.Gamma,
+                                             inputs.WedgeDegrees, *options.AirfoilIncidence, captionSeparator))
+                  << std::endl;
         return 0;
     }
     // The exact theory for the same inputs, whatever becomes of the run.

@@ -3,32 +3,39 @@
 #include "core/constants.h"
 #include "core/exact_shock.h"
 
-#include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace lambrika {
 
 namespace {
 
+// The functions below come in two precisions: double, to find the root
+// quickly, and long double, to polish it and for every answer given out.
+template <typename Real>
+constexpr Real kEpsilon = std::numeric_limits<Real>::epsilon();
+
 // With a^2 = (g-1)/(g+1) and x = sqrt(M^2 - 1), nu = atan(a x)/a - atan(x).
 // 1 - a^2 = 2/(g+1) and 1 - a are formed directly: from a rounded a^2 they
 // would lose their digits when gamma is large and a nears 1.
+template <typename Real>
 struct Gas {
-    long double A2 = 0;
-    long double A = 0;
-    long double OneLessA2 = 0;
-    long double OneLessA = 0;
-    long double NuMax = 0;
+    Real A2 = 0;
+    Real A = 0;
+    Real OneLessA2 = 0;
+    Real OneLessA = 0;
+    Real NuMax = 0;
 };
 
-Gas GasOf(long double gamma)
+template <typename Real>
+Gas<Real> GasOf(Real gamma)
 {
-    Gas g;
-    g.A2 = (gamma - 1.0L) / (gamma + 1.0L);
+    Gas<Real> g;
+    g.A2 = (gamma - 1) / (gamma + 1);
     g.A = std::sqrt(g.A2);
-    g.OneLessA2 = 2.0L / (gamma + 1.0L);
-    g.OneLessA = g.OneLessA2 / (1.0L + g.A);
-    g.NuMax = kHalfPi * g.OneLessA / g.A;
+    g.OneLessA2 = 2 / (gamma + 1);
+    g.OneLessA = g.OneLessA2 / (1 + g.A);
+    g.NuMax = static_cast<Real>(kHalfPi) * g.OneLessA / g.A;
     return g;
 }
 
@@ -40,86 +47,153 @@ Gas GasOf(long double gamma)
 // also cancel at large x; writing nu as
 // ((1-a)/a) (atan x - atan((1-a) x / (1 + a x^2)) / (1-a))
 // leaves a difference that does not grow with gamma.
-long double NuOfX(long double x, const Gas& g)
+template <typename Real>
+Real NuOfX(Real x, const Gas<Real>& g)
 {
     if (std::isinf(x))
         return g.NuMax;
-    if (x <= 0.1L) {
-        const long double x2 = x * x;
-        long double power = x * x2;
-        long double coefficient = g.OneLessA2;
-        long double sum = 0.0L;
+    if (x <= static_cast<Real>(0.1L)) {
+        const Real x2 = x * x;
+        Real power = x * x2;
+        Real coefficient = g.OneLessA2;
+        Real sum = 0;
         for (int k = 1;; ++k) {
-            const long double term = coefficient * power / (2 * k + 1);
+            const Real term = coefficient * power / (2 * k + 1);
             sum += (k % 2 == 1) ? term : -term;
-            if (term <= sum * (LDBL_EPSILON / 16.0L))
+            if (term <= sum * (kEpsilon<Real> / 16))
                 break;
             power *= x2;
             coefficient = g.OneLessA2 + g.A2 * coefficient;
         }
         return sum;
     }
-    if (g.A2 <= 1.0L / 3.0L)
+    if (g.A2 <= static_cast<Real>(1.0L / 3.0L))
         return std::atan(g.A * x) / g.A - std::atan(x);
-    const long double b = g.OneLessA;
-    return b / g.A * (std::atan(x) - std::atan(b * x / (1.0L + g.A * x * x)) / b);
+    const Real b = g.OneLessA;
+    return b / g.A * (std::atan(x) - std::atan(b * x / (1 + g.A * x * x)) / b);
 }
 
 // d nu / d ln x = (1 - a^2) x^3 / ((1 + a^2 x^2)(1 + x^2)).
-long double SlopeOfX(long double x, const Gas& g)
+template <typename Real>
+Real SlopeOfX(Real x, const Gas<Real>& g)
 {
-    return g.OneLessA2 * x * x * x / ((1.0L + g.A2 * x * x) * (1.0L + x * x));
+    return g.OneLessA2 * x * x * x / ((1 + g.A2 * x * x) * (1 + x * x));
 }
 
-// x = sqrt(M^2 - 1) of 0 < nu < nu max.
-//
-// nu <= (1 - a^2) x^3 / 3 and nu max - nu <= (1/a^2 - 1) / x hold for every
-// x (the slope is below both bounds' slopes), so the root lies between
-// xs = (3 nu / (1 - a^2))^(1/3) and xl = (1/a^2 - 1) / (nu max - nu), and
-// each bound is the root's asymptote at its end. Where the root stands
-// between them, measured in ln x, hardly depends on gamma: close to
-// 1 - (1 - nu/nu max)^3 for gamma from 1.01 to 1e6. From that start Newton
-// steps in ln x, on ln nu up to nu max / 2 and on ln(nu max - nu) above,
-// take at most four (six with gamma a hair above 1): each residual is nearly
-// linear in ln x over its half, so a step never overshoots far. A step that would leave the bracket kept from
-// the evaluations falls back to halving it.
-long double XOfNu(long double nu, const Gas& g)
+// d ln(slope) / d ln x = 3 - 2 a^2 x^2 / (1 + a^2 x^2) - 2 x^2 / (1 + x^2):
+// the curvature of nu in ln x, relative to the slope.
+template <typename Real>
+Real SlopeGrowthOfX(Real x, const Gas<Real>& g)
 {
-    const long double remaining = g.NuMax - nu;
-    const long double xs = std::cbrt(3.0L * nu / g.OneLessA2);
-    // Below this x, M = sqrt(1 + x^2) rounds to 1 whatever x is.
-    if (xs < 1e-10L)
-        return xs;
-    const long double xl = g.OneLessA2 / g.A2 / remaining;
-    const long double share = nu / g.NuMax;
-    const long double w = 1.0L - (1.0L - share) * (1.0L - share) * (1.0L - share);
-    long double x = std::exp((1.0L - w) * std::log(xs) + w * std::log(xl));
-    long double lo = xs / 2.0L, hi = 2.0L * xl;
-    const bool upper = share > 0.5L;
-    // Close to nu max the rounding of nu max - nu, relative to that
-    // difference, is noise in the residual that no step can remove.
-    const long double tolerance = 1e-11L + (upper ? 64.0L * LDBL_EPSILON * g.NuMax / remaining : 0.0L);
+    const Real x2 = x * x;
+    return 3 - 2 * g.A2 * x2 / (1 + g.A2 * x2) - 2 * x2 / (1 + x2);
+}
+
+// nu <= (1 - a^2) x^3 / 3 and nu max - nu <= (1/a^2 - 1) / x hold for every
+// x (the slope is below both bounds' slopes), so the root of nu(x) = nu lies
+// between xs = (3 nu / (1 - a^2))^(1/3) and xl = (1/a^2 - 1) / (nu max - nu),
+// and each bound is the root's asymptote at its end.
+template <typename Real>
+struct Bracket {
+    Real Small = 0;
+    Real Large = 0;
+};
+
+template <typename Real>
+Bracket<Real> BracketOf(Real nu, const Gas<Real>& g)
+{
+    return {std::cbrt(3 * nu / g.OneLessA2), g.OneLessA2 / g.A2 / (g.NuMax - nu)};
+}
+
+// Where the root stands between the bounds, measured in ln x, hardly
+// depends on gamma: close to 1 - (1 - nu/nu max)^3 for gamma from 1.01 to
+// 1e6.
+template <typename Real>
+Real BlendedStart(Real nu, const Gas<Real>& g, const Bracket<Real>& b)
+{
+    const Real share = nu / g.NuMax;
+    const Real w = 1 - (1 - share) * (1 - share) * (1 - share);
+    return std::exp((1 - w) * std::log(b.Small) + w * std::log(b.Large));
+}
+
+// x = sqrt(M^2 - 1) of 0 < nu < nu max, from the start x within the bounds.
+//
+// The steps in ln x, on ln nu up to nu max / 2 and on ln(nu max - nu)
+// above, are Halley's: each residual is nearly linear in ln x over its
+// half, and its curvature costs no further arctangent, so the error shrinks
+// to its cube at each step. A step that would leave the bracket kept from
+// the evaluations falls back to halving it, and one whose curvature term is
+// out of hand to Newton's.
+template <typename Real>
+Real PolishX(Real nu, const Gas<Real>& g, const Bracket<Real>& b, Real x)
+{
+    const Real remaining = g.NuMax - nu;
+    Real lo = b.Small / 2, hi = 2 * b.Large;
+    const bool upper = nu > g.NuMax / 2;
+    // A Halley step of s leaves an error of about s^3, a Newton step s^2,
+    // and steps below these leave one below the precision. Close to nu max
+    // the rounding of nu max - nu, relative to that difference, is noise in
+    // the residual that no step can remove.
+    const Real enough = std::cbrt(kEpsilon<Real>) / 16;
+    const Real noise = upper ? 64 * kEpsilon<Real> * g.NuMax / remaining : 0;
     for (int i = 0; i < 64; ++i) {
-        const long double v = NuOfX(x, g);
+        const Real v = NuOfX(x, g);
         if (v == nu)
             return x;
         if (v < nu)
             lo = x;
         else
             hi = x;
-        const long double slope = SlopeOfX(x, g);
-        const long double step =
-            upper ? std::log1p((nu - v) / remaining) * (g.NuMax - v) / slope : -std::log1p((v - nu) / nu) * v / slope;
-        const long double next = x * std::exp(step);
+        const Real slope = SlopeOfX(x, g);
+        // Newton's step on the residual and the residual's second derivative
+        // over its first, both in ln x.
+        Real newton, bend;
+        if (upper) {
+            const Real left = g.NuMax - v;
+            newton = std::log1p((nu - v) / remaining) * left / slope;
+            bend = SlopeGrowthOfX(x, g) + slope / left;
+        } else {
+            newton = -std::log1p((v - nu) / nu) * v / slope;
+            bend = SlopeGrowthOfX(x, g) - slope / v;
+        }
+        const Real damping = 1 + newton * bend / 2;
+        const bool halley = damping > static_cast<Real>(0.5) && damping < 2;
+        const Real step = halley ? newton / damping : newton;
+        const Real next = x * std::exp(step);
         if (!(next >= lo && next <= hi)) {
             x = std::sqrt(lo) * std::sqrt(hi);
             continue;
         }
         x = next;
-        if (std::fabs(step) < tolerance)
+        if (std::fabs(step) < (halley ? enough : std::sqrt(kEpsilon<Real>) / 32) + noise)
             break;
     }
     return x;
+}
+
+// The root is found in double, where the arctangents cost a fraction of
+// theirs in long double, and polished in long double, which then takes one
+// step, or two close to nu max where the double's nu max - nu is coarse.
+// Should the double go astray (an x beyond its range), the long double
+// starts afresh from the blended start.
+long double XOfNu(long double nu, const Gas<long double>& g)
+{
+    const Bracket<long double> b = BracketOf(nu, g);
+    // Below this x, M = sqrt(1 + x^2) rounds to 1 whatever x is.
+    if (b.Small < 1e-10L)
+        return b.Small;
+    long double start = 0;
+    const auto roughNu = static_cast<double>(nu);
+    const Gas<double> rough{static_cast<double>(g.A2), static_cast<double>(g.A), static_cast<double>(g.OneLessA2),
+                            static_cast<double>(g.OneLessA), static_cast<double>(g.NuMax)};
+    if (roughNu > 0 && roughNu < rough.NuMax) {
+        const Bracket<double> roughBracket = BracketOf(roughNu, rough);
+        if (roughBracket.Small > 0 && std::isfinite(roughBracket.Large))
+            start = PolishX(roughNu, rough, roughBracket, BlendedStart(roughNu, rough, roughBracket));
+    }
+    if (!(start >= b.Small / 2 && start <= 2 * b.Large))
+        start = BlendedStart(nu, g, b);
+    return PolishX(nu, g, b, start);
 }
 
 }  // namespace
@@ -133,7 +207,7 @@ long double MaxPrandtlMeyerAngle(long double gamma) { return GasOf(gamma).NuMax;
 
 std::optional<long double> MachOfPrandtlMeyer(long double nu, long double gamma)
 {
-    const Gas g = GasOf(gamma);
+    const Gas<long double> g = GasOf(gamma);
     if (!(nu >= 0.0L && nu < g.NuMax))
         return std::nullopt;
     if (nu == 0.0L)
@@ -154,7 +228,8 @@ IsentropicRatios IsentropicChange(long double mach1, long double mach2, long dou
     IsentropicRatios r;
     r.Temperature = std::exp(lnT);
     r.Density = std::exp(lnT / gm1);
-    r.Pressure = std::exp(lnT * gamma / gm1);
+    // p = rho T for a perfect gas: one exponential fewer, two roundings more.
+    r.Pressure = r.Density * r.Temperature;
     return r;
 }
 

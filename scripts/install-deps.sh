@@ -17,6 +17,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # the checks of the desktop entry, AppStream data, MIME type and man pages
   desktop-file-utils appstream libxml2-utils shared-mime-info groff-base man-db
+  # the tests read the worksheets and answer keys back as text
+  poppler-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -227,7 +227,7 @@ xdotool key Return; gone '^Вельтраск$'
 # --- the theory window, then leaving -----------------------------------------
 menu 4
 check "\"Теория\" opens the window \"Точное решение\"" visible_window '^Точное решение$'
-menu 5
+menu 7  # "Выход", after "Профиль" and "Задания"
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 check "\"Выход\" ends the program" bash -c "! kill -0 $app 2>/dev/null"
 

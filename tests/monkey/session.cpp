@@ -7,7 +7,9 @@
 #include "tests/monkey/scratch_folder.h"
 #include "tests/monkey/watchdog.h"
 #include "ui/main/main_window.h"
+#include "ui/airfoil/airfoil_window.h"
 #include "ui/theory/theory_window.h"
+#include "ui/variants/variants_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,6 +56,19 @@ Session::Session(Application& app, Run& run) : m_app(app), m_run(run)
     exports.TableSave = [this](QWidget*) { return AnswerFileDialog("table", m_run.scratch.ExportNames()); };
     exports.ChartSave = [this](QWidget*) { return AnswerFileDialog("chart", m_run.scratch.ExportNames()); };
     m_app.theoryWindow().setFileDialogs(std::move(exports));
+    AirfoilWindow::FileDialogs airfoilExports;
+    airfoilExports.TableSave = [this](QWidget*) {
+        return AnswerFileDialog("airfoil table", m_run.scratch.ExportNames());
+    };
+    airfoilExports.PictureSave = [this](QWidget*) {
+        return AnswerFileDialog("airfoil picture", m_run.scratch.ExportNames());
+    };
+    m_app.airfoilWindow().setFileDialogs(std::move(airfoilExports));
+    VariantsWindow::FileDialogs sets;
+    sets.WorksheetSave = [this](QWidget*) { return AnswerFileDialog("worksheet", m_run.scratch.ExportNames()); };
+    sets.AnswerKeySave = [this](QWidget*) { return AnswerFileDialog("answer key", m_run.scratch.ExportNames()); };
+    sets.TableSave = [this](QWidget*) { return AnswerFileDialog("answers", m_run.scratch.ExportNames()); };
+    m_app.variantsWindow().setFileDialogs(std::move(sets));
 
     // Closing the main window, by "Выход" or by its close box, ends the
     // program; the close event comes before anything is torn down. Window

@@ -229,6 +229,8 @@ void MainWindow::BuildMenu()
     action(bar, "flightAction", QStringLiteral("Графически"), &MainWindow::showFlightWindow);
     action(bar, "settingsAction", QStringLiteral("Настройки"), &MainWindow::showSettingsWindow);
     action(bar, "theoryAction", QStringLiteral("Теория"), &MainWindow::showTheoryWindow);
+    action(bar, "airfoilAction", QStringLiteral("Профиль"), &MainWindow::showAirfoilWindow);
+    action(bar, "variantsAction", QStringLiteral("Задания"), &MainWindow::showVariantsWindow);
     action(bar, "exitAction", QStringLiteral("Выход"), &MainWindow::exitProgram);
 }
 
@@ -374,6 +376,21 @@ void MainWindow::showTheoryWindow()
         ShowWindow(m_windows.Theory);
 }
 
+// "Профиль": the diamond-airfoil window, brought to the front when already
+// open.
+void MainWindow::showAirfoilWindow()
+{
+    if (m_windows.Airfoil)
+        ShowWindow(m_windows.Airfoil);
+}
+
+// "Задания": the window of sets of variants for a class.
+void MainWindow::showVariantsWindow()
+{
+    if (m_windows.Variants)
+        ShowWindow(m_windows.Variants);
+}
+
 void MainWindow::saveBitmap()
 {
     const std::optional<QString> name = m_dialogs.PictureSave(this);
@@ -481,5 +498,23 @@ void MainWindow::exitProgram() { close(); }
 void MainWindow::setWedgeAngle(std::int32_t degrees) { m_wedgeAngleField->setValue(degrees); }
 
 void MainWindow::setSpeedLowerBound(std::int32_t speed) { m_speedField->setMinValue(speed); }
+
+void MainWindow::showProblem(std::int32_t soundSpeed, double gamma, std::int32_t wedgeDegrees, std::int32_t speed)
+{
+    // As "Открыть" puts a problem in: the record, the settings' fields, the
+    // inputs, then Apply.
+    m_flow.SoundSpeed = soundSpeed;
+    m_flow.Gamma = gamma;
+    if (m_windows.SoundSpeedField)
+        m_windows.SoundSpeedField->setValue(soundSpeed);
+    if (m_windows.GammaField)
+        m_windows.GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
+    m_wedgeAngleField->setValue(wedgeDegrees);
+    if (speed < m_speedField->minValue())
+        m_speedField->setMinValue(speed);
+    m_speedField->setValue(speed);
+    apply();
+    ShowWindow(this);
+}
 
 }  // namespace lambrika

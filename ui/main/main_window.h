@@ -41,6 +41,8 @@ struct SecondaryWindows {
     QWidget* Flight = nullptr;               // particle-flight window
     QWidget* Picture = nullptr;              // the polar figure
     QWidget* Theory = nullptr;               // exact-theory window
+    QWidget* Airfoil = nullptr;              // diamond-airfoil window
+    QWidget* Variants = nullptr;             // sets of variants for a class
 };
 
 class MainWindow : public QMainWindow, public MainWindowLink {
@@ -65,6 +67,8 @@ public:
     void showSettingsWindow();         // "Настройки"
     void showPictureWindow();          // a click on the diagram
     void showTheoryWindow();           // "Теория"
+    void showAirfoilWindow();          // "Профиль"
+    void showVariantsWindow();         // "Задания"
     void saveParameters();             // "файл lmb"
     void saveBitmap();                 // "файл bmp"
     void savePng();                    // "файл png"
@@ -72,6 +76,9 @@ public:
     void openParameters();             // "Открыть"
     void print();                      // "Печать"
     void exitProgram();                // both menu items "Выход"
+
+    // A variant's solution, asked for by the window "Варианты".
+    void showProblem(std::int32_t soundSpeed, double gamma, std::int32_t wedgeDegrees, std::int32_t speed) override;
 
     // The open command after its dialog: reads the parameter file into the
     // flow record and the inputs, sets the settings fields and runs Apply.

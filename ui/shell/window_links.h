@@ -21,6 +21,10 @@ public:
     virtual void apply() = 0;
     // The menu command "Графически"; errors propagate.
     virtual void showFlightWindow() = 0;
+    // Puts a problem into the settings (a in m/s, gamma) and the two inputs
+    // (V1's lower bound is lowered to V1 when it is above), runs Apply and
+    // brings the main window to the front; errors propagate.
+    virtual void showProblem(std::int32_t soundSpeed, double gamma, std::int32_t wedgeDegrees, std::int32_t speed) = 0;
 };
 
 }  // namespace lambrika

@@ -1,0 +1,220 @@
+#include "report/airfoil_table.h"
+
+#include "core/constants.h"
+#include "core/numbers.h"
+#include "core/prandtl_meyer.h"
+#include "report/csv_text.h"
+#include "report/theory_table.h"
+
+#include <cmath>
+
+namespace lambrika {
+
+namespace {
+
+constexpr const char* kDash = "—";
+
+enum FaceColumn { kWave, kTurn, kAngles, kMach, kPressure, kPressureCoefficient };
+enum CoefficientRow { kLift, kDrag, kMoment, kLiftToDrag };
+enum CoefficientColumn { kShockExpansion, kLinear, kDifference };
+
+long double Degrees(long double radians) { return radians / kOneDegree; }
+
+std::string WaveText(const FaceFlow& f)
+{
+    switch (f.Wave) {
+        case WaveKind::Shock:
+            return "скачок";
+        case WaveKind::Expansion:
+            return f.Vacuum ? "разрежение, вакуум" : "разрежение";
+        case WaveKind::None:
+            return f.Vacuum ? "нет, вакуум" : "нет";
+    }
+    return kDash;
+}
+
+std::string AnglesText(const FaceFlow& f, std::string_view sep)
+{
+    if (f.ShockAngle)
+        return FixedText(Degrees(*f.ShockAngle), 3, sep);
+    if (f.FanMachAngleBefore && f.FanMachAngleAfter)
+        return FixedText(Degrees(*f.FanMachAngleBefore), 2, sep) + " … " +
+               FixedText(Degrees(*f.FanMachAngleAfter), 2, sep);
+    return kDash;
+}
+
+std::array<std::string, kFaceColumns> FaceRow(const FaceFlow& f, std::string_view sep)
+{
+    return {WaveText(f),
+            FixedText(Degrees(f.Turn), 3, sep),
+            AnglesText(f, sep),
+            f.Mach ? SignificantText(*f.Mach, 5, sep) : "бесконечно (вакуум)",
+            SignificantText(f.PressureRatio, 5, sep),
+            SignificantText(f.PressureCoefficient, 4, sep)};
+}
+
+std::optional<long double> Ratio(long double lift, long double drag)
+{
+    if (drag == 0.0L)
+        return std::nullopt;
+    return lift / drag;
+}
+
+std::string Heading(const AirfoilProblem& p, std::string_view sep)
+{
+    std::string s = "M₁ = ";
+    s += p.SoundSpeed > 0 ? SignificantText(p.FreeStreamSpeed / p.SoundSpeed, 4, sep) : kDash;
+    s += ", γ = " + SignificantText(p.Gamma, 4, sep);
+    s += ", ε = χ = " + FloatToStr(static_cast<double>(p.HalfAngleDegrees), sep) + "°";
+    s += ", α = " + FloatToStr(static_cast<double>(p.IncidenceDegrees), sep) + "°. ";
+    return s;
+}
+
+// Where a vacuum lies, said plainly: the faces, and why.
+std::string VacuumText(const DiamondAirfoil& d, long double gamma, std::string_view sep)
+{
+    const std::pair<const FaceFlow*, const char*> faces[] = {{&d.UpperFront, "верхней передней"},
+                                                             {&d.UpperRear, "верхней задней"},
+                                                             {&d.LowerFront, "нижней передней"},
+                                                             {&d.LowerRear, "нижней задней"}};
+    std::string where;
+    int count = 0;
+    for (const auto& [face, name] : faces) {
+        if (!face->Vacuum)
+            continue;
+        where += (count ? ", " : "") + std::string(name);
+        ++count;
+    }
+    if (!count)
+        return {};
+    return std::string(count == 1 ? "Вакуум на " : "Вакуум на гранях: ") + where + (count == 1 ? " грани" : "") +
+           ": волна разрежения должна повернуть поток дальше, чем позволяет νmax = " +
+           FixedText(Degrees(MaxPrandtlMeyerAngle(gamma)), 2, sep) +
+           "°; поток отходит от грани, давление на ней 0, число Маха бесконечно.";
+}
+
+}  // namespace
+
+AirfoilProblem AirfoilProblemOf(const ApplyOutcome& o, long double incidenceDegrees)
+{
+    return {o.SoundSpeed, static_cast<long double>(o.FreeStreamSpeed), static_cast<long double>(o.WedgeDegrees),
+            o.Gamma, incidenceDegrees};
+}
+
+AirfoilAnswer SolveAirfoilFor(const AirfoilProblem& p)
+{
+    return SolveDiamondAirfoil(p.SoundSpeed, p.FreeStreamSpeed, p.HalfAngleDegrees, p.IncidenceDegrees, p.Gamma);
+}
+
+AirfoilTable BuildAirfoilTable(const AirfoilProblem& p, const AirfoilAnswer& answer, std::string_view sep)
+{
+    AirfoilTable t;
+    t.FaceNames = {"ВП, верх перед", "ВЗ, верх зад", "НП, низ перед", "НЗ, низ зад"};
+    t.FaceColumnNames = {"Волна", "Поворот, °", "β или μ₁ … μ₂, °", "M", "p/p₁", "Cp"};
+    t.CoefficientNames = {"c_l, подъёмная сила", "c_d, сопротивление", "c_m у носка", "c_l / c_d"};
+    t.CoefficientColumnNames = {"Скачки и волны", "Линейная теория", "Разница, %"};
+    for (auto& row : t.FaceCells)
+        row.fill(kDash);
+    for (auto& row : t.CoefficientCells)
+        row.fill(kDash);
+    t.Summary = Heading(p, sep);
+    if (!answer.Airfoil) {
+        t.Summary += NoAirfoilText(*answer.Reason, p.SoundSpeed, p.FreeStreamSpeed, p.HalfAngleDegrees,
+                                   p.IncidenceDegrees, p.Gamma, sep) +
+                     ".";
+        return t;
+    }
+    const DiamondAirfoil& d = *answer.Airfoil;
+    t.FaceCells = {FaceRow(d.UpperFront, sep), FaceRow(d.UpperRear, sep), FaceRow(d.LowerFront, sep),
+                   FaceRow(d.LowerRear, sep)};
+    const AirfoilCoefficients& se = d.ShockExpansion;
+    const AirfoilCoefficients& lin = d.Linear;
+    const std::optional<long double> values[kCoefficientRows][2] = {
+        {se.Lift, lin.Lift},
+        {se.Drag, lin.Drag},
+        {se.MomentLeadingEdge, lin.MomentLeadingEdge},
+        {Ratio(se.Lift, se.Drag), Ratio(lin.Lift, lin.Drag)}};
+    for (int r = 0; r < kCoefficientRows; ++r) {
+        auto& row = t.CoefficientCells[r];
+        for (int c : {kShockExpansion, kLinear})
+            if (values[r][c])
+                row[c] = SignificantText(*values[r][c], 5, sep);
+        if (const auto diff = PercentDifference(values[r][kLinear], values[r][kShockExpansion]))
+            row[kDifference] = SignificantText(*diff, 3, sep);
+    }
+    const std::string vacuum = VacuumText(d, p.Gamma, sep);
+    t.Summary += vacuum.empty() ? "Передние скачки присоединены, за ними поток сверхзвуковой." : vacuum;
+    return t;
+}
+
+std::string AirfoilTableCsv(const AirfoilTable& table, std::string_view sep)
+{
+    const char fieldSeparator = CsvFieldSeparator(sep);
+    std::string csv = CsvLine({table.Summary}, fieldSeparator);
+    std::vector<std::string> header{"Грань"};
+    header.insert(header.end(), table.FaceColumnNames.begin(), table.FaceColumnNames.end());
+    csv += CsvLine(header, fieldSeparator);
+    for (int r = 0; r < kFaceRows; ++r) {
+        std::vector<std::string> record{table.FaceNames[r]};
+        record.insert(record.end(), table.FaceCells[r].begin(), table.FaceCells[r].end());
+        csv += CsvLine(record, fieldSeparator);
+    }
+    header = {"Коэффициент"};
+    header.insert(header.end(), table.CoefficientColumnNames.begin(), table.CoefficientColumnNames.end());
+    csv += CsvLine(header, fieldSeparator);
+    for (int r = 0; r < kCoefficientRows; ++r) {
+        std::vector<std::string> record{table.CoefficientNames[r]};
+        record.insert(record.end(), table.CoefficientCells[r].begin(), table.CoefficientCells[r].end());
+        csv += CsvLine(record, fieldSeparator);
+    }
+    return csv;
+}
+
+std::vector<IncidencePoint> IncidenceSweep(const AirfoilProblem& problem, double from, double to, int samples)
+{
+    std::vector<IncidencePoint> points;
+    if (samples < 1)
+        return points;
+    points.reserve(static_cast<std::size_t>(samples) + 1);
+    AirfoilProblem p = problem;
+    for (int k = 0; k <= samples; ++k) {
+        // From the ends inwards, so the ends are exact.
+        const double alpha = k == samples ? to : from + (to - from) * k / samples;
+        p.IncidenceDegrees = alpha;
+        const AirfoilAnswer a = SolveAirfoilFor(p);
+        if (!a.Airfoil) {
+            // Only a front shock that detaches or leaves a subsonic stream
+            // depends on alpha; the other reasons hold for every alpha.
+            if (a.Reason != NoAirfoilReason::ShockDetached && a.Reason != NoAirfoilReason::SubsonicBehindShock)
+                return {};
+            const long double mach = p.FreeStreamSpeed / p.SoundSpeed;
+            const long double b = std::sqrt((mach - 1.0L) * (mach + 1.0L));
+            const long double rad = alpha * kOneDegree, t = std::tan(p.HalfAngleDegrees * kOneDegree);
+            points.push_back({alpha, std::nullopt, std::nullopt, static_cast<double>(4.0L * rad / b),
+                              static_cast<double>(4.0L * (rad * rad + t * t) / b)});
+            continue;
+        }
+        const DiamondAirfoil& d = *a.Airfoil;
+        points.push_back({alpha, static_cast<double>(d.ShockExpansion.Lift), static_cast<double>(d.ShockExpansion.Drag),
+                          static_cast<double>(d.Linear.Lift), static_cast<double>(d.Linear.Drag)});
+    }
+    return points;
+}
+
+std::string IncidencePointerText(const AirfoilProblem& problem, double incidenceDegrees, std::string_view sep)
+{
+    AirfoilProblem p = problem;
+    p.IncidenceDegrees = RoundTo(incidenceDegrees, -2);
+    std::string text = "α = " + FloatToStr(static_cast<double>(p.IncidenceDegrees), sep) + "°: ";
+    const AirfoilAnswer a = SolveAirfoilFor(p);
+    if (!a.Airfoil)
+        return text + "решения нет (" +
+               (a.Reason == NoAirfoilReason::ShockDetached ? std::string("скачок отсоединён") : "теория неприменима") +
+               ")";
+    const DiamondAirfoil& d = *a.Airfoil;
+    auto number = [&](long double x) { return SignificantText(x, 4, sep); };
+    return text + "c_l = " + number(d.ShockExpansion.Lift) + " (линейно " + number(d.Linear.Lift) +
+           "), c_d = " + number(d.ShockExpansion.Drag) + " (линейно " + number(d.Linear.Drag) + ")";
+}
+
+}  // namespace lambrika

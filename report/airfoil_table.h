@@ -1,0 +1,83 @@
+// The airfoil window's numbers as text: the flow on each face of the
+// diamond, the coefficients of shock-expansion theory beside linear theory
+// with the difference in percent, a sentence that says what happened, and
+// the c_l(alpha), c_d(alpha) curves of its chart. Plain C++, so the window
+// only shows them and the tests read them directly.
+#pragma once
+
+#include "core/diamond_airfoil.h"
+#include "report/graphical_values.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lambrika {
+
+inline constexpr int kFaceRows = 4;  // upper front, upper rear, lower front, lower rear
+inline constexpr int kFaceColumns = 6;
+inline constexpr int kCoefficientRows = 4;  // c_l, c_d, c_m at the leading edge, c_l / c_d
+inline constexpr int kCoefficientColumns = 3;
+
+// Incidences the window accepts, degrees.
+inline constexpr double kLeastIncidence = -30;
+inline constexpr double kGreatestIncidence = 30;
+
+// The problem the window solves: the main window's last Apply (a, V1,
+// gamma, and its wedge angle as the nose half-angle) at the incidence of the
+// window's own field.
+struct AirfoilProblem {
+    long double SoundSpeed = 0;
+    long double FreeStreamSpeed = 0;
+    long double HalfAngleDegrees = 0;
+    long double Gamma = 0;
+    long double IncidenceDegrees = 0;
+};
+
+AirfoilProblem AirfoilProblemOf(const ApplyOutcome& outcome, long double incidenceDegrees);
+AirfoilAnswer SolveAirfoilFor(const AirfoilProblem& problem);
+
+struct AirfoilTable {
+    std::string Summary;
+    std::array<std::string, kFaceRows> FaceNames;
+    std::array<std::string, kFaceColumns> FaceColumnNames;
+    std::array<std::array<std::string, kFaceColumns>, kFaceRows> FaceCells;
+    std::array<std::string, kCoefficientRows> CoefficientNames;
+    std::array<std::string, kCoefficientColumns> CoefficientColumnNames;
+    std::array<std::array<std::string, kCoefficientColumns>, kCoefficientRows> CoefficientCells;
+};
+
+// Face columns: wave, turn (degrees, positive = compression), the shock
+// angle or the fan's first and last Mach angle, M, p/p1, C_p. Coefficient
+// columns: shock-expansion, linear, difference (linear against
+// shock-expansion, in percent). Without an answer every cell is a dash and
+// the summary says why. Numbers use the decimal separator.
+AirfoilTable BuildAirfoilTable(const AirfoilProblem& problem, const AirfoilAnswer& answer,
+                               std::string_view decimalSeparator);
+
+// Both tables as CSV: the summary, then the faces and the coefficients,
+// each under a header of its column names.
+std::string AirfoilTableCsv(const AirfoilTable& table, std::string_view decimalSeparator);
+
+// One incidence of the chart's sweep. Shock-expansion values only where the
+// theory has an answer.
+struct IncidencePoint {
+    double IncidenceDegrees = 0;
+    std::optional<double> Lift;
+    std::optional<double> Drag;
+    double LinearLift = 0;
+    double LinearDrag = 0;
+};
+
+// `samples` + 1 incidences from `from` to `to` degrees in equal steps;
+// empty when the stream is not supersonic or the diamond does not exist
+// (linear theory has no answer either).
+std::vector<IncidencePoint> IncidenceSweep(const AirfoilProblem& problem, double from, double to, int samples);
+
+// The values under the chart's pointer at incidence alpha (degrees).
+std::string IncidencePointerText(const AirfoilProblem& problem, double incidenceDegrees,
+                                 std::string_view decimalSeparator);
+
+}  // namespace lambrika

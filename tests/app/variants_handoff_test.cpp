@@ -1,0 +1,89 @@
+// The window "Варианты" in the program's window set: the menu item
+// "Задания" after "Теория", a and gamma taken from the settings, and
+// "Показать решение" putting a variant into the settings and the main
+// window and running Apply there.
+#include "app/application.h"
+
+#include "core/set_code.h"
+#include "diagram/null_canvas.h"
+#include "diagram/variant_answers.h"
+#include "ui/dialogs/settings_window.h"
+#include "ui/main/main_window.h"
+#include "ui/variants/variants_window.h"
+#include "ui/widgets/int_spin_edit.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace lambrika {
+namespace {
+
+struct RecordingErrors : ErrorReporter {
+    std::vector<std::string> messages;
+    void Report(const std::string& message) override { messages.push_back(message); }
+};
+
+class VariantsHandoffTest : public ::testing::Test {
+protected:
+    RecordingErrors errors;
+    Application app{",", errors};
+};
+
+TEST_F(VariantsHandoffTest, MenuItemOpensTheWindowWithTheSettingsAAndGamma)
+{
+    QStringList bar;
+    for (QAction* a : app.mainWindow().menuBar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar.indexOf("Задания"), bar.indexOf("Теория") + 1) << bar.join(' ').toStdString();
+    app.flow().SoundSpeed = 300;
+    app.flow().Gamma = 1.2;
+    QAction* tasks = app.mainWindow().findChild<QAction*>("variantsAction");
+    ASSERT_TRUE(tasks);
+    EXPECT_TRUE(app.variantsWindow().isHidden()) << "created hidden";
+    tasks->trigger();
+    EXPECT_TRUE(app.variantsWindow().isVisible());
+    EXPECT_EQ(app.variantsWindow().windowTitle(), "Варианты");
+    EXPECT_FALSE(app.variantsWindow().isModal());
+    EXPECT_EQ(app.variantsWindow().definition().SoundSpeed, 300);
+    EXPECT_EQ(app.variantsWindow().definition().GammaTenths, 12);
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(VariantsHandoffTest, ShowSolutionRunsTheVariantInTheMainWindow)
+{
+    SetDefinition d;
+    d.Count = 8;
+    d.Seed = 31;
+    d.SoundSpeed = 420;
+    d.GammaTenths = 13;
+    d.Speed = {430, 900};
+    VariantsWindow& window = app.variantsWindow();
+    window.findChild<QLineEdit*>("checkCodeField")->setText(QString::fromStdString(EncodeSetCode(d)));
+    window.findChild<QSpinBox*>("checkVariantField")->setValue(6);
+    const Variant v = MakeVariantSet(d)[5];
+    // A bound above the variant's V1, as closing the settings with a larger
+    // a leaves it, must not clamp the variant's speed.
+    app.mainWindow().setSpeedLowerBound(v.Speed + 10);
+    RunGuarded(errors, [&] { window.showSolution(); });
+    ASSERT_TRUE(errors.messages.empty()) << errors.messages.front();
+
+    EXPECT_EQ(app.flow().SoundSpeed, 420.0);
+    EXPECT_EQ(app.flow().Gamma, 1.3);
+    EXPECT_EQ(app.settingsWindow().soundSpeedField()->value(), 420);
+    EXPECT_EQ(app.settingsWindow().gammaField()->value(), 13);
+    EXPECT_EQ(app.mainWindow().wedgeAngleField()->value(), v.AngleDegrees);
+    EXPECT_EQ(app.mainWindow().speedField()->value(), v.Speed);
+    EXPECT_EQ(app.mainWindow().lastInputs().WedgeDegrees, v.AngleDegrees);
+    EXPECT_EQ(app.mainWindow().lastInputs().FreeStreamSpeed, v.Speed);
+    ASSERT_TRUE(app.mainWindow().lastResult().ShockAngle) << "Apply ran and found the attached shock";
+    NullCanvas canvas;
+    EXPECT_EQ(*app.mainWindow().lastResult().ShockAngle * 180.0L / 3.141592653589793238462643383279502884L,
+              SolveVariant(d, v, canvas).Graphical.ShockAngleDegrees);
+}
+
+}  // namespace
+}  // namespace lambrika

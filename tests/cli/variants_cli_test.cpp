@@ -1,0 +1,212 @@
+// lambrika-solve --variants as a teacher runs it: the set code it prints,
+// the worksheet and the answer key read back as text, the answers table,
+// and the refusals that leave no file behind.
+#include "core/answer_texts.h"
+#include "core/constants.h"
+#include "core/set_code.h"
+#include "diagram/variant_answers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace lambrika {
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Result RunSolver(const QStringList& args)
+{
+    QProcess solver;
+    solver.start(QStringLiteral(LAMBRIKA_SOLVE_PATH), args);
+    Result r;
+    if (!solver.waitForFinished(120000) || solver.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.status = solver.exitCode();
+    r.out = solver.readAllStandardOutput().toStdString();
+    r.err = solver.readAllStandardError().toStdString();
+    return r;
+}
+
+// The text of each page of a PDF, as pdftotext extracts it.
+std::vector<std::string> PdfPages(const QString& file)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(60000)) << "pdftotext (poppler-utils) did not run";
+    EXPECT_EQ(text.exitCode(), 0) << text.readAllStandardError().toStdString();
+    const std::string all = text.readAllStandardOutput().toStdString();
+    std::vector<std::string> pages;
+    std::size_t at = 0;
+    for (std::size_t feed; (feed = all.find('\f', at)) != std::string::npos; at = feed + 1)
+        pages.push_back(all.substr(at, feed - at));
+    return pages;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> Lines(const QString& file)
+{
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    std::vector<std::string> lines;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.isEmpty())
+            lines.push_back(line.toStdString());
+    return lines;
+}
+
+class VariantsCli : public ::testing::Test {
+protected:
+    QString Path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(VariantsCli, WritesTheWorksheetTheKeyAndTheTableOfOneSet)
+{
+    const Result r = RunSolver(
+        {"--variants",  "6",           "--seed",       "4242",          "--angle-range", "8:20",       "--speed-range",
+         "600:1400",    "--gamma",     "1.3",          "--sound-speed", "330",           "--title",    "Контрольная №3",
+         "--worksheet", Path("w.pdf"), "--answer-key", Path("k.pdf"),   "--answers",     Path("a.csv")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string code = r.out.substr(0, r.out.find('\n'));
+    SetDefinition d;
+    d.Count = 6;
+    d.Seed = 4242;
+    d.AngleDegrees = {8, 20};
+    d.Speed = {600, 1400};
+    d.SoundSpeed = 330;
+    d.GammaTenths = 13;
+    ASSERT_EQ(DecodeSetCode(code), d) << code;
+    const std::vector<Variant> variants = MakeVariantSet(d);
+    const std::vector<VariantAnswer> answers = SolveVariants(d, variants);
+
+    const std::vector<std::string> sheet = PdfPages(Path("w.pdf"));
+    const std::vector<std::string> key = PdfPages(Path("k.pdf"));
+    ASSERT_EQ(sheet.size(), 6u);
+    ASSERT_EQ(key.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        const VariantAnswer& a = answers[k];
+        const std::string number = "Вариант " + std::to_string(k + 1);
+        const std::string given = "χ = " + std::to_string(a.Problem.AngleDegrees) + "°";
+        const std::string speed = "υ₁ = " + std::to_string(a.Problem.Speed) + " м/с";
+        // Every answer the key shows, as it shows it.
+        const std::vector<std::string> shown = {
+            AngleAnswerText(a.Graphical.ShockAngleDegrees, ","),
+            AngleAnswerText(a.ExactWeak.ShockAngle * 180.0L / kPi, ","),
+            RatioAnswerText(a.Mach, ","),
+            RatioAnswerText(a.Graphical.PressureRatio, ","),
+            RatioAnswerText(a.ExactWeak.PressureRatio, ","),
+            RatioAnswerText(a.Graphical.DensityRatio, ","),
+            RatioAnswerText(a.ExactWeak.DensityRatio, ","),
+            RatioAnswerText(a.Graphical.TemperatureRatio, ","),
+            RatioAnswerText(a.ExactWeak.TemperatureRatio, ","),
+            RatioAnswerText(a.Graphical.SpeedRatio, ","),
+            RatioAnswerText(a.ExactWeak.SpeedRatio, ","),
+            RatioAnswerText(a.ExactWeak.DownstreamMach, ","),
+        };
+        for (const std::vector<std::string>* document : {&sheet, &key}) {
+            const std::string& page = (*document)[k];
+            EXPECT_TRUE(Contains(page, "Контрольная №3")) << page;
+            EXPECT_TRUE(Contains(page, number + "\n") || Contains(page, number + " ")) << page;
+            EXPECT_TRUE(Contains(page, code)) << page;
+            EXPECT_TRUE(Contains(page, given) && Contains(page, speed)) << page;
+            EXPECT_TRUE(Contains(page, "a = 330 м/с") && Contains(page, "γ = 1,3")) << page;
+        }
+        for (const std::string& answer : shown) {
+            EXPECT_TRUE(Contains(key[k], answer)) << answer << " not on key page " << k + 1;
+            EXPECT_FALSE(Contains(sheet[k], answer)) << answer << " on worksheet page " << k + 1;
+        }
+        // The key's diagram is the program's own for this variant: its
+        // captions of the shock angle and the wedge angle, which the sheet
+        // does not have.
+        const std::string betaCaption = std::to_string(std::lround(a.Graphical.ShockAngleDegrees)) + " град";
+        const std::string chiCaption = std::to_string(a.Problem.AngleDegrees) + " град";
+        EXPECT_TRUE(Contains(key[k], betaCaption) && Contains(key[k], chiCaption)) << key[k];
+        EXPECT_FALSE(Contains(sheet[k], "град")) << sheet[k];
+        // The sheet leaves the choice open; the key makes it.
+        EXPECT_TRUE(Contains(sheet[k], "присоединён: да / нет")) << sheet[k];
+        EXPECT_TRUE(Contains(key[k], "присоединён: да\n") && !Contains(key[k], "нет")) << key[k];
+    }
+
+    const std::vector<std::string> rows = Lines(Path("a.csv"));
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0].substr(0, 39), "variant,angle,speed,sound_speed,gamma,m");
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_EQ(rows[k + 1].substr(0, rows[k + 1].find(",330,")), std::to_string(k + 1) + "," +
+                                                                        std::to_string(variants[k].AngleDegrees) + "," +
+                                                                        std::to_string(variants[k].Speed));
+}
+
+TEST_F(VariantsCli, WritesTheTableWithADecimalCommaAsTheSweepDoes)
+{
+    const Result r =
+        RunSolver({"--variants", "3", "--seed", "1", "--decimal-separator", ",", "--answers", Path("a.csv")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> rows = Lines(Path("a.csv"));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(Contains(rows[0], "variant;angle;speed;"));
+    EXPECT_TRUE(Contains(rows[1], ";340;1,4;")) << rows[1];
+    EXPECT_FALSE(Contains(rows[1], ".")) << rows[1];
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("a.csv")});
+}
+
+TEST_F(VariantsCli, RefusesWhatMakesNoSetAndWritesNothing)
+{
+    struct Case {
+        QStringList args;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--variants", "0", "--seed", "1"}, 2, "Число вариантов 0"},
+        {{"--variants", "501", "--seed", "1"}, 2, "до 500"},
+        {{"--variants", "5", "--seed", "1", "--angle-range", "40:45"}, 2, "уменьшите углы χ"},
+        {{"--variants", "500", "--seed", "1", "--speed-range", "1000:1001"}, 2, "уменьшите число вариантов"},
+        {{"--variants", "5", "--seed", "1", "--angle-range", "25:5"}, 2, "угла клина χ 25…5°"},
+        {{"--variants", "5", "--seed", "1", "--sound-speed", "340.5"}, 2, "целым числом м/с"},
+        {{"--variants", "5", "--seed", "1", "--gamma", "1.45"}, 2, "с одним знаком после запятой"},
+        {{"--variants", "5", "--seed", "1234567"}, 2, "Зерно"},
+        {{"--variants", "5", "--seed", "1", "--angle-range", "5-25"}, 2, "--angle-range: not FROM:TO"},
+        {{"--variants", "five", "--seed", "1"}, 2, "--variants: not a whole number"},
+        {{"--variants", "5"}, 2, "needs --seed"},
+        {{"--seed", "1"}, 2, "need --variants"},
+        {{"--variants", "5", "--seed", "1", "--svg", "x.svg"}, 2, "--svg needs one run"},
+    };
+    for (const Case& c : cases) {
+        QStringList args = c.args;
+        args << "--worksheet" << Path("w.pdf") << "--answer-key" << Path("k.pdf") << "--answers" << Path("a.csv");
+        const Result r = RunSolver(args);
+        EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(Contains(r.err, c.message)) << c.args.join(' ').toStdString() << ": " << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(Files().isEmpty()) << c.args.join(' ').toStdString();
+    }
+    const Result none = RunSolver({"--variants", "5", "--seed", "1"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(Contains(none.err, "at least one of --worksheet, --answer-key and --answers")) << none.err;
+}
+
+TEST_F(VariantsCli, ExitsWithOneWhenAFileCannotBeWritten)
+{
+    const QString missing = Path("no such folder/a.csv");
+    const Result r = RunSolver({"--variants", "2", "--seed", "9", "--answers", missing});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Contains(r.err, "Cannot create file " + missing.toStdString())) << r.err;
+}
+
+}  // namespace
+}  // namespace lambrika

@@ -1,0 +1,204 @@
+// The airfoil drawings on the recording canvas: the nose shocks drawn at
+// their angles, each face's state marked on the curve that leads to it in
+// the hodograph, vacuum and detachment drawn, and nothing outside its box.
+#include "diagram/airfoil_body.h"
+#include "diagram/airfoil_hodograph.h"
+#include "diagram/airfoil_picture.h"
+#include "diagram/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lambrika {
+namespace {
+
+struct Segment {
+    double x0, y0, x1, y1;
+    Pen pen;
+};
+
+// The segments drawn, each from the MoveTo or LineTo before it.
+std::vector<Segment> Segments(const RecordingCanvas& canvas)
+{
+    std::vector<Segment> segments;
+    double x = 0, y = 0;
+    for (const CanvasOp& op : canvas.ops()) {
+        if (op.kind == OpKind::LineTo)
+            segments.push_back({x, y, double(op.args[0]), double(op.args[1]), op.pen});
+        if (op.kind == OpKind::MoveTo || op.kind == OpKind::LineTo) {
+            x = double(op.args[0]);
+            y = double(op.args[1]);
+        }
+    }
+    return segments;
+}
+
+double Distance(double px, double py, const Segment& s)
+{
+    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((px - s.x0) * dx + (py - s.y0) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - s.x0 - t * dx, py - s.y0 - t * dy);
+}
+
+// How near the pen of that colour and width came to the point.
+double Nearest(const RecordingCanvas& canvas, PixelPoint p, Colour colour, int width)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const Segment& s : Segments(canvas))
+        if (s.pen.color == colour && s.pen.width == width)
+            best = std::min(best, Distance(double(p.X), double(p.Y), s));
+    return best;
+}
+
+AirfoilView View(double mach, double epsilon, double alpha)
+{
+    AirfoilView v;
+    v.Mach = mach;
+    v.Gamma = 1.4;
+    v.HalfAngleDegrees = epsilon;
+    v.IncidenceDegrees = alpha;
+    v.Answer = SolveDiamondAirfoil(340, 340 * mach, epsilon, alpha, 1.4);
+    v.DecimalSeparator = ",";
+    return v;
+}
+
+// The mark (a small ellipse) centred nearest to the pixel, and how far.
+double NearestMark(const RecordingCanvas& canvas, PixelPoint p)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const CanvasOp& op : canvas.OfKind(OpKind::Ellipse))
+        best = std::min(best, std::hypot((op.args[0] + op.args[2] - 1) / 2.0 - double(p.X),
+                                         (op.args[1] + op.args[3] - 1) / 2.0 - double(p.Y)));
+    return best;
+}
+
+bool HasText(const RecordingCanvas& canvas, const std::string& text)
+{
+    const std::vector<std::string> texts = canvas.Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(AirfoilDrawingTest, NoseShocksLeaveAtTheirAngles)
+{
+    const AirfoilView v = View(2, 10, 5);
+    RecordingCanvas canvas;
+    DrawAirfoilBody(canvas, kBodyBox, v);
+    const PixelPoint nose = BodyLeadingEdge(v, kBodyBox);
+    const DiamondAirfoil& d = *v.Answer.Airfoil;
+    std::vector<double> angles;
+    for (const Segment& s : Segments(canvas))
+        if (s.pen.color == kShockColour && std::hypot(s.x0 - double(nose.X), s.y0 - double(nose.Y)) < 1)
+            angles.push_back(std::atan2(s.y0 - s.y1, s.x1 - s.x0) * 180 / M_PI);
+    ASSERT_EQ(angles.size(), 2u) << canvas.Dump();
+    std::sort(angles.begin(), angles.end());
+    // Upward at the upper shock's beta, downward at the lower one's; the
+    // segments run 100 pixels and more, so rounding moves them by < 0.5°.
+    EXPECT_NEAR(angles[1], double(d.UpperFront.ShockAngle.value() * 180 / M_PI), 0.5);
+    EXPECT_NEAR(angles[0], -double(d.LowerFront.ShockAngle.value() * 180 / M_PI), 0.5);
+    EXPECT_TRUE(HasText(canvas, "p/p₁ = 1,315")) << "the upper front face's pressure";
+    EXPECT_TRUE(HasText(canvas, "p/p₁ = 2,195"));
+}
+
+TEST(AirfoilDrawingTest, EachFaceStateLiesOnItsCurve)
+{
+    struct Case {
+        double mach, epsilon, alpha;
+    };
+    // Shock above and below; an expansion at the upper nose.
+    for (const Case c : {Case{2, 10, 5}, Case{3, 5, 8}}) {
+        const AirfoilView v = View(c.mach, c.epsilon, c.alpha);
+        RecordingCanvas canvas;
+        DrawAirfoilHodograph(canvas, kHodographBox, v);
+        const HodographFrame f = HodographFrameOf(v, kHodographBox);
+        const DiamondAirfoil& d = *v.Answer.Airfoil;
+        const FaceDirections dir = FaceDirectionsOf(v);
+        const auto pixel = [&](const FaceFlow& face, long double direction) {
+            const long double m2 = *face.Mach * *face.Mach;
+            const long double speed = std::sqrt(2.4L * m2 / (2 + 0.4L * m2));  // V/a*, gamma 1.4
+            return f.ToPixel(speed * std::cos(direction), speed * std::sin(direction));
+        };
+        const std::pair<const FaceFlow*, long double> faces[] = {{&d.UpperFront, dir.UpperFront},
+                                                                 {&d.UpperRear, dir.UpperRear},
+                                                                 {&d.LowerFront, dir.LowerFront},
+                                                                 {&d.LowerRear, dir.LowerRear}};
+        for (const auto& [face, direction] : faces) {
+            const PixelPoint at = pixel(*face, direction);
+            EXPECT_LT(NearestMark(canvas, at), 1.0) << c.mach << " " << c.alpha;
+            // Compressed on the polar; expanded at the end of the thick
+            // stretch of its epicycloid.
+            if (face->Wave == WaveKind::Shock)
+                EXPECT_LT(Nearest(canvas, at, kShockColour, 1), 1.5) << c.mach << " " << c.alpha;
+            else
+                EXPECT_LT(Nearest(canvas, at, kFanColour, 3), 1.5) << c.mach << " " << c.alpha;
+        }
+    }
+}
+
+TEST(AirfoilDrawingTest, VacuumSitsOnTheLimitingCircle)
+{
+    const AirfoilView v = View(10, 15, 15);
+    ASSERT_TRUE(v.Answer.Airfoil && v.Answer.Airfoil->UpperRear.Vacuum);
+    RecordingCanvas canvas;
+    DrawAirfoilHodograph(canvas, kHodographBox, v);
+    EXPECT_TRUE(HasText(canvas, "ВЗ: вакуум"));
+    const std::optional<HodographStates> s = HodographStatesOf(v);
+    ASSERT_TRUE(s);
+    EXPECT_NEAR(std::hypot(double(s->UpperRear.X), double(s->UpperRear.Y)), std::sqrt(6.0), 1e-12);
+
+    RecordingCanvas body;
+    DrawAirfoilBody(body, kBodyBox, v);
+    EXPECT_TRUE(HasText(body, "вакуум, p = 0"));
+}
+
+TEST(AirfoilDrawingTest, DetachedShockIsDrawnAndSaid)
+{
+    const AirfoilView v = View(2, 20, 5);
+    ASSERT_EQ(v.Answer.Reason, NoAirfoilReason::ShockDetached);
+    RecordingCanvas canvas;
+    DrawAirfoilPicture(canvas, v);
+    const std::vector<std::string> texts = canvas.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Скачок отошёл от носка — решения нет"), 2) << "both pictures";
+    // The bow shock stands ahead of the nose; no fans, no face pressures.
+    const PixelPoint nose = BodyLeadingEdge(v, kBodyBox);
+    bool ahead = false;
+    const double legendRow = kAirfoilPictureHeight - 12;
+    for (const Segment& s : Segments(canvas)) {
+        if (s.y0 == legendRow && s.y1 == legendRow)
+            continue;
+        EXPECT_NE(s.pen.color, kFanColour);
+        ahead |= s.pen.color == kShockColour && s.x1 < double(nose.X) - 5 && s.x1 < kBodyBox.Width;
+    }
+    EXPECT_TRUE(ahead);
+    for (const std::string& t : texts)
+        EXPECT_EQ(t.find("p/p₁"), std::string::npos) << t;
+}
+
+TEST(AirfoilDrawingTest, EachDrawingStaysInItsBox)
+{
+    for (const double alpha : {-30.0, -10.0, 0.0, 4.5, 30.0}) {
+        for (const double epsilon : {0.0, 10.0, 45.0}) {
+            const AirfoilView v = View(3, epsilon, alpha);
+            for (const PictureBox& box : {kBodyBox, kHodographBox}) {
+                RecordingCanvas canvas;
+                if (box.Left == kBodyBox.Left)
+                    DrawAirfoilBody(canvas, box, v);
+                else
+                    DrawAirfoilHodograph(canvas, box, v);
+                for (const CanvasOp& op : canvas.ops()) {
+                    if (op.kind != OpKind::MoveTo && op.kind != OpKind::LineTo)
+                        continue;
+                    EXPECT_GE(op.args[0], box.Left) << alpha << " " << epsilon;
+                    EXPECT_LT(op.args[0], box.Left + box.Width) << alpha << " " << epsilon;
+                    EXPECT_GE(op.args[1], box.Top);
+                    EXPECT_LT(op.args[1], box.Top + box.Height);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lambrika

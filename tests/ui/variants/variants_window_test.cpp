@@ -1,0 +1,193 @@
+// The window "Варианты" on the offscreen platform: the set its fields
+// define and its code, the three files, the checking of answers against
+// the key, and the solution handed to the main window.
+#include "ui/variants/variants_window.h"
+
+#include "core/answer_texts.h"
+#include "core/constants.h"
+#include "core/records.h"
+#include "core/set_code.h"
+#include "diagram/null_canvas.h"
+#include "diagram/variant_answers.h"
+#include "ui/shell/error_reporter.h"
+#include "ui/shell/window_links.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lambrika {
+namespace {
+
+struct RecordingErrors : ErrorReporter {
+    std::vector<std::string> messages;
+    void Report(const std::string& message) override { messages.push_back(message); }
+};
+
+struct ShownProblem {
+    std::int32_t soundSpeed = 0;
+    double gamma = 0;
+    std::int32_t wedge = 0;
+    std::int32_t speed = 0;
+};
+
+struct FakeMain : MainWindowLink {
+    std::vector<ShownProblem> shown;
+    QWidget* mainWidget() override { return nullptr; }
+    void setWedgeAngle(std::int32_t) override {}
+    void setSpeedLowerBound(std::int32_t) override {}
+    void apply() override {}
+    void showFlightWindow() override {}
+    void showProblem(std::int32_t a, double gamma, std::int32_t chi, std::int32_t v1) override
+    {
+        shown.push_back({a, gamma, chi, v1});
+    }
+};
+
+class VariantsWindowTest : public ::testing::Test {
+protected:
+    VariantsWindowTest()
+    {
+        flow.SoundSpeed = 330;
+        flow.Gamma = 1.3;
+    }
+    template <typename T>
+    T* Child(const char* name)
+    {
+        T* child = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(child) << name;
+        return child;
+    }
+    void Click(const char* button) { Child<QPushButton>(button)->click(); }
+    QString Verdict(const char* label) { return Child<QLabel>(label)->text(); }
+
+    FlowSolution flow;
+    FakeMain main;
+    RecordingErrors errors;
+    VariantsWindow window{flow, main, errors};
+};
+
+TEST_F(VariantsWindowTest, TakesAAndGammaFromTheSettingsAndShowsTheSetCode)
+{
+    EXPECT_EQ(window.windowTitle(), "Варианты");
+    window.show();
+    SetDefinition expected;
+    expected.SoundSpeed = 330;
+    expected.GammaTenths = 13;
+    EXPECT_EQ(window.definition(), expected);
+    EXPECT_EQ(Child<QLabel>("setCodeLabel")->text().toStdString(), EncodeSetCode(expected));
+    Child<QSpinBox>("seedField")->setValue(777);
+    expected.Seed = 777;
+    EXPECT_EQ(Child<QLabel>("setCodeLabel")->text().toStdString(), EncodeSetCode(expected));
+    Child<QSpinBox>("angleFromField")->setValue(30);  // above the top of the range
+    EXPECT_EQ(Child<QLabel>("setCodeLabel")->text(), "—");
+}
+
+TEST_F(VariantsWindowTest, SavesTheThreeFilesAndRefusesASetThatCannotBeMade)
+{
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath("w.pdf"), key = dir.filePath("k.pdf"), table = dir.filePath("a.csv");
+    window.setFileDialogs({[&](QWidget*) { return std::optional<QString>(sheet); },
+                           [&](QWidget*) { return std::optional<QString>(key); },
+                           [&](QWidget*) { return std::optional<QString>(table); }});
+    Child<QSpinBox>("countField")->setValue(4);
+    for (const char* button : {"saveWorksheetButton", "saveAnswerKeyButton", "saveTableButton"})
+        Click(button);
+    EXPECT_TRUE(errors.messages.empty());
+    for (const QString& name : {sheet, key}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(f.read(5) == "%PDF-") << name.toStdString();
+    }
+    QFile csv(table);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().count('\n'), 5) << "a header and four rows";
+
+    QTemporaryDir empty;
+    const QString other = empty.filePath("x.pdf");
+    window.setFileDialogs({[&](QWidget*) { return std::optional<QString>(other); },
+                           [&](QWidget*) { return std::optional<QString>(other); },
+                           [&](QWidget*) { return std::optional<QString>(other); }});
+    Child<QSpinBox>("angleFromField")->setValue(40);
+    Child<QSpinBox>("angleToField")->setValue(45);
+    for (const char* button : {"saveWorksheetButton", "saveAnswerKeyButton", "saveTableButton"})
+        Click(button);
+    ASSERT_EQ(errors.messages.size(), 3u);
+    EXPECT_NE(errors.messages[0].find("всюду отошедший"), std::string::npos) << errors.messages[0];
+    EXPECT_FALSE(QFile::exists(other));
+}
+
+TEST_F(VariantsWindowTest, MarksEachAnswerAgainstTheKeyOfTheCodedSet)
+{
+    SetDefinition d;
+    d.Count = 5;
+    d.Seed = 99;
+    d.SoundSpeed = 300;
+    Child<QLineEdit>("checkCodeField")->setText(QString::fromStdString(EncodeSetCode(d)));
+    Child<QSpinBox>("checkVariantField")->setValue(3);
+    NullCanvas canvas;
+    const VariantAnswer a = SolveVariant(d, MakeVariantSet(d)[2], canvas);
+    const QString beta = QString::fromStdString(AngleAnswerText(a.ExactWeak.ShockAngle * 180.0L / kPi, ","));
+    Child<QLineEdit>("shockAngleAnswerField")->setText(beta);
+    Child<QLineEdit>("machAnswerField")->setText(QString::fromStdString(RatioAnswerText(a.Mach, ".")));
+    Child<QLineEdit>("pressureAnswerField")
+        ->setText(QString::number(static_cast<double>(a.ExactWeak.PressureRatio * 1.1L)));
+    Child<QLineEdit>("densityAnswerField")
+        ->setText(QString::fromStdString(RatioAnswerText(a.Graphical.DensityRatio, ",")));
+    Child<QComboBox>("attachedField")->setCurrentIndex(2);  // "нет"
+    Click("checkButton");
+    EXPECT_TRUE(errors.messages.empty());
+    EXPECT_EQ(Verdict("shockAngleVerdictLabel"), "верно (точно " + beta + ")");
+    EXPECT_TRUE(Verdict("machVerdictLabel").startsWith("верно")) << Verdict("machVerdictLabel").toStdString();
+    EXPECT_TRUE(Verdict("pressureVerdictLabel").startsWith("неверно")) << Verdict("pressureVerdictLabel").toStdString();
+    EXPECT_TRUE(Verdict("temperatureVerdictLabel").startsWith("нет ответа"));
+    EXPECT_TRUE(Verdict("attachedVerdictLabel").startsWith("неверно"));
+
+    // The construction's density is right only when the teacher allows it
+    // (this variant's differs from the exact one by more than the 0.5 %
+    // allowed here).
+    Child<QDoubleSpinBox>("relativeToleranceField")->setValue(0.5);
+    Click("checkButton");
+    EXPECT_TRUE(Verdict("densityVerdictLabel").startsWith("неверно")) << Verdict("densityVerdictLabel").toStdString();
+    Child<QCheckBox>("acceptGraphicalBox")->setChecked(true);
+    Click("checkButton");
+    EXPECT_TRUE(Verdict("densityVerdictLabel").startsWith("верно")) << Verdict("densityVerdictLabel").toStdString();
+    EXPECT_TRUE(Verdict("densityVerdictLabel").contains("построение")) << Verdict("densityVerdictLabel").toStdString();
+
+    Child<QLineEdit>("speedAnswerField")->setText("ноль");
+    Click("checkButton");
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("не число"), std::string::npos) << errors.messages[0];
+}
+
+TEST_F(VariantsWindowTest, ShowsTheSolutionOfTheVariantInTheMainWindow)
+{
+    window.show();
+    Child<QSpinBox>("checkVariantField")->setValue(2);
+    Click("showSolutionButton");
+    SetDefinition d = window.definition();
+    const Variant v = MakeVariantSet(d)[1];
+    ASSERT_EQ(main.shown.size(), 1u);
+    EXPECT_EQ(main.shown[0].soundSpeed, 330);
+    EXPECT_EQ(main.shown[0].gamma, 1.3);
+    EXPECT_EQ(main.shown[0].wedge, v.AngleDegrees);
+    EXPECT_EQ(main.shown[0].speed, v.Speed);
+
+    Child<QSpinBox>("countField")->setValue(3);
+    Child<QSpinBox>("checkVariantField")->setValue(4);
+    Click("showSolutionButton");
+    EXPECT_EQ(main.shown.size(), 1u);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("варианта 4 нет"), std::string::npos) << errors.messages[0];
+}
+
+}  // namespace
+}  // namespace lambrika

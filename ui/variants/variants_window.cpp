@@ -1,0 +1,353 @@
+#include "ui/variants/variants_window.h"
+
+#include "canvas/export_file.h"
+#include "canvas/variant_pdf.h"
+#include "core/answer_texts.h"
+#include "core/records.h"
+#include "core/set_code.h"
+#include "diagram/null_canvas.h"
+#include "diagram/variant_answers.h"
+#include "report/variant_csv.h"
+#include "ui/shell/error_reporter.h"
+#include "ui/shell/window_links.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <cmath>
+
+namespace lambrika {
+
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QSpinBox* WholeField(QWidget* parent, const char* name, int low, int high, int value)
+{
+    auto* field = new QSpinBox(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setRange(low, high);
+    field->setValue(value);
+    return field;
+}
+
+QDoubleSpinBox* RealField(QWidget* parent, const char* name, double low, double high, double step, int decimals,
+                          double value)
+{
+    auto* field = new QDoubleSpinBox(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setDecimals(decimals);
+    field->setRange(low, high);
+    field->setSingleStep(step);
+    field->setValue(value);
+    return field;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+// A number as a student types it, with a comma or a point; empty when the
+// field is empty. Throws UserError naming the field otherwise.
+std::optional<long double> TypedNumber(const QLineEdit& field, const QString& what)
+{
+    std::string text = field.text().trimmed().toStdString();
+    if (text.empty())
+        return std::nullopt;
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    double value = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value))
+        throw UserError("Ответ " + what.toStdString() + " «" + field.text().toStdString() + "» — не число");
+    return value;
+}
+
+const QString kQuantityNames[kAnsweredQuantities] = {
+    QStringLiteral("β, °"),  QStringLiteral("M₁"),    QStringLiteral("p₂/p₁"),
+    QStringLiteral("ρ₂/ρ₁"), QStringLiteral("T₂/T₁"), QStringLiteral("υ₂/υ₁"),
+};
+const char* const kAnswerFieldNames[kAnsweredQuantities] = {"shockAngleAnswerField",  "machAnswerField",
+                                                            "pressureAnswerField",    "densityAnswerField",
+                                                            "temperatureAnswerField", "speedAnswerField"};
+const char* const kVerdictNames[kAnsweredQuantities] = {"shockAngleVerdictLabel",  "machVerdictLabel",
+                                                        "pressureVerdictLabel",    "densityVerdictLabel",
+                                                        "temperatureVerdictLabel", "speedVerdictLabel"};
+
+}  // namespace
+
+VariantsWindow::VariantsWindow(const FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors)
+    : m_flow(flow), m_main(main), m_errors(errors)
+{
+    setObjectName(QStringLiteral("variantsWindow"));
+    setWindowTitle(QStringLiteral("Варианты"));
+    m_dialogs.WorksheetSave = StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Документ PDF (*.pdf)"),
+                                                 QStringLiteral("pdf"), FileReplacement::Ask);
+    m_dialogs.AnswerKeySave = m_dialogs.WorksheetSave;
+    m_dialogs.TableSave = StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Таблица CSV (*.csv)"),
+                                             QStringLiteral("csv"), FileReplacement::Ask);
+    auto* layout = new QVBoxLayout(this);
+    BuildSetControls();
+    BuildCheckControls();
+    layout->addWidget(findChild<QGroupBox*>(QStringLiteral("setGroup")));
+    layout->addWidget(findChild<QGroupBox*>(QStringLiteral("checkGroup")));
+    ShowSetCode();
+}
+
+VariantsWindow::~VariantsWindow() = default;
+
+void VariantsWindow::BuildSetControls()
+{
+    const SetDefinition defaults;
+    auto* group = new QGroupBox(QStringLiteral("Набор"), this);
+    group->setObjectName(QStringLiteral("setGroup"));
+    auto* form = new QFormLayout(group);
+    m_countField = WholeField(group, "countField", kMinVariantCount, kMaxVariantCount, defaults.Count);
+    form->addRow(QStringLiteral("Число вариантов"), m_countField);
+
+    m_seedField = WholeField(group, "seedField", 0, kMaxVariantSeed, defaults.Seed);
+    auto* seedRow = new QHBoxLayout;
+    seedRow->addWidget(m_seedField, 1);
+    QPushButton* newSeedButton = Button(group, "newSeedButton", QStringLiteral("Новое зерно"));
+    seedRow->addWidget(newSeedButton);
+    form->addRow(QStringLiteral("Зерно"), seedRow);
+
+    auto range = [&](const char* from, const char* to, int low, int high, WholeRange value, QSpinBox*& fromField,
+                     QSpinBox*& toField) {
+        fromField = WholeField(group, from, low, high, value.From);
+        toField = WholeField(group, to, low, high, value.To);
+        auto* row = new QHBoxLayout;
+        row->addWidget(fromField, 1);
+        row->addWidget(new QLabel(QStringLiteral("…"), group));
+        row->addWidget(toField, 1);
+        return row;
+    };
+    form->addRow(QStringLiteral("Угол клина χ, °"),
+                 range("angleFromField", "angleToField", kMinVariantAngle, kMaxVariantAngle, defaults.AngleDegrees,
+                       m_angleFromField, m_angleToField));
+    form->addRow(QStringLiteral("Скорость υ₁, м/с"),
+                 range("speedFromField", "speedToField", kMinVariantSpeed, kMaxVariantSpeed, defaults.Speed,
+                       m_speedFromField, m_speedToField));
+    m_soundSpeedField =
+        WholeField(group, "soundSpeedField", kMinVariantSoundSpeed, kMaxVariantSoundSpeed, defaults.SoundSpeed);
+    form->addRow(QStringLiteral("Скорость звука a, м/с"), m_soundSpeedField);
+    m_gammaField = RealField(group, "gammaField", kMinVariantGammaTenths / 10.0, kMaxVariantGammaTenths / 10.0, 0.1, 1,
+                             defaults.GammaTenths / 10.0);
+    form->addRow(QStringLiteral("Показатель адиабаты γ"), m_gammaField);
+    m_headerField = new QLineEdit(Q(kDefaultSetHeader), group);
+    m_headerField->setObjectName(QStringLiteral("headerField"));
+    form->addRow(QStringLiteral("Заголовок"), m_headerField);
+    m_setCodeLabel = new QLabel(group);
+    m_setCodeLabel->setObjectName(QStringLiteral("setCodeLabel"));
+    m_setCodeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QStringLiteral("Код набора"), m_setCodeLabel);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* worksheet = Button(group, "saveWorksheetButton", QStringLiteral("Сохранить задания"));
+    QPushButton* key = Button(group, "saveAnswerKeyButton", QStringLiteral("Сохранить ответы"));
+    QPushButton* table = Button(group, "saveTableButton", QStringLiteral("Сохранить таблицу"));
+    for (QPushButton* b : {worksheet, key, table})
+        buttons->addWidget(b);
+    form->addRow(buttons);
+
+    connect(newSeedButton, &QPushButton::clicked, this, [this] { Guarded([this] { newSeed(); }); });
+    connect(worksheet, &QPushButton::clicked, this, [this] { Guarded([this] { saveWorksheet(); }); });
+    connect(key, &QPushButton::clicked, this, [this] { Guarded([this] { saveAnswerKey(); }); });
+    connect(table, &QPushButton::clicked, this, [this] { Guarded([this] { saveTable(); }); });
+    for (QSpinBox* field : {m_countField, m_seedField, m_angleFromField, m_angleToField, m_speedFromField,
+                            m_speedToField, m_soundSpeedField})
+        connect(field, &QSpinBox::valueChanged, this, [this] { ShowSetCode(); });
+    connect(m_gammaField, &QDoubleSpinBox::valueChanged, this, [this] { ShowSetCode(); });
+}
+
+void VariantsWindow::BuildCheckControls()
+{
+    auto* group = new QGroupBox(QStringLiteral("Проверка"), this);
+    group->setObjectName(QStringLiteral("checkGroup"));
+    auto* grid = new QGridLayout(group);
+    m_checkCodeField = new QLineEdit(group);
+    m_checkCodeField->setObjectName(QStringLiteral("checkCodeField"));
+    m_checkCodeField->setPlaceholderText(QStringLiteral("пусто — набор выше"));
+    grid->addWidget(new QLabel(QStringLiteral("Код набора"), group), 0, 0);
+    grid->addWidget(m_checkCodeField, 0, 1, 1, 2);
+    m_checkVariantField = WholeField(group, "checkVariantField", 1, kMaxVariantCount, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Вариант"), group), 1, 0);
+    grid->addWidget(m_checkVariantField, 1, 1);
+    int row = 2;
+    for (std::size_t k = 0; k < kAnsweredQuantities; ++k, ++row) {
+        m_answerFields[k] = new QLineEdit(group);
+        m_answerFields[k]->setObjectName(QString::fromLatin1(kAnswerFieldNames[k]));
+        m_verdictLabels[k] = new QLabel(group);
+        m_verdictLabels[k]->setObjectName(QString::fromLatin1(kVerdictNames[k]));
+        grid->addWidget(new QLabel(kQuantityNames[k], group), row, 0);
+        grid->addWidget(m_answerFields[k], row, 1);
+        grid->addWidget(m_verdictLabels[k], row, 2);
+    }
+    m_attachedField = new QComboBox(group);
+    m_attachedField->setObjectName(QStringLiteral("attachedField"));
+    m_attachedField->addItems({QStringLiteral("—"), QStringLiteral("да"), QStringLiteral("нет")});
+    m_attachedVerdict = new QLabel(group);
+    m_attachedVerdict->setObjectName(QStringLiteral("attachedVerdictLabel"));
+    grid->addWidget(new QLabel(QStringLiteral("Скачок присоединён"), group), row, 0);
+    grid->addWidget(m_attachedField, row, 1);
+    grid->addWidget(m_attachedVerdict, row, 2);
+    ++row;
+
+    const CheckTolerances defaults;
+    m_angleToleranceField =
+        RealField(group, "angleToleranceField", 0, 90, 0.1, 2, static_cast<double>(defaults.ShockAngleDegrees));
+    m_relativeToleranceField =
+        RealField(group, "relativeToleranceField", 0, 100, 0.5, 2, static_cast<double>(defaults.RelativePercent));
+    grid->addWidget(new QLabel(QStringLiteral("Допуск для β, °"), group), row, 0);
+    grid->addWidget(m_angleToleranceField, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Допуск для остальных, %"), group), row, 0);
+    grid->addWidget(m_relativeToleranceField, row++, 1);
+    m_acceptGraphicalBox = new QCheckBox(QStringLiteral("Засчитывать и ответ построения"), group);
+    m_acceptGraphicalBox->setObjectName(QStringLiteral("acceptGraphicalBox"));
+    grid->addWidget(m_acceptGraphicalBox, row++, 0, 1, 3);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* check = Button(group, "checkButton", QStringLiteral("Проверить"));
+    QPushButton* solution = Button(group, "showSolutionButton", QStringLiteral("Показать решение"));
+    buttons->addWidget(check);
+    buttons->addWidget(solution);
+    grid->addLayout(buttons, row, 0, 1, 3);
+    connect(check, &QPushButton::clicked, this, [this] { Guarded([this] { checkAnswers(); }); });
+    connect(solution, &QPushButton::clicked, this, [this] { Guarded([this] { showSolution(); }); });
+}
+
+void VariantsWindow::Guarded(const std::function<void()>& handler) { RunGuarded(m_errors, handler); }
+
+void VariantsWindow::showEvent(QShowEvent* event)
+{
+    // a and gamma as the settings hold them now.
+    m_soundSpeedField->setValue(static_cast<int>(std::lround(m_flow.SoundSpeed)));
+    m_gammaField->setValue(std::round(m_flow.Gamma * 10.0) / 10.0);
+    QWidget::showEvent(event);
+}
+
+SetDefinition VariantsWindow::definition() const
+{
+    SetDefinition d;
+    d.Count = m_countField->value();
+    d.Seed = m_seedField->value();
+    d.AngleDegrees = {m_angleFromField->value(), m_angleToField->value()};
+    d.Speed = {m_speedFromField->value(), m_speedToField->value()};
+    d.SoundSpeed = m_soundSpeedField->value();
+    d.GammaTenths = static_cast<std::int32_t>(std::lround(m_gammaField->value() * 10.0));
+    return d;
+}
+
+std::string VariantsWindow::header() const { return m_headerField->text().toStdString(); }
+
+void VariantsWindow::ShowSetCode()
+{
+    const SetDefinition d = definition();
+    try {
+        CheckSetDefinition(d);
+        m_setCodeLabel->setText(Q(EncodeSetCode(d)));
+    } catch (const VariantSetError&) {
+        m_setCodeLabel->setText(QStringLiteral("—"));
+    }
+}
+
+void VariantsWindow::newSeed()
+{
+    m_seedField->setValue(static_cast<int>(QRandomGenerator::global()->bounded(kMaxVariantSeed + 1)));
+}
+
+void VariantsWindow::saveWorksheet()
+{
+    VariantPages pages{definition(), header(), MakeVariantSet(definition())};
+    if (const std::optional<QString> name = m_dialogs.WorksheetSave(this))
+        SaveEncodedFile(*name, [&pages](QIODevice& file) { return WriteWorksheet(file, pages); });
+}
+
+void VariantsWindow::saveAnswerKey()
+{
+    VariantPages pages{definition(), header(), MakeVariantSet(definition())};
+    if (const std::optional<QString> name = m_dialogs.AnswerKeySave(this))
+        SaveEncodedFile(*name, [&pages](QIODevice& file) { return WriteAnswerKey(file, pages); });
+}
+
+void VariantsWindow::saveTable()
+{
+    const SetDefinition d = definition();
+    const std::string csv = VariantAnswersCsv(SolveVariants(d, MakeVariantSet(d)), ",");
+    if (const std::optional<QString> name = m_dialogs.TableSave(this))
+        WriteExportFile(*name, csv);
+}
+
+SetDefinition VariantsWindow::CheckedDefinition() const
+{
+    const QString code = m_checkCodeField->text().trimmed();
+    return code.isEmpty() ? definition() : DecodeSetCode(code.toStdString());
+}
+
+Variant VariantsWindow::CheckedVariant(const SetDefinition& d) const
+{
+    const std::vector<Variant> variants = MakeVariantSet(d);
+    const int number = m_checkVariantField->value();
+    if (number > static_cast<int>(variants.size()))
+        throw UserError("В наборе " + std::to_string(variants.size()) + " вариантов, варианта " +
+                        std::to_string(number) + " нет");
+    return variants[static_cast<std::size_t>(number - 1)];
+}
+
+void VariantsWindow::checkAnswers()
+{
+    const SetDefinition d = CheckedDefinition();
+    NullCanvas canvas;
+    const VariantAnswer key = SolveVariant(d, CheckedVariant(d), canvas);
+    StudentAnswers given;
+    for (std::size_t k = 0; k < kAnsweredQuantities; ++k)
+        given.Values[k] = TypedNumber(*m_answerFields[k], kQuantityNames[k]);
+    if (m_attachedField->currentIndex() > 0)
+        given.Attached = m_attachedField->currentIndex() == 1;
+    CheckTolerances tolerances;
+    tolerances.ShockAngleDegrees = m_angleToleranceField->value();
+    tolerances.RelativePercent = m_relativeToleranceField->value();
+    tolerances.AcceptGraphical = m_acceptGraphicalBox->isChecked();
+    const CheckedAnswers checked = CheckAnswers(key, given, tolerances);
+
+    for (std::size_t k = 0; k < kAnsweredQuantities; ++k) {
+        const CheckedValue& v = checked.Values[k];
+        const bool angle = k == static_cast<std::size_t>(AnsweredQuantity::ShockAngle);
+        auto text = [angle](long double x) { return Q(angle ? AngleAnswerText(x, ",") : RatioAnswerText(x, ",")); };
+        QString right = QStringLiteral("точно ") + text(v.Exact);
+        if (tolerances.AcceptGraphical && k != static_cast<std::size_t>(AnsweredQuantity::Mach))
+            right += QStringLiteral(", построение ") + text(v.Graphical);
+        const QString verdict =
+            !v.Given ? QStringLiteral("нет ответа") : (v.Right ? QStringLiteral("верно") : QStringLiteral("неверно"));
+        m_verdictLabels[k]->setText(verdict + QStringLiteral(" (") + right + QStringLiteral(")"));
+    }
+    m_attachedVerdict->setText((!checked.AttachedGiven
+                                    ? QStringLiteral("нет ответа")
+                                    : (checked.AttachedRight ? QStringLiteral("верно") : QStringLiteral("неверно"))) +
+                               QStringLiteral(" (да)"));
+}
+
+void VariantsWindow::showSolution()
+{
+    const SetDefinition d = CheckedDefinition();
+    const Variant v = CheckedVariant(d);
+    m_main.showProblem(d.SoundSpeed, GammaOf(d), v.AngleDegrees, v.Speed);
+}
+
+}  // namespace lambrika

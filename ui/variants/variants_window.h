@@ -1,0 +1,104 @@
+// The window "Варианты": a set of variants for a class defined field by
+// field, its worksheet, answer key and answers table saved through the
+// usual dialogs, a student's answers checked against the key, and a
+// variant's solution shown in the main window. The set, the files and the
+// checking are the core's and the canvas's; this window only collects the
+// fields and shows the verdicts.
+#pragma once
+
+#include "core/answer_check.h"
+#include "core/variant_set.h"
+#include "ui/shell/file_dialog.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace lambrika {
+
+class ErrorReporter;
+class MainWindowLink;
+struct FlowSolution;
+
+class VariantsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // a and gamma are taken from `flow` (the settings) each time the window
+    // opens; `main` shows a variant's solution.
+    VariantsWindow(const FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors);
+    ~VariantsWindow() override;
+
+    // The set the fields define (not yet checked).
+    SetDefinition definition() const;
+    // The page header typed, UTF-8.
+    std::string header() const;
+
+    // Handlers; each may throw a UserError (a refused set, a file that
+    // cannot be written), shown by the wrapper Qt calls.
+    void newSeed();        // "Новое зерно"
+    void saveWorksheet();  // "Сохранить задания"
+    void saveAnswerKey();  // "Сохранить ответы"
+    void saveTable();      // "Сохранить таблицу"
+    void checkAnswers();   // "Проверить"
+    void showSolution();   // "Показать решение"
+
+    // How the save dialogs ask for a name; replaceable for tests.
+    struct FileDialogs {
+        AskFileName WorksheetSave;  // PDF
+        AskFileName AnswerKeySave;  // PDF
+        AskFileName TableSave;      // CSV
+    };
+    void setFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildSetControls();
+    void BuildCheckControls();
+    void ShowSetCode();
+    // The set and the variant the checking fields name: the code typed, or
+    // the fields' set when it is empty.
+    SetDefinition CheckedDefinition() const;
+    Variant CheckedVariant(const SetDefinition& definition) const;
+    void Guarded(const std::function<void()>& handler);
+
+    const FlowSolution& m_flow;
+    MainWindowLink& m_main;
+    ErrorReporter& m_errors;
+    FileDialogs m_dialogs;
+
+    QSpinBox* m_countField = nullptr;
+    QSpinBox* m_seedField = nullptr;
+    QSpinBox* m_angleFromField = nullptr;
+    QSpinBox* m_angleToField = nullptr;
+    QSpinBox* m_speedFromField = nullptr;
+    QSpinBox* m_speedToField = nullptr;
+    QSpinBox* m_soundSpeedField = nullptr;
+    QDoubleSpinBox* m_gammaField = nullptr;
+    QLineEdit* m_headerField = nullptr;
+    QLabel* m_setCodeLabel = nullptr;
+
+    QLineEdit* m_checkCodeField = nullptr;
+    QSpinBox* m_checkVariantField = nullptr;
+    std::array<QLineEdit*, kAnsweredQuantities> m_answerFields{};
+    std::array<QLabel*, kAnsweredQuantities> m_verdictLabels{};
+    QComboBox* m_attachedField = nullptr;
+    QLabel* m_attachedVerdict = nullptr;
+    QDoubleSpinBox* m_angleToleranceField = nullptr;
+    QDoubleSpinBox* m_relativeToleranceField = nullptr;
+    QCheckBox* m_acceptGraphicalBox = nullptr;
+};
+
+}  // namespace lambrika

@@ -6,11 +6,13 @@
 #include "canvas/raster_canvas.h"
 
 #include <QFontMetrics>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <utility>
 
@@ -302,6 +304,211 @@ void SvgCanvas::FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mod
     }
 }
 
+void SvgCanvas::BeginSmoothCurve(std::vector<CurvePoint> points)
+{
+    EndChain();
+    m_curve = PendingCurve{std::move(points), m_shapes.size()};
+}
+
+namespace {
+
+struct Cubic {
+    QPointF from, c1, c2, to;
+
+    QPointF At(double t) const
+    {
+        const double u = 1 - t;
+        return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
+    }
+
+    // The piece from t = 0 to t (de Casteljau), and the rest.
+    std::pair<Cubic, Cubic> Split(double t) const
+    {
+        const QPointF a = from + (c1 - from) * t, b = c1 + (c2 - c1) * t, c = c2 + (to - c2) * t;
+        const QPointF ab = a + (b - a) * t, bc = b + (c - b) * t;
+        const QPointF m = ab + (bc - ab) * t;
+        return {{from, a, ab, m}, {m, bc, c, to}};
+    }
+
+    // The piece from t = t0 to t1.
+    Cubic Between(double t0, double t1) const
+    {
+        const Cubic rest = t0 > 0 ? Split(t0).second : *this;
+        return t1 < 1 ? rest.Split(t0 < 1 ? (t1 - t0) / (1 - t0) : 1).first : rest;
+    }
+};
+
+// Catmull-Rom through the points, as cubic Bezier pieces: each piece leaves
+// a point in the direction from its neighbour before to its neighbour after.
+std::vector<Cubic> SmoothPieces(const std::vector<CurvePoint>& points, double offset)
+{
+    const auto at = [&](std::size_t i) { return QPointF(points[i].x + offset, points[i].y + offset); };
+    std::vector<Cubic> pieces;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const QPointF p0 = at(i == 0 ? 0 : i - 1);
+        const QPointF p1 = at(i);
+        const QPointF p2 = at(i + 1);
+        const QPointF p3 = at(std::min(i + 2, n - 1));
+        pieces.push_back({p1, p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2});
+    }
+    return pieces;
+}
+
+// Positions along a chain of pieces: u = k + t is t along piece k.
+class PieceRuler {
+public:
+    explicit PieceRuler(const std::vector<Cubic>& pieces)
+    {
+        constexpr int kSteps = 32;
+        double along = 0;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            for (int j = k == 0 ? 0 : 1; j <= kSteps; ++j) {
+                const double t = static_cast<double>(j) / kSteps;
+                const QPointF p = pieces[k].At(t);
+                if (!m_marks.empty())
+                    along += QLineF(m_marks.back().point, p).length();
+                m_marks.push_back({static_cast<double>(k) + t, along, p});
+            }
+        }
+    }
+
+    // How far along the chain the point nearest `p` lies.
+    double Along(const QPointF& p) const
+    {
+        double best = 0;
+        double bestDistance = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 1; i < m_marks.size(); ++i) {
+            const QPointF a = m_marks[i - 1].point;
+            const QPointF d = m_marks[i].point - a;
+            const double length2 = QPointF::dotProduct(d, d);
+            const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0.0;
+            const double distance = QLineF(p, a + d * t).length();
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = m_marks[i - 1].along + t * (m_marks[i].along - m_marks[i - 1].along);
+            }
+        }
+        return best;
+    }
+
+    // The position u at a distance along the chain, within it.
+    double PositionAt(double along) const
+    {
+        const auto after = std::lower_bound(m_marks.begin(), m_marks.end(), along,
+                                            [](const Mark& m, double s) { return m.along < s; });
+        if (after == m_marks.begin())
+            return 0;
+        if (after == m_marks.end())
+            return m_marks.back().u;
+        const Mark& a = *(after - 1);
+        const double span = after->along - a.along;
+        return span > 0 ? a.u + (after->u - a.u) * (along - a.along) / span : a.u;
+    }
+
+private:
+    struct Mark {
+        double u;
+        double along;
+        QPointF point;
+    };
+    std::vector<Mark> m_marks;
+};
+
+// The stretch of the chain from u0 to u1 as a new subpath of `path`.
+void AddStretch(QPainterPath& path, const std::vector<Cubic>& pieces, double u0, double u1)
+{
+    const auto last = static_cast<double>(pieces.size());
+    u0 = std::clamp(u0, 0.0, last);
+    u1 = std::clamp(u1, u0, last);
+    bool started = false;
+    for (std::size_t k = static_cast<std::size_t>(std::min(std::floor(u0), last - 1)); k < pieces.size(); ++k) {
+        const double base = static_cast<double>(k);
+        if (base >= u1 && started)
+            break;
+        const Cubic piece = pieces[k].Between(std::max(u0 - base, 0.0), std::min(u1 - base, 1.0));
+        if (!started) {
+            path.moveTo(piece.from);
+            started = true;
+        }
+        path.cubicTo(piece.c1, piece.c2, piece.to);
+    }
+}
+
+}  // namespace
+
+void SvgCanvas::EndSmoothCurve()
+{
+    EndChain();
+    if (!m_curve)
+        return;
+    const PendingCurve curve = std::move(*m_curve);
+    m_curve.reset();
+    // A wipe since the curve began took its strokes with it.
+    const std::size_t first = std::min(curve.firstShape, m_shapes.size());
+    if (first == m_shapes.size() || curve.points.size() < 2)
+        return;
+    const int width = std::max(m_pen.width, 1);
+    const double offset = width % 2 != 0 ? 0.5 : 0.0;
+    const std::vector<Cubic> pieces = SmoothPieces(curve.points, offset);
+    Curve smooth{{}, {}, ToQColor(m_pen.color), width};
+    if (m_pen.style == PenStyle::Solid || width > 1) {
+        AddStretch(smooth.path, pieces, 0, static_cast<double>(pieces.size()));
+    } else {
+        // Each of the bitmap's dashes becomes the stretch of the curve beside
+        // it, from half a pixel before its first pixel's centre to half a
+        // pixel beyond its last one's, so the dashes fall where the bitmap's
+        // do although pixel steps and the curve differ in length. Dashes of
+        // their own rather than a dash pattern, which renderers measure
+        // each in their own way along a curve.
+        const PieceRuler ruler(pieces);
+        std::vector<std::pair<double, double>> runs;
+        for (std::size_t i = first; i < m_shapes.size(); ++i) {
+            QPointF from, to;
+            if (const auto* stroke = std::get_if<Stroke>(&m_shapes[i]); stroke && stroke->colour == smooth.colour) {
+                from = stroke->points.front();
+                to = stroke->points.back();
+            } else if (const auto* box = std::get_if<Box>(&m_shapes[i]); box && box->colour == smooth.colour) {
+                from = to = box->rect.center();
+            } else {
+                continue;
+            }
+            const double a = ruler.Along(from);
+            const double b = ruler.Along(to);
+            runs.emplace_back(std::min(a, b) - 0.5, std::max(a, b) + 0.5);
+        }
+        if (runs.empty())
+            return;  // no dash shows
+        std::sort(runs.begin(), runs.end());
+        std::vector<std::pair<double, double>> merged{runs.front()};
+        for (const auto& run : runs) {
+            if (run.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, run.second);
+            else
+                merged.push_back(run);
+        }
+        for (const auto& [start, end] : merged)
+            AddStretch(smooth.path, pieces, ruler.PositionAt(start), ruler.PositionAt(end));
+        AddStretch(smooth.under, pieces, 0, static_cast<double>(pieces.size()));
+    }
+    m_shapes.erase(m_shapes.begin() + static_cast<std::ptrdiff_t>(first), m_shapes.end());
+    m_shapes.push_back(std::move(smooth));
+    m_colours.insert(m_pen.color);
+}
+
+void SvgCanvas::Clear()
+{
+    m_shapes.clear();
+    m_colours = {colours::White};
+    m_line = {};
+    m_under = {};
+    m_lineDone.clear();
+    m_underDone.clear();
+    m_curve.reset();
+    m_x = m_y = 0;
+    m_phase = 0;
+}
+
 void SvgCanvas::Write(QIODevice& device, const QString& title, const QString& description)
 {
     EndChain();
@@ -324,6 +531,31 @@ void SvgCanvas::Paint(QPainter& painter)
 {
     EndChain();
     painter.fillRect(QRectF(0, 0, m_width, m_height), Qt::white);
+    PaintShapes(painter);
+}
+
+void SvgCanvas::PaintOver(QPainter& painter, double halo)
+{
+    EndChain();
+    painter.setBrush(Qt::NoBrush);
+    for (const Shape& shape : m_shapes) {
+        if (const auto* stroke = std::get_if<Stroke>(&shape)) {
+            painter.setPen(QPen(Qt::white, stroke->width + halo, Qt::SolidLine,
+                                stroke->width > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+            painter.drawPolyline(stroke->points);
+        } else if (const auto* curve = std::get_if<Curve>(&shape)) {
+            painter.setPen(QPen(Qt::white, curve->width + halo, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            painter.drawPath(curve->under.isEmpty() ? curve->path : curve->under);
+        } else if (const auto* oval = std::get_if<Oval>(&shape)) {
+            painter.setPen(QPen(Qt::white, oval->width + halo));
+            painter.drawEllipse(oval->rect);
+        }
+    }
+    PaintShapes(painter);
+}
+
+void SvgCanvas::PaintShapes(QPainter& painter)
+{
     for (const Shape& shape : m_shapes) {
         if (const auto* stroke = std::get_if<Stroke>(&shape)) {
             QPen pen(stroke->colour, stroke->width, Qt::SolidLine);
@@ -338,6 +570,14 @@ void SvgCanvas::Paint(QPainter& painter)
             painter.setFont(Font());
             painter.setPen(ToQColor(colours::Black));
             painter.drawText(label->baseline, label->text);
+        } else if (const auto* curve = std::get_if<Curve>(&shape)) {
+            painter.setBrush(Qt::NoBrush);
+            if (!curve->under.isEmpty()) {
+                painter.setPen(QPen(Qt::white, curve->width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+                painter.drawPath(curve->under);
+            }
+            painter.setPen(QPen(curve->colour, curve->width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            painter.drawPath(curve->path);
         } else if (const auto* oval = std::get_if<Oval>(&shape)) {
             if (oval->dot) {
                 painter.setPen(Qt::NoPen);

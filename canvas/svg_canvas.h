@@ -26,6 +26,11 @@
 //   mode with a colour nothing was drawn in, as the diagram's clearing fill
 //   is) wipes the picture white; other fills have no vector form and are
 //   left out.
+// - A smooth curve the drawing names (BeginSmoothCurve) replaces the
+//   strokes of its LineTo calls: the curve through its points, with the pen
+//   the calls drew with. A dashed one lies on a white line, as the bitmap's
+//   does, with each dash on the stretch of curve beside the bitmap's dash.
+//   A curve that shows nothing in the bitmap shows nothing here either.
 // - Text is a white rectangle of the bitmap's text box with the text in the
 //   canvas font on the box's baseline; pixels are 1 x 1 squares.
 #pragma once
@@ -35,6 +40,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -76,6 +82,11 @@ public:
     void TextOut(std::int64_t x, std::int64_t y, std::string_view text) override;
     void SetPixel(std::int64_t x, std::int64_t y, Colour c) override;
     void FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mode) override;
+    // Forgets the picture, as a new canvas would; the pen stays.
+    void Clear();
+    bool DrawsSmoothCurves() const override { return true; }
+    void BeginSmoothCurve(std::vector<CurvePoint> points) override;
+    void EndSmoothCurve() override;
 
     // Writes the picture as an SVG document: a width x height view box,
     // shown at width x height CSS pixels (96 per inch), on a white
@@ -87,6 +98,12 @@ public:
     // painter's coordinates is one pixel of the bitmap; scale the painter to
     // size it.
     void Paint(QPainter& painter);
+
+    // Paints the shapes without the white background over what the painter
+    // shows already (the flight window's dots), each line and oval first
+    // laid on a white line `halo` pixels wider, which hides that picture's
+    // own pixels of the same drawing along its edges.
+    void PaintOver(QPainter& painter, double halo);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -111,7 +128,13 @@ private:
         int width = 1;
         bool dot = false;  // filled with the pen colour, no outline
     };
-    using Shape = std::variant<Stroke, Box, Label, Oval>;
+    struct Curve {
+        QPainterPath path;   // for a dashed line, one subpath per dash
+        QPainterPath under;  // for a dashed line, the white line under it
+        QColor colour;
+        int width = 1;
+    };
+    using Shape = std::variant<Stroke, Box, Label, Oval, Curve>;
 
     // The part of one LineTo's line inside the cutting box, by index along
     // the whole line: 0 at its start, one more per pixel step along the
@@ -143,6 +166,7 @@ private:
     void Finish(Trace& trace, std::vector<Shape>& sink, Colour colour);
     void Add(Shape shape, Colour colour);
     void PaintText(std::int64_t x, std::int64_t y, std::string_view text);
+    void PaintShapes(QPainter& painter);
     const QFont& Font();
 
     int m_width;
@@ -160,6 +184,14 @@ private:
     Trace m_under;
     std::vector<Shape> m_lineDone;
     std::vector<Shape> m_underDone;
+
+    // The smooth curve under way and where its LineTo strokes begin in
+    // m_shapes.
+    struct PendingCurve {
+        std::vector<CurvePoint> points;
+        std::size_t firstShape = 0;
+    };
+    std::optional<PendingCurve> m_curve;
 
     std::optional<QFont> m_font;  // made on first use: needs the application
     // Text boxes are measured on an image, as the bitmap's are.

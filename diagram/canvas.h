@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace lambrika {
 
@@ -37,6 +38,13 @@ struct Pen {
     bool operator==(const Pen&) const = default;
 };
 
+// A point of a picture in pixel coordinates, between pixels as well.
+struct CurvePoint {
+    double x = 0;
+    double y = 0;
+    bool operator==(const CurvePoint&) const = default;
+};
+
 // The brush is solid white and the font the canvas default throughout.
 class Canvas {
 public:
@@ -63,6 +71,17 @@ public:
     virtual void TextOut(std::int64_t x, std::int64_t y, std::string_view text) = 0;
     virtual void SetPixel(std::int64_t x, std::int64_t y, Colour c) = 0;
     virtual void FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mode) = 0;
+
+    // A vector picture can show a curve that the bitmap draws as a pixel
+    // staircase as the smooth curve it is. Drawing code that knows such a
+    // curve asks DrawsSmoothCurves (finding the points costs time only such
+    // a canvas should pay), then brackets the LineTo calls of the curve with
+    // BeginSmoothCurve and EndSmoothCurve, making exactly the calls it makes
+    // on any canvas. `points` lie in the coordinates of those LineTo calls,
+    // unrounded. A canvas that keeps pixels ignores all three.
+    virtual bool DrawsSmoothCurves() const { return false; }
+    virtual void BeginSmoothCurve(std::vector<CurvePoint> /*points*/) {}
+    virtual void EndSmoothCurve() {}
 
 protected:
     Pen m_pen;

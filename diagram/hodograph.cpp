@@ -293,6 +293,85 @@ int64_t ProvenQuietRunEnd(const PolarWork& work, long double scaleY, int64_t fro
     return end;
 }
 
+// The polar as a vector picture shows it: the samples first to last (of
+// one half, y = PolarOrdinate * scaleY below the axis), preceded by `start`,
+// as points of a smooth curve. Samples closer than a few pixels add nothing
+// a smooth curve does not show, so the points keep a few pixels apart, more
+// closely where the polar turns steeply; the part beyond the picture's right
+// edge is left out. Nothing when a sample cannot be computed: the canvas
+// then shows the pixels, and the drawing meets the error where it arises.
+std::optional<std::vector<CurvePoint>> PolarCurvePoints(const FlowSolution& flow, const PolarWork& work,
+                                                        CurvePoint start, int64_t first, int64_t last)
+{
+    constexpr double kNear = 6;     // pixels between the points kept
+    constexpr double kSample = 3;   // pixels between the samples looked at
+    constexpr double kLimit = 1e7;  // coordinates beyond this are not plausible on a picture
+    const long double scaleX = flow.PolarScaleX;
+    const long double scaleY = flow.PolarScaleY;
+    if (last < first || !(scaleX > 0.0L))
+        return std::nullopt;
+    // A polar far off the picture on its left would take long to walk;
+    // it is shown in pixels.
+    struct TooLong {};
+    int64_t budget = 1 << 16;
+    const auto pointAt = [&](int64_t i) {
+        if (--budget < 0)
+            throw TooLong{};
+        const auto vx = static_cast<std::int32_t>(i);
+        return CurvePoint{static_cast<double>(vx * scaleX + kOriginX),
+                          static_cast<double>(PolarOrdinate(work, vx) * scaleY + kOriginY)};
+    };
+    const auto apart = [](const CurvePoint& a, const CurvePoint& b, double d) {
+        return std::hypot(a.x - b.x, a.y - b.y) >= d;
+    };
+    std::vector<CurvePoint> points{start};
+    try {
+        const auto stride = static_cast<int64_t>(std::clamp(std::floor(kSample / scaleX), 1.0L, 0x1p40L));
+        // Adds the samples after i0 up to i1, splitting steps that move too far.
+        const auto addUpTo = [&](auto& self, int64_t i0, const CurvePoint& p0, int64_t i1,
+                                 const CurvePoint& p1) -> void {
+            if (i1 - i0 > 1 && apart(p0, p1, kSample)) {
+                const int64_t mid = i0 + (i1 - i0) / 2;
+                const CurvePoint pm = pointAt(mid);
+                self(self, i0, p0, mid, pm);
+                self(self, mid, pm, i1, p1);
+                return;
+            }
+            if (apart(points.back(), p1, kNear) || i1 == last)
+                points.push_back(p1);
+        };
+        int64_t i = first;
+        CurvePoint p = pointAt(i);
+        if (apart(start, p, kNear) || first == last)
+            points.push_back(p);
+        while (i < last && p.x < kDiagramWidth + kNear) {
+            const int64_t next = std::min(last, i + stride);
+            const CurvePoint q = pointAt(next);
+            addUpTo(addUpTo, i, p, next, q);
+            i = next;
+            p = q;
+        }
+        if (!(points.back() == p))
+            points.push_back(p);
+    } catch (const FloatError&) {
+        return std::nullopt;
+    } catch (const TooLong&) {
+        return std::nullopt;
+    }
+    for (const CurvePoint& point : points)
+        if (!(std::fabs(point.x) < kLimit && std::fabs(point.y) < kLimit))
+            return std::nullopt;
+    return points;
+}
+
+// The points of the other half, mirrored in the axis.
+std::vector<CurvePoint> Mirrored(std::vector<CurvePoint> points)
+{
+    for (CurvePoint& p : points)
+        p.y = 2.0 * kOriginY - p.y;
+    return points;
+}
+
 // Both halves of the polar, green, solid up to B and dashed beyond. The
 // search for point C runs over the same samples before the first half. A
 // dense solid part is drawn column by column (DensePolarPoints, which
@@ -303,6 +382,8 @@ void DrawPolar(FlowSolution& flow, const PolarWork& work, Canvas& c, SolveTrace&
     std::int32_t polarEnd = 0;
     std::optional<std::vector<std::pair<int64_t, int64_t>>> dense;
     int64_t firstPerSample = work.PointAx;  // samples from here on get one LineTo each
+    // The solid and the dashed part as smooth curves, for a vector canvas.
+    std::optional<std::vector<CurvePoint>> solidCurve, dashedCurve;
     for (int s : {1, -1}) {
         c.MoveTo(Add(Round(work.PointAx * static_cast<long double>(flow.PolarScaleX)), kOriginX), kOriginY);
         if (s == 1) {
@@ -313,6 +394,20 @@ void DrawPolar(FlowSolution& flow, const PolarWork& work, Canvas& c, SolveTrace&
                 dense = DensePolarPoints(flow, work, work.PointAx, lastSolid);
             if (dense)
                 firstPerSample = lastSolid + 1;
+            if (c.DrawsSmoothCurves()) {
+                const CurvePoint a{static_cast<double>(
+                                       Add(Round(work.PointAx * static_cast<long double>(flow.PolarScaleX)), kOriginX)),
+                                   static_cast<double>(kOriginY)};
+                solidCurve = PolarCurvePoints(flow, work, a, work.PointAx, lastSolid);
+                if (solidCurve && lastSolid < polarEnd)
+                    dashedCurve = PolarCurvePoints(flow, work, solidCurve->back(), lastSolid + 1, polarEnd);
+            }
+        }
+        const auto halfOf = [s](const std::vector<CurvePoint>& points) { return s == 1 ? points : Mirrored(points); };
+        bool inCurve = false;
+        if (solidCurve) {
+            c.BeginSmoothCurve(halfOf(*solidCurve));
+            inCurve = true;
         }
         if (dense) {
             c.SetPenColor(colours::Green);
@@ -324,6 +419,14 @@ void DrawPolar(FlowSolution& flow, const PolarWork& work, Canvas& c, SolveTrace&
         const long double scaleY = flow.PolarScaleY;
         for (int64_t i = firstPerSample; i <= polarEnd; ++i) {
             const auto vx = static_cast<std::int32_t>(i);
+            if (vx == static_cast<int64_t>(work.V1) + 1 && inCurve) {
+                c.EndSmoothCurve();
+                inCurve = false;
+                if (dashedCurve) {
+                    c.BeginSmoothCurve(halfOf(*dashedCurve));
+                    inCurve = true;
+                }
+            }
             c.SetPenColor(colours::Green);
             c.SetPenStyle(vx > work.V1 ? PenStyle::Dash : PenStyle::Solid);
             const int64_t y = Round(PolarOrdinate(work, vx) * scaleY);
@@ -337,6 +440,8 @@ void DrawPolar(FlowSolution& flow, const PolarWork& work, Canvas& c, SolveTrace&
                     i = quietEnd - 1;
             }
         }
+        if (inCurve)
+            c.EndSmoothCurve();
         c.SetPenStyle(PenStyle::Solid);
     }
 }

@@ -1,7 +1,13 @@
 #include "resources/pictures.h"
 
 #include <QBitmap>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
+
+#include <cmath>
 
 namespace lambrika {
 
@@ -48,19 +54,53 @@ QString ResourcePath(PictureId id)
             name = "program_icon";
             break;
     }
-    return QStringLiteral(":/lambrika/pictures/%1.xpm").arg(QLatin1String(name));
+    return QStringLiteral(":/lambrika/pictures/%1").arg(QLatin1String(name));
+}
+
+// The picture drawn as lines and type at `ratio` device pixels per pixel,
+// on the grid of its pixel art.
+QPixmap Drawn(const QString& svgPath, QSize size, double ratio, bool clear = false)
+{
+    QImage image(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio)),
+                 clear ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(clear ? Qt::transparent : Qt::white);
+    image.setDevicePixelRatio(ratio);
+    QSvgRenderer renderer(svgPath);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return QPixmap::fromImage(image);
 }
 
 }  // namespace
 
 QPixmap Picture(PictureId id, Backdrop backdrop)
 {
-    QPixmap pixmap(ResourcePath(id));
+    const QString path = ResourcePath(id);
+    QPixmap pixmap(path + QStringLiteral(".xpm"));
+    // The pixel art is exact at 100 %; a finer screen gets the drawing.
+    const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    if (ratio > 1.0)
+        pixmap = Drawn(
+            id == PictureId::ProgramIcon ? QStringLiteral(":/lambrika/lambrika.svg") : path + QStringLiteral(".svg"),
+            pixmap.size(), ratio);
     if (backdrop == Backdrop::Clear)
         pixmap.setMask(pixmap.createMaskFromColor(Qt::white, Qt::MaskInColor));
     return pixmap;
 }
 
-QIcon ProgramIcon() { return QIcon(Picture(PictureId::ProgramIcon)); }
+QPixmap ErrorIcon(double devicePixelRatio)
+{
+    return Drawn(QStringLiteral(":/lambrika/pictures/error_icon.svg"), QSize(32, 32), devicePixelRatio, true);
+}
+
+QIcon ProgramIcon()
+{
+    // The pixel art for 32 x 32, the scalable drawing for larger sizes.
+    QIcon icon(Picture(PictureId::ProgramIcon));
+    for (const int size : {64, 128})
+        icon.addPixmap(Drawn(QStringLiteral(":/lambrika/lambrika.svg"), QSize(size, size), 1.0));
+    return icon;
+}
 
 }  // namespace lambrika

@@ -28,10 +28,17 @@ enum class PictureId {
 // lies under the picture shows through.
 enum class Backdrop { White, Clear };
 
-// The picture at its own size; never null.
+// The picture at its own size; never null. On a screen with finer pixels
+// (a device pixel ratio above 1) it is the picture's vector drawing at that
+// ratio, the same size in logical pixels.
 QPixmap Picture(PictureId id, Backdrop backdrop = Backdrop::White);
 
-// The program's icon for the windows' title bars and the task bar.
+// The error box's icon drawn for a screen with finer pixels: 32 x 32
+// logical pixels at devicePixelRatio, on a clear background.
+QPixmap ErrorIcon(double devicePixelRatio);
+
+// The program's icon for the windows' title bars and the task bar, also in
+// sizes for finer screens.
 QIcon ProgramIcon();
 
 }  // namespace lambrika

@@ -96,12 +96,12 @@ TEST(DiagramFiles, PngHoldsExactlyTheBitmapsPixels)
     }
 }
 
-// Polylines by stroke colour and width, e.g. "#0000ff/3".
-std::multiset<std::string> Strokes(const std::vector<SvgElement>& elements)
+// Polylines (or paths) by stroke colour and width, e.g. "#0000ff/3".
+std::multiset<std::string> Strokes(const std::vector<SvgElement>& elements, const char* kind = "polyline")
 {
     std::multiset<std::string> result;
     for (const SvgElement& e : elements)
-        if (e.name == QLatin1String("polyline"))
+        if (e.name == QLatin1String(kind))
             result.insert((e["stroke"] + "/" + e["stroke-width"]).toStdString());
     return result;
 }
@@ -121,8 +121,10 @@ TEST(DiagramFiles, SvgHoldsTheDiagramsLinesAndCaptions)
     const std::vector<SvgElement> attached = ReadSvgElements(SvgOf(*Draw({kDefault})), &error);
     ASSERT_EQ(error, "");
     const std::multiset<std::string> strokes = Strokes(attached);
-    EXPECT_GE(strokes.count("#008000/1"), 2u + 2 * 2) << "the polar's halves, solid, then dashed beyond B";
-    EXPECT_EQ(strokes.count("#ffffff/1"), 2u) << "the white under each half's dashes";
+    const std::multiset<std::string> curves = Strokes(attached, "path");
+    EXPECT_EQ(curves.count("#008000/1"), 2u + 2) << "the polar's halves, solid, then dashed beyond B";
+    EXPECT_EQ(curves.count("#ffffff/1"), 2u) << "the white under each half's dashes";
+    EXPECT_EQ(strokes.count("#008000/1") + strokes.count("#ffffff/1"), 0u) << "no pixel staircase of the polar";
     EXPECT_EQ(strokes.count("#0000ff/3"), 2u) << "the wedge's rays";
     EXPECT_EQ(strokes.count("#0000ff/2"), 2u * 32 + 1) << "the hatching and the wedge's arc";
     EXPECT_EQ(strokes.count("#ff0000/2"), 3u) << "the shock lines and the shock's arc";
@@ -151,6 +153,100 @@ TEST(DiagramFiles, SvgHoldsTheDiagramsLinesAndCaptions)
     for (const SvgElement& e : ReadSvgElements(SvgOf(*Draw({kSteep}))))
         for (const QPointF& p : test_support::PolylinePoints(e))
             EXPECT_TRUE(p.x() > -3 && p.x() < 612 && p.y() > -3 && p.y() < 452) << p.x() << ", " << p.y();
+}
+
+// The points a path passes through: the start of each subpath and the end
+// of each cubic piece; `cubic` tells whether every piece is one, and
+// `subpaths` counts the starts.
+std::vector<QPointF> PathNodes(const SvgElement& path, bool& cubic, int& subpaths)
+{
+    std::vector<QPointF> nodes;
+    cubic = true;
+    subpaths = 0;
+    QString d = path["d"];
+    d.replace(QLatin1Char(','), QLatin1Char(' '));
+    QChar command;
+    int coordinate = 0;  // within the current command's points
+    for (const QString& token : d.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString number = token;
+        if (token.front().isLetter()) {
+            command = token.front();
+            number = token.mid(1);
+            coordinate = 0;
+            subpaths += command == QLatin1Char('M');
+            cubic = cubic && (command == QLatin1Char('M') || command == QLatin1Char('C'));
+            if (number.isEmpty())
+                continue;
+        }
+        // x and y alternate; the end of a C is its third point.
+        const int point = coordinate / 2;
+        if (coordinate % 2 == 0 && (command == QLatin1Char('M') || point % 3 == 2))
+            nodes.emplace_back(number.toDouble(), 0);
+        else if (coordinate % 2 == 1 && (command == QLatin1Char('M') || point % 3 == 2))
+            nodes.back().setY(number.toDouble());
+        ++coordinate;
+    }
+    cubic = cubic && nodes.size() > static_cast<std::size_t>(subpaths);
+    return nodes;
+}
+
+// In the file the polar is a smooth curve through its computed points, a
+// node every few pixels, the solid part's nodes lying on the bitmap's
+// staircase within a pixel; the solid half runs from A to B, the dashed
+// part goes on from B in dashes of its own.
+TEST(DiagramFiles, SvgPolarIsASmoothCurveNotThePixelStaircase)
+{
+    const struct {
+        Problem problem;
+        int dashedParts;  // V1 far above a leaves no sample beyond B
+    } cases[] = {{kDefault, 2}, {kSteep, 0}, {{"V1 near a, 5 degrees", 340, 1.4, 400, 5}, 2}};
+    for (const auto& [p, dashedParts] : cases) {
+        SCOPED_TRACE(p.name);
+        const auto d = Draw({p});
+        const QImage& bitmap = d->canvas.image();
+        // The polar's green, or the wedge's blue and the shock's red over it.
+        const auto greenNear = [&bitmap](const QPointF& node) {
+            for (int y = static_cast<int>(node.y()) - 1; y <= static_cast<int>(node.y()) + 1; ++y)
+                for (int x = static_cast<int>(node.x()) - 1; x <= static_cast<int>(node.x()) + 1; ++x)
+                    if (bitmap.valid(x, y) && bitmap.pixel(x, y) != qRgb(255, 255, 255) &&
+                        bitmap.pixel(x, y) != qRgb(0, 0, 0))
+                        return true;
+            return false;
+        };
+        int greenPixels = 0;
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                greenPixels += bitmap.pixel(x, y) == qRgb(0, 128, 0);
+
+        std::vector<std::vector<QPointF>> solid;
+        int nodes = 0;
+        int dashed = 0;
+        for (const SvgElement& e : ReadSvgElements(SvgOf(*d))) {
+            if (e.name != QLatin1String("path") || e["stroke"] != "#008000")
+                continue;
+            bool cubic = false;
+            int subpaths = 0;
+            const std::vector<QPointF> points = PathNodes(e, cubic, subpaths);
+            EXPECT_TRUE(cubic) << e["d"].toStdString();
+            nodes += static_cast<int>(points.size());
+            if (points.front() == QPointF(530.5, 220.5)) {
+                ++dashed;  // its nodes may fall in the bitmap's gaps
+                continue;
+            }
+            EXPECT_EQ(subpaths, 1);
+            for (const QPointF& node : points)
+                EXPECT_TRUE(greenNear(node)) << node.x() << ", " << node.y();
+            solid.push_back(points);
+        }
+        ASSERT_EQ(solid.size(), 2u) << "each half's solid part";
+        EXPECT_EQ(dashed, dashedParts) << "each half's dashes beyond B";
+        EXPECT_LT(nodes * 3, greenPixels) << "a node every few pixels, not one per pixel step";
+        for (const std::vector<QPointF>& half : solid) {
+            EXPECT_GE(half.size(), 8u);
+            EXPECT_EQ(half.back(), QPointF(530.5, 220.5)) << "B";
+            EXPECT_EQ(half.front().y(), 220.5) << "A, on the axis";
+        }
+    }
 }
 
 // The measure finds what a wrong picture would get wrong: a shift of a

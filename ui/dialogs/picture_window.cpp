@@ -22,12 +22,21 @@ PictureWindow::PictureWindow()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("polarFigure"));
-    const QPixmap figure = PolarConstructionFigure();
-    image->setPixmap(figure);
-    image->setGeometry(QRect(QPoint(15, 8), figure.size()));
-    image->installEventFilter(this);
+    m_figure = new QLabel(this);
+    m_figure->setObjectName(QStringLiteral("polarFigure"));
+    const QPixmap figure = PolarConstructionFigure(devicePixelRatioF());
+    m_figure->setPixmap(figure);
+    m_figure->setGeometry(QRect(QPoint(15, 8), figure.deviceIndependentSize().toSize()));
+    m_figure->installEventFilter(this);
+}
+
+// The window may open on a screen of another scale than the one it was made
+// for.
+void PictureWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_figure->pixmap().devicePixelRatio() != devicePixelRatioF())
+        m_figure->setPixmap(PolarConstructionFigure(devicePixelRatioF()));
 }
 
 void PictureWindow::windowClicked() { close(); }

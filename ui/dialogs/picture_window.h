@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace lambrika {
 
 class PictureWindow : public QWidget {
@@ -16,8 +18,12 @@ public:
     void pictureClicked();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* m_figure = nullptr;
 };
 
 class SpareWindow : public QWidget {

@@ -377,12 +377,14 @@ void DrawLabels(QPainter& painter, const Construction& s, const Layout& l)
 
 }  // namespace
 
-QPixmap PolarConstructionFigure()
+QPixmap PolarConstructionFigure(double devicePixelRatio)
 {
     const Construction construction = Solve();
     const Layout layout = Place(construction);
 
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(static_cast<int>(std::ceil(kWidth * devicePixelRatio)),
+                 static_cast<int>(std::ceil(kHeight * devicePixelRatio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -11,6 +11,9 @@ namespace lambrika {
 // wedge angle χ, the tangential components υ₁τ = υ₂τ along OD and the normal
 // components υ₁ₙ, υ₂ₙ along BC, the angles φ = β, and the polar's asymptote
 // in thin red dashes near the right edge. Drawn anew on each call; never null.
-QPixmap PolarConstructionFigure();
+// On a screen with finer device pixels the figure is drawn at the screen's
+// resolution: devicePixelRatio times as many pixels each way, carrying that
+// ratio, the same 402 x 320 logical pixels.
+QPixmap PolarConstructionFigure(double devicePixelRatio = 1.0);
 
 }  // namespace lambrika

@@ -1,6 +1,8 @@
 #include "ui/flight/flight_window.h"
 
 #include "canvas/canvas_font.h"
+#include "canvas/svg_canvas.h"
+#include "diagram/tee_canvas.h"
 #include "core/constants.h"
 #include "core/numbers.h"
 #include "resources/pictures.h"
@@ -152,7 +154,19 @@ void FlightWindow::sceneTick()
     boxes.ShockChecked = m_shockCheckBox->isChecked();
     boxes.StreamlinesChecked = m_streamlinesCheckBox->isChecked();
     boxes.StreamlinesEnabled = m_streamlinesCheckBox->isEnabled();
-    TickFlightScene(m_flight, boxes, m_canvas);
+    if (devicePixelRatioF() > 1.0) {
+        // On a finer screen the scene is also kept as a vector picture of
+        // this tick, painted at the screen's resolution over the dots.
+        if (m_sharpScene)
+            m_sharpScene->Clear();
+        else
+            m_sharpScene = std::make_unique<SvgCanvas>(kClientWidth, kClientHeight);
+        TeeCanvas both(m_canvas, *m_sharpScene);
+        TickFlightScene(m_flight, boxes, both);
+    } else {
+        m_sharpScene.reset();
+        TickFlightScene(m_flight, boxes, m_canvas);
+    }
     const QSignalBlocker block(m_streamlinesCheckBox);
     m_streamlinesCheckBox->setChecked(boxes.StreamlinesChecked);
     m_streamlinesCheckBox->setEnabled(boxes.StreamlinesEnabled);
@@ -241,6 +255,13 @@ void FlightWindow::paintEvent(QPaintEvent* event)
     const QImage& image = m_canvas.image();
     for (const QRect& r : event->region())
         painter.drawImage(r, image, r);
+    // The dots stay one logical pixel; the wedge, the lines and the caption
+    // are drawn again at the screen's resolution over their own pixels.
+    if (m_sharpScene && devicePixelRatioF() > 1.0) {
+        painter.setClipRegion(event->region());
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        m_sharpScene->PaintOver(painter, 1.0);
+    }
 }
 
 // A window that has just been shown is painted white before the first tick:

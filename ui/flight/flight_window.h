@@ -1,10 +1,11 @@
 // The particle-flight window "Полёт индивидуальных частиц". Its two 5 ms
 // timers run the particle tick and the scene tick, which draw into the
 // window's own image (the dots are erased by drawing them white; hidden
-// elements are drawn white); paintEvent only shows that image. To the right
-// of the wedge's apex the pointer becomes a cross-hair whose angle is shown
-// in the angle panel; releasing a button there makes it the main window's wedge
-// angle, recomputes, closes this window and reopens it on the new solution.
+// elements are drawn white); paintEvent only shows that image, and on a
+// screen with finer pixels (150 %, 200 %) the scene of the last tick drawn
+// again at the screen's resolution over it. To the right of the wedge's apex the pointer becomes a cross-hair whose
+// angle is shown in the angle panel; releasing a button there makes it the main window's wedge angle, recomputes,
+// closes this window and reopens it on the new solution.
 #pragma once
 
 #include "core/records.h"
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 class QScrollBar;
@@ -22,6 +25,7 @@ class QScrollBar;
 namespace lambrika {
 
 class ErrorReporter;
+class SvgCanvas;
 class MainWindowLink;
 class WindowActivation;
 
@@ -76,7 +80,8 @@ private:
     MainWindowLink& m_main;
     ErrorReporter& m_errors;
     RasterCanvas m_canvas;
-    TileMarks m_changes;  // what the ticks changed since the window showed the image
+    std::unique_ptr<SvgCanvas> m_sharpScene;  // the last scene tick, on a screen with finer pixels
+    TileMarks m_changes;                      // what the ticks changed since the window showed the image
     QTimer m_particleTimer;
     QTimer m_sceneTimer;
     // The screen's frame and the ticks' time since the changes were last

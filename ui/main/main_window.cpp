@@ -143,6 +143,7 @@ void MainWindow::BuildControls()
     bevel->setGeometry(632, 16, 213, 295);
 
     m_diagramView = new DiagramView([this]() -> const QImage& { return m_canvas.image(); },
+                                    [this](Canvas& canvas) { m_record.Redraw(canvas); },
                                     QSize(kDiagramWidth, kDiagramHeight), client);
     m_diagramView->setObjectName(QStringLiteral("diagramView"));
     m_diagramView->move(16, 16);
@@ -283,13 +284,13 @@ void MainWindow::apply()
         // What was drawn and found before the failing step shows.
         m_lastResult.Error = e.what();
         ShowResult(m_lastResult);
-        m_diagramView->update();
+        m_diagramView->pictureChanged();
         if (m_applyEnded)
             m_applyEnded(m_lastInputs, m_lastResult);
         throw;
     }
     ShowResult(m_lastResult);
-    m_diagramView->update();
+    m_diagramView->pictureChanged();
     RepaintAndReactivate();
     if (m_applyEnded)
         m_applyEnded(m_lastInputs, m_lastResult);
@@ -520,7 +521,10 @@ void MainWindow::print()
         throw UserError("Printing failed");
     const double scaleX = printer->logicalDpiX() / 96.0;
     const double scaleY = printer->logicalDpiY() / 96.0;
-    painter.drawPixmap(QRectF(0, 0, client.width() * scaleX, client.height() * scaleY), client, QRectF(client.rect()));
+    // The grab has the screen's device pixels; the page is laid out in its
+    // logical ones.
+    const QSizeF size = client.deviceIndependentSize();
+    painter.drawPixmap(QRectF(0, 0, size.width() * scaleX, size.height() * scaleY), client, QRectF(client.rect()));
     if (!painter.end())
         throw UserError("Printing failed");
 }

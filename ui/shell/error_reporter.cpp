@@ -1,11 +1,13 @@
 #include "ui/shell/error_reporter.h"
 
 #include "core/errors.h"
+#include "resources/pictures.h"
 #include "ui/shell/window_frames.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -29,6 +31,12 @@ void PrepareErrorBox(QMessageBox& box, const std::string& message)
     // windows it blocks ignoring every click with nothing to show why.
     box.setWindowModality(Qt::ApplicationModal);
     MakeCloseOnlyDialog(box);
+    // The toolkit's icon comes at one device pixel per logical pixel only; a
+    // finer screen gets the program's drawing of it, the box still critical.
+    if (const double ratio = box.devicePixelRatioF(); ratio > 1.0) {
+        if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            icon->setPixmap(ErrorIcon(ratio));
+    }
     // A message box sizes itself to its text and ignores a minimum width; a
     // spacer across its grid keeps it wide. Title bars use a bold face.
     QFont bold = box.font();

@@ -395,15 +395,15 @@ void MainWindow::showTheoryWindow()
 // open.
 void MainWindow::showAirfoilWindow()
 {
-    if (m_windows.Airfoil)
-        ShowWindow(m_windows.Airfoil);
+    if (Windows().Airfoil)
+        ShowWindow(Windows().Airfoil);
 }
 
 // "Задания": the window of sets of variants for a class.
 void MainWindow::showVariantsWindow()
 {
-    if (m_windows.Variants)
-        ShowWindow(m_windows.Variants);
+    if (Windows().Variants)
+        ShowWindow(Windows().Variants);
 }
 
 void MainWindow::saveBitmap()
@@ -554,10 +554,10 @@ void MainWindow::showProblem(std::int32_t soundSpeed, double gamma, std::int32_t
     // inputs, then Apply.
     m_flow.SoundSpeed = soundSpeed;
     m_flow.Gamma = gamma;
-    if (m_windows.SoundSpeedField)
-        m_windows.SoundSpeedField->setValue(soundSpeed);
-    if (m_windows.GammaField)
-        m_windows.GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
+    if (Windows().SoundSpeedField)
+        Windows().SoundSpeedField->setValue(soundSpeed);
+    if (Windows().GammaField)
+        Windows().GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
     m_wedgeAngleField->setValue(wedgeDegrees);
     if (speed < m_speedField->minValue())
         m_speedField->setMinValue(speed);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -126,6 +127,13 @@ AskFileName StandardFileDialog(QFileDialog::AcceptMode mode, const QString& filt
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, replacement == FileReplacement::Silent);
         dialog.setDefaultSuffix(defaultSuffix);
+        // A name typed without an extension takes the chosen type's: with
+        // "Рисунок SVG" chosen, "крыло" is saved as "крыло.svg".
+        if (!defaultSuffix.isEmpty())
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                             [&dialog, defaultSuffix](const QString& f) {
+                                 dialog.setDefaultSuffix(SuffixOfFilter(f, defaultSuffix));
+                             });
         ShowDetailsInRussian(dialog);
         if (!lastName->isEmpty())
             dialog.selectFile(*lastName);
@@ -137,6 +145,13 @@ AskFileName StandardFileDialog(QFileDialog::AcceptMode mode, const QString& filt
             return std::nullopt;
         return *lastName;
     };
+}
+
+QString SuffixOfFilter(const QString& filter, const QString& fallback)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\*\.([A-Za-z0-9]+)\b)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : fallback;
 }
 
 QString WithExtension(const QString& name, const QString& extension)

@@ -33,6 +33,10 @@ void ShowDetailsInRussian(QFileDialog& dialog);
 // A file size as the dialog shows it: "19 байт", "2 байта", "1,5 КБ".
 QString FileSizeText(qint64 bytes);
 
+// The extension of a dialog filter's first pattern ("Рисунок SVG (*.svg)" →
+// "svg"); `fallback` when it has none ("Все файлы (*)").
+QString SuffixOfFilter(const QString& filter, const QString& fallback);
+
 // The name with ".extension" added when its file name has no extension of
 // its own ("рис" → "рис.png"; "рис.png" and "рис.jpg" stay as they are).
 QString WithExtension(const QString& name, const QString& extension);

@@ -51,6 +51,21 @@ TEST(FileDialog, ExtensionAddedOnlyToANameWithoutOne)
         EXPECT_EQ(WithExtension(QString::fromUtf8(c.typed), "png"), QString::fromUtf8(c.written)) << c.typed;
 }
 
+// A name typed without an extension gets the chosen file type's.
+TEST(FileDialog, ChosenTypeGivesTheExtension)
+{
+    const struct {
+        const char *filter, *suffix;
+    } cases[] = {
+        {"Рисунок PNG (*.png)", "png"},
+        {"Рисунок SVG (*.svg)", "svg"},
+        {"Таблица CSV (*.csv *.txt)", "csv"},
+        {"Все файлы (*)", "png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SuffixOfFilter(QString::fromUtf8(c.filter), "png"), QString::fromUtf8(c.suffix)) << c.filter;
+}
+
 // The columns as the dialog's view reads them, with the system's locale
 // (and the default one) English.
 TEST(FileDialog, DetailsInRussianWhateverTheLocale)

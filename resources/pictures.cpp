@@ -13,6 +13,55 @@ namespace lambrika {
 
 namespace {
 
+// The pixel art, compiled in as well: read from the resources, each picture
+// would go through the image reader, which asks every image format plugin
+// of the system about the file first, before the main window is shown.
+namespace art {
+#include "resources/pictures/density_ratio.xpm"
+#include "resources/pictures/free_stream_speed.xpm"
+#include "resources/pictures/gamma.xpm"
+#include "resources/pictures/gamma_times_ten.xpm"
+#include "resources/pictures/max_wedge_angle.xpm"
+#include "resources/pictures/pressure_ratio.xpm"
+#include "resources/pictures/problem_sketch.xpm"
+#include "resources/pictures/program_icon.xpm"
+#include "resources/pictures/sound_speed.xpm"
+#include "resources/pictures/speed_ratio.xpm"
+#include "resources/pictures/temperature_ratio.xpm"
+#include "resources/pictures/wedge_angle.xpm"
+}  // namespace art
+
+const char* const* PixelArt(PictureId id)
+{
+    switch (id) {
+        case PictureId::ProblemSketch:
+            return art::problem_sketch;
+        case PictureId::DensityRatio:
+            return art::density_ratio;
+        case PictureId::PressureRatio:
+            return art::pressure_ratio;
+        case PictureId::SpeedRatio:
+            return art::speed_ratio;
+        case PictureId::TemperatureRatio:
+            return art::temperature_ratio;
+        case PictureId::SoundSpeed:
+            return art::sound_speed;
+        case PictureId::Gamma:
+            return art::gamma;
+        case PictureId::MaxWedgeAngle:
+            return art::max_wedge_angle;
+        case PictureId::WedgeAngle:
+            return art::wedge_angle;
+        case PictureId::FreeStreamSpeed:
+            return art::free_stream_speed;
+        case PictureId::GammaTimesTen:
+            return art::gamma_times_ten;
+        case PictureId::ProgramIcon:
+            return art::program_icon;
+    }
+    return nullptr;
+}
+
 QString ResourcePath(PictureId id)
 {
     const char* name = "";
@@ -77,7 +126,7 @@ QPixmap Drawn(const QString& svgPath, QSize size, double ratio, bool clear = fal
 QPixmap Picture(PictureId id, Backdrop backdrop)
 {
     const QString path = ResourcePath(id);
-    QPixmap pixmap(path + QStringLiteral(".xpm"));
+    QPixmap pixmap(PixelArt(id));
     // The pixel art is exact at 100 %; a finer screen gets the drawing.
     const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     if (ratio > 1.0)

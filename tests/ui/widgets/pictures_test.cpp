@@ -1,6 +1,7 @@
 #include "resources/pictures.h"
 
 #include <QImage>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,24 +14,25 @@ struct PictureCase {
     PictureId id;
     int width;
     int height;
+    const char* file;  // the pixel art among the resources
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 // The sizes the windows lay their pictures out for.
 const PictureCase kPictures[] = {
-    {"ProblemSketch", PictureId::ProblemSketch, 145, 65},
-    {"DensityRatio", PictureId::DensityRatio, 75, 50},
-    {"PressureRatio", PictureId::PressureRatio, 40, 50},
-    {"SpeedRatio", PictureId::SpeedRatio, 40, 50},
-    {"TemperatureRatio", PictureId::TemperatureRatio, 40, 50},
-    {"SoundSpeed", PictureId::SoundSpeed, 50, 50},
-    {"Gamma", PictureId::Gamma, 25, 25},
-    {"MaxWedgeAngle", PictureId::MaxWedgeAngle, 25, 25},
-    {"WedgeAngle", PictureId::WedgeAngle, 20, 20},
-    {"FreeStreamSpeed", PictureId::FreeStreamSpeed, 20, 20},
-    {"GammaTimesTen", PictureId::GammaTimesTen, 75, 50},
-    {"ProgramIcon", PictureId::ProgramIcon, 32, 32},
+    {"ProblemSketch", PictureId::ProblemSketch, 145, 65, "problem_sketch"},
+    {"DensityRatio", PictureId::DensityRatio, 75, 50, "density_ratio"},
+    {"PressureRatio", PictureId::PressureRatio, 40, 50, "pressure_ratio"},
+    {"SpeedRatio", PictureId::SpeedRatio, 40, 50, "speed_ratio"},
+    {"TemperatureRatio", PictureId::TemperatureRatio, 40, 50, "temperature_ratio"},
+    {"SoundSpeed", PictureId::SoundSpeed, 50, 50, "sound_speed"},
+    {"Gamma", PictureId::Gamma, 25, 25, "gamma"},
+    {"MaxWedgeAngle", PictureId::MaxWedgeAngle, 25, 25, "max_wedge_angle"},
+    {"WedgeAngle", PictureId::WedgeAngle, 20, 20, "wedge_angle"},
+    {"FreeStreamSpeed", PictureId::FreeStreamSpeed, 20, 20, "free_stream_speed"},
+    {"GammaTimesTen", PictureId::GammaTimesTen, 75, 50, "gamma_times_ten"},
+    {"ProgramIcon", PictureId::ProgramIcon, 32, 32, "program_icon"},
 };
 
 struct Census {
@@ -70,6 +72,17 @@ TEST_P(Pictures, LoadAtTheirSizeWithDrawingOnWhite)
     // White is the background, so most of the picture; black is the drawing.
     EXPECT_GT(n.white, image.width() * image.height() / 2);
     EXPECT_GT(n.black, 20);
+}
+
+// The pictures are compiled in apart from the resource files they are
+// edited in; each must still be its own file, pixel for pixel.
+TEST_P(Pictures, AreTheirPixelArtFile)
+{
+    const PictureCase& c = GetParam();
+    const QImage art(QStringLiteral(":/lambrika/pictures/%1.xpm").arg(QLatin1String(c.file)));
+    ASSERT_FALSE(art.isNull());
+    const QImage shown = Picture(c.id).toImage();
+    EXPECT_EQ(shown, art.convertToFormat(shown.format()));
 }
 
 TEST_P(Pictures, ClearBackdropHidesOnlyTheWhite)

@@ -11,60 +11,13 @@
 set -u
 program=$(realpath "${1:-build/app/lambrika}")
 shot=${2:-}
-for tool in Xvfb openbox xprop xwininfo xdotool xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/desktop_session.sh"
+require_tools Xvfb openbox xprop xwininfo xdotool xdpyinfo
 
-work=$(mktemp -d)
-failures=0
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_screen 1366x768 || exit 1
 
-check() {  # check DESCRIPTION COMMAND...: the command succeeds, at the latest after 5 s
-    local what=$1; shift
-    for _ in $(seq 25); do
-        "$@" >/dev/null 2>&1 && { echo "ok    $what"; return; }
-        sleep 0.2
-    done
-    echo "FAIL  $what"
-    failures=$((failures + 1))
-}
-
-Xvfb -displayfd 4 -screen 0 1366x768x24 -nolisten tcp 4>"$work/display" >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL  Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for attempt in 1 2; do
-    openbox >"$work/openbox-$attempt.txt" 2>&1 & pids+=($!)
-    for _ in $(seq 150); do wm_running && break; sleep 0.1; done
-    wm_running && break
-done
-wm_running || { echo "FAIL  openbox did not start"; exit 1; }
-
-visible_window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-frame_of() { xwininfo -id "$1" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
-geometry() {  # x y width height of a window, absolute
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                             /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
-}
 on_screen() {  # the window's rectangle lies within 1366 x 768
-    local x y w h; read -r x y w h <<<"$(geometry "$1")"
+    local x y w h; read -r x y w h <<<"$(geometry_of "$1")"
     [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1366 ] && [ $((y + h)) -le 768 ]
 }
 at_fixed_size() {  # shown at the minimum = maximum size it asks for
@@ -72,7 +25,7 @@ at_fixed_size() {  # shown at the minimum = maximum size it asks for
     hints=$(xprop -id "$1" WM_NORMAL_HINTS)
     min=$(sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<<"$hints")
     max=$(sed -n 's/.*maximum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<<"$hints")
-    read -r x y w h <<<"$(geometry "$1")"
+    read -r x y w h <<<"$(geometry_of "$1")"
     [ -n "$min" ] && [ "$min" = "$max" ] && [ "$min" = "${w}x${h}" ]
 }
 
@@ -86,7 +39,7 @@ xdotool key Return; sleep 0.5
 airfoil=$(visible_window '^Ромбовидный профиль$') || { echo "FAIL  \"Профиль\" opened no window"; exit 1; }
 sleep 0.5
 check "airfoil window: shown at its own fixed size, nothing shrunk" at_fixed_size "$airfoil"
-check "airfoil window: its frame lies on a 1366 x 768 screen ($(geometry "$(frame_of "$airfoil")"))" \
+check "airfoil window: its frame lies on a 1366 x 768 screen ($(geometry_of "$(frame_of "$airfoil")"))" \
     on_screen "$(frame_of "$airfoil")"
 if [ -n "$shot" ] && command -v import >/dev/null; then
     sleep 0.5

@@ -10,68 +10,14 @@
 # Exit status 0 when every check holds, 1 otherwise, 77 when a tool is missing.
 set -u
 program=$(realpath "${1:-build/app/lambrika}")
-for tool in Xvfb openbox xprop xwininfo xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/desktop_session.sh"
+require_tools Xvfb openbox xprop xwininfo xdotool import convert
 
-work=$(mktemp -d)
-failures=0
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-check() {  # check DESCRIPTION COMMAND...: the command succeeds, at the latest after 5 s
-    local what=$1; shift
-    for _ in $(seq 25); do
-        "$@" >/dev/null 2>&1 && { echo "ok    $what"; return; }
-        sleep 0.2
-    done
-    echo "FAIL  $what"
-    failures=$((failures + 1))
-}
-
-# A display of our own: Xvfb picks a free number itself and writes it to
-# the pipe, so two runs at once never share one (a lock file left by a
-# killed run does not matter either).
-displayfile="$work/display"
-Xvfb -displayfd 4 -screen 0 1920x1200x24 -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-[ -s "$displayfile" ] || { echo "FAIL  Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$displayfile")
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-# The window manager; every check below depends on it, so the test stops at
-# once when it does not come up (a busy machine may need a second start).
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for attempt in 1 2; do
-    openbox >"$work/openbox-$attempt.txt" 2>&1 & pids+=($!)
-    for _ in $(seq 150); do wm_running && break; sleep 0.1; done
-    wm_running && break
-done
-wm_running || { echo "FAIL  openbox did not start"; cat "$work"/openbox-*.txt; exit 1; }
+# A screen of our own; every check below depends on it, so the test stops at
+# once when it does not come up.
+start_screen 1920x1200 || { openbox_log; exit 1; }
 
 # --- helpers over the window system --------------------------------------
-visible_window() {  # the visible window whose title matches the regex, waiting for it
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-gone() {  # true once no visible window's title matches the regex
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-frame_of() { xwininfo -id "$1" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
 corner() {  # the absolute top-left corner of a window, as x,y
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'
 }

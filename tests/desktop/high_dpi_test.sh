@@ -10,52 +10,19 @@
 # Exit status 0 when every check holds, 1 otherwise, 77 when a tool is missing.
 set -u
 program=$(realpath "${1:-build/app/lambrika}")
-for tool in Xvfb openbox xprop xwininfo xdotool import convert compare; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/desktop_session.sh"
+require_tools Xvfb openbox xprop xwininfo xdotool import convert compare
 
-work=$(mktemp -d)
 shots=${2:-$work}
 mkdir -p "$shots"
-failures=0
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 verdict() {  # verdict DESCRIPTION COMMAND...: the command succeeds now
     local what=$1; shift
     if "$@" >/dev/null 2>&1; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
 }
 
-# A display of our own, as the desktop test starts it.
-displayfile="$work/display"
-Xvfb -displayfd 4 -screen 0 2560x1600x24 -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-[ -s "$displayfile" ] || { echo "FAIL  Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$displayfile")
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_screen 2560x1600 || { openbox_log; exit 1; }
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for attempt in 1 2; do
-    openbox >"$work/openbox-$attempt.txt" 2>&1 & pids+=($!)
-    for _ in $(seq 150); do wm_running && break; sleep 0.1; done
-    wm_running && break
-done
-wm_running || { echo "FAIL  openbox did not start"; cat "$work"/openbox-*.txt; exit 1; }
-
-visible_window() {  # the visible window whose title matches the regex, waiting for it
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 width_of() { xwininfo -id "$1" | awk '/Width:/ {print $NF}'; }
 # Pixels of a picture file that differ from the top-left pixel of their 2 x 2
 # block: none in a picture blown up pixel by pixel to twice its size.

@@ -11,51 +11,9 @@
 # Exit status 0 when every check holds, 1 otherwise, 77 when a tool is missing.
 set -u
 program=$(realpath "${1:-build/app/lambrika}")
-for tool in Xvfb openbox xprop xwininfo xdotool; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/desktop_session.sh"
+require_tools Xvfb openbox xprop xwininfo xdotool
 
-work=$(mktemp -d)
-failures=0
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-check() {  # check DESCRIPTION COMMAND...: the command succeeds, at the latest after 5 s
-    local what=$1; shift
-    for _ in $(seq 25); do
-        "$@" >/dev/null 2>&1 && { echo "ok    $what"; return; }
-        sleep 0.2
-    done
-    echo "FAIL  $what"
-    failures=$((failures + 1))
-}
-
-visible_window() {  # the visible window whose title matches the regex, waiting for it
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-frame_of() { xwininfo -id "$1" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
-geometry_of() {  # x y width height of a window, absolute
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                              /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
-}
 inside() {  # inside X Y W H SCREEN_W SCREEN_H
     [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ $(($1 + $3)) -le "$5" ] && [ $(($2 + $4)) -le "$6" ]
 }
@@ -68,19 +26,7 @@ open_theory() {  # "Теория", the fourth item of the main window's menu bar
 # run WIDTH HEIGHT SCALE EXPECT_BESIDE
 run() {
     local width=$1 height=$2 scale=$3 beside=$4 name="${1}x${2} at ${3}"
-    local displayfile="$work/display-$width-$scale"
-    Xvfb -displayfd 4 -screen 0 "${width}x${height}x24" -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 & pids+=($!)
-    for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-    [ -s "$displayfile" ] || { echo "FAIL  $name: Xvfb did not start"; failures=$((failures + 1)); return; }
-    export DISPLAY=:$(head -n 1 "$displayfile")
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    for _ in 1 2; do
-        openbox >/dev/null 2>&1 & pids+=($!)
-        for _ in $(seq 150); do wm_running && break; sleep 0.1; done
-        wm_running && break
-    done
-    wm_running || { echo "FAIL  $name: openbox did not start"; failures=$((failures + 1)); return; }
+    start_screen "${width}x${height}" "$name" || { failures=$((failures + 1)); return; }
 
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale LANG=C.UTF-8 "$program" >"$work/out.txt" 2>&1 & local app=$!
     pids+=($app)

@@ -1,7 +1,9 @@
-// Ламбрика: start-up. The application title, then the windows in their
-// order (the main window first, showing the default solution), then the
-// event loop until the main window closes. A parameter file named on the
-// command line is opened from the running loop.
+// Ламбрика: start-up. The application object, with the fonts prepared on a
+// second thread meanwhile, then the program: the application title, the
+// windows in their order (the main window first, showing the default
+// solution), then the event loop until the main window closes. A parameter
+// file named on the command line is opened from the running loop.
+#include "app/application_start.h"
 #include "app/command_line.h"
 #include "app/program.h"
 
@@ -11,7 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication qapp(argc, argv);
+    lambrika::ApplicationStart start(argc, argv);
     lambrika::Program program;
     lambrika::OpenFromCommandLine(QApplication::arguments(), program.app().mainWindow(), program.errors(), std::cerr);
     return QApplication::exec();

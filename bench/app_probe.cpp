@@ -11,6 +11,7 @@
 // them but without the event loop and the repaints.
 // Run it under a display, e.g.: xvfb-run -a ./build/bench/app_probe
 #include "app/application.h"
+#include "app/application_start.h"
 #include "bench/flight_on_window_image.h"
 #include "ui/dialogs/settings_window.h"
 #include "flight/flight_scene.h"
@@ -36,6 +37,7 @@
 #include <ctime>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <vector>
 #include <thread>
 #include <sys/resource.h>
@@ -151,7 +153,14 @@ constexpr QSize kMainClientSize(862, 511);
 // the same size; says "shown" once its window is exposed, then ends.
 int ShowOneWindow(int argc, char** argv, bool program)
 {
-    QApplication qapp(argc, argv);
+    // The program's application object is made as main() makes it, with the
+    // fonts prepared beside it; the empty window has the bare one.
+    std::optional<lambrika::ApplicationStart> start;
+    std::optional<QApplication> bare;
+    if (program)
+        start.emplace(argc, argv);
+    else
+        bare.emplace(argc, argv);
     std::unique_ptr<lambrika::Program> lambrika;
     QMainWindow empty;
     QWidget* window = &empty;

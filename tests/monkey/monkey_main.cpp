@@ -6,6 +6,7 @@
 // abort, or an event loop that stood still for more than 2 s. The last line
 // of a run without a fault is "N events, no fault". With LAMBRIKA_MONKEY_ECHO
 // set, every action is written to standard error as it begins.
+#include "app/application_start.h"
 #include "app/program.h"
 #include "tests/monkey/action_log.h"
 #include "tests/monkey/scratch_folder.h"
@@ -155,7 +156,7 @@ int main(int argc, char** argv)
 
     for (;;) {
         watchdog.Expect(10s, "the start-up of the program");
-        QApplication qapp(argc, argv);
+        lambrika::ApplicationStart start(argc, argv);
         lambrika::Program program;
         Session session(program.app(), run);
         session.Start();

@@ -9,6 +9,8 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6svg6
   qt6-charts-dev libqt6opengl6-dev
   qt6-base-private-dev
+  # read at start-up on a second thread (app/application_start.h)
+  libfontconfig-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth

@@ -554,10 +554,7 @@ void MainWindow::showProblem(std::int32_t soundSpeed, double gamma, std::int32_t
     // inputs, then Apply.
     m_flow.SoundSpeed = soundSpeed;
     m_flow.Gamma = gamma;
-    if (Windows().SoundSpeedField)
-        Windows().SoundSpeedField->setValue(soundSpeed);
-    if (Windows().GammaField)
-        Windows().GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
+    ShowSoundSpeedAndGamma();
     m_wedgeAngleField->setValue(wedgeDegrees);
     if (speed < m_speedField->minValue())
         m_speedField->setMinValue(speed);

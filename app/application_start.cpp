@@ -10,7 +10,7 @@ ApplicationStart::ApplicationStart(int& argc, char** argv) : ApplicationStart(ar
 
 ApplicationStart::ApplicationStart(int& argc, char** argv, std::function<void()> thenOnTheSecondThread)
     : m_then(std::move(thenOnTheSecondThread)),
-      m_warmUp([this](std::stop_token stop) { warmUp(stop); }),
+      m_warmUp([this](const std::stop_token& stop) { warmUp(stop); }),
       m_application(argc, argv)
 {
     std::unique_lock lock(m_mutex);
@@ -29,7 +29,7 @@ ApplicationStart::~ApplicationStart()
     m_warmUp.join();
 }
 
-void ApplicationStart::warmUp(std::stop_token stop)
+void ApplicationStart::warmUp(const std::stop_token& stop)
 {
     // Fails only where fontconfig finds no configuration at all; the toolkit
     // then meets the same failure itself.

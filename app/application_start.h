@@ -46,7 +46,7 @@ public:
     QApplication& application() { return m_application; }
 
 private:
-    void warmUp(std::stop_token stop);
+    void warmUp(const std::stop_token& stop);
 
     std::function<void()> m_then;
     std::mutex m_mutex;

@@ -2,10 +2,11 @@
 // incidence, the CSV of a sweep over incidences, and the arguments refused.
 // The values are those of the independent 50-digit script beside the core's
 // tests (tests/core/airfoil_reference.py).
+#include "tests/cli/run_solver.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,31 +18,13 @@
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// args as a shell reads them.
-Result RunSolver(const std::string& args)
-{
-    QProcess solver;
-    solver.start(QStringLiteral("/bin/sh"),
-                 {QStringLiteral("-c"), QString::fromStdString(std::string(LAMBRIKA_SOLVE_PATH) + " " + args)});
-    Result r;
-    if (!solver.waitForFinished(60000) || solver.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.status = solver.exitCode();
-    r.out = solver.readAllStandardOutput().toStdString();
-    r.err = solver.readAllStandardError().toStdString();
-    return r;
-}
+using lambrika::test_support::RunSolverInShell;
+using lambrika::test_support::SolverResult;
 
 // The one line of JSON a successful run prints.
 QJsonObject Report(const std::string& args)
 {
-    const Result r = RunSolver(args);
+    const SolverResult r = RunSolverInShell(args);
     EXPECT_EQ(r.status, 0) << args << "\n" << r.err;
     EXPECT_EQ(r.err, "") << args;
     EXPECT_TRUE(!r.out.empty() && r.out.find('\n') == r.out.size() - 1) << "one line: " << r.out;
@@ -276,7 +259,7 @@ double CsvValue(std::string text)
 // exactly with the separator given.
 TEST(SolveAirfoilSweep, RowsMatchTheReportOfEachIncidence)
 {
-    const Result r = RunSolver("--speed 1700 --angle 5 --sweep-incidence -1:1:0.5 --decimal-separator ,");
+    const SolverResult r = RunSolverInShell("--speed 1700 --angle 5 --sweep-incidence -1:1:0.5 --decimal-separator ,");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 6u) << r.out;
@@ -308,14 +291,14 @@ TEST(SolveAirfoilSweep, RowsMatchTheReportOfEachIncidence)
 // incidences are written as typed, not as their sums of steps.
 TEST(SolveAirfoilSweep, DecimalStepsReachTheEndAndPrintShort)
 {
-    const Result r = RunSolver("--sweep-incidence=0:0.3:0.1");
+    const SolverResult r = RunSolverInShell("--sweep-incidence=0:0.3:0.1");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> alphas;
     for (const std::string& line : Lines(r.out))
         alphas.push_back(Fields(line, ',')[0]);
     EXPECT_EQ(alphas, (std::vector<std::string>{"alpha_deg", "0", "0.1", "0.2", "0.3"}));
 
-    const Result wide = RunSolver("--speed 1700 --angle 5 --sweep-incidence -30:30:0.1");
+    const SolverResult wide = RunSolverInShell("--speed 1700 --angle 5 --sweep-incidence -30:30:0.1");
     ASSERT_EQ(wide.status, 0) << wide.err;
     const std::vector<std::string> lines = Lines(wide.out);
     ASSERT_EQ(lines.size(), 602u);
@@ -329,7 +312,7 @@ TEST(SolveAirfoilSweep, DecimalStepsReachTheEndAndPrintShort)
 // reason; the other fields stay empty.
 TEST(SolveAirfoilSweep, RowsWithoutAnAnswerGiveTheReason)
 {
-    const Result r = RunSolver("--sweep-incidence 2:3:1");
+    const SolverResult r = RunSolverInShell("--sweep-incidence 2:3:1");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 3u) << r.out;
@@ -362,7 +345,7 @@ TEST(SolveAirfoilSweep, BadArgumentsExitWithTwo)
          "--sweep-angle, --airfoil and --sweep-incidence each print a report of their own: give one"},
     };
     for (const auto& c : cases) {
-        const Result r = RunSolver(c.args);
+        const SolverResult r = RunSolverInShell(c.args);
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_EQ(r.err, std::string("lambrika-solve: ") + c.message + "\n") << c.args;
@@ -373,7 +356,7 @@ TEST(SolveAirfoilSweep, BadArgumentsExitWithTwo)
     for (const char* report : {"--airfoil 1", "--sweep-incidence 0:1:1"})
         for (const char* option : {"--bmp", "--png", "--svg", "--save"}) {
             const QString file = dir.filePath("x");
-            const Result r = RunSolver(std::string(report) + " " + option + " " + file.toStdString());
+            const SolverResult r = RunSolverInShell(std::string(report) + " " + option + " " + file.toStdString());
             EXPECT_EQ(r.status, 2) << report << " " << option;
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(r.err, "lambrika-solve: " + std::string(report).substr(0, std::string(report).find(' ')) +

@@ -1,12 +1,13 @@
 // The command-line solver as a user runs it: its JSON, its picture files and
 // its exit codes.
+#include "tests/cli/run_solver.h"
+
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -27,29 +28,11 @@ void PrintTo(const QJsonValue& value, std::ostream* out)
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;  // standard output
-    std::string err;  // standard error
-};
-
-// args as a shell reads them.
-Result RunSolver(const std::string& args)
-{
-    QProcess solver;
-    solver.start(QStringLiteral("/bin/sh"),
-                 {QStringLiteral("-c"), QString::fromStdString(std::string(LAMBRIKA_SOLVE_PATH) + " " + args)});
-    Result r;
-    if (!solver.waitForFinished(60000) || solver.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.status = solver.exitCode();
-    r.out = solver.readAllStandardOutput().toStdString();
-    r.err = solver.readAllStandardError().toStdString();
-    return r;
-}
+using lambrika::test_support::RunSolverInShell;
+using lambrika::test_support::SolverResult;
 
 // The report on standard output: one line of valid JSON holding one object.
-QJsonObject Report(const Result& r)
+QJsonObject Report(const SolverResult& r)
 {
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
@@ -129,7 +112,7 @@ void ExpectShortestNumbers(const std::string& json)
 
 TEST(SolveCli, DefaultProblemAsJson)
 {
-    const Result r = RunSolver("--decimal-separator ,");
+    const SolverResult r = RunSolverInShell("--decimal-separator ,");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const QJsonObject report = Report(r);
@@ -166,11 +149,11 @@ TEST(SolveCli, DefaultProblemAsJson)
 TEST(SolveCli, NumbersAreWrittenShortAndExact)
 {
     for (const char* args : {"", "--angle 30", "--angle 10 --gamma 1.37 --sound-speed 331.5", "--sound-speed 1e-300"}) {
-        const Result r = RunSolver(args);
+        const SolverResult r = RunSolverInShell(args);
         ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
         ExpectShortestNumbers(r.out);
     }
-    const Result r = RunSolver("");
+    const SolverResult r = RunSolverInShell("");
     for (const char* part :
          {"\"Gamma\":1.4,", "\"SoundSpeed\":340,", "\"PointAx\":254,", "\"PolarEndX\":730}", "\"PointCx\":460,",
           "\"FreeStreamSpeed\":680,", "\"DetachedScans\":0,", "\"Mach\":2,", "\"MachAngleDeg\":30,"})
@@ -183,7 +166,7 @@ TEST(SolveCli, NumbersAreWrittenShortAndExact)
 // null, and the JSON stays valid.
 TEST(SolveCli, ValuesBeyondTheDoubleRangeAreNull)
 {
-    const Result r = RunSolver("--sound-speed 1e-300");
+    const SolverResult r = RunSolverInShell("--sound-speed 1e-300");
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonObject report = Report(r);
     EXPECT_DOUBLE_EQ(Number(report, "Exact/Mach"), 6.8e302) << "a finite M1, written as it is";
@@ -195,13 +178,13 @@ TEST(SolveCli, ValuesBeyondTheDoubleRangeAreNull)
     EXPECT_NEAR(Number(report, "Exact/Weak/DensityRatio"), 6, 1e-14) << "(gamma + 1) / (gamma - 1)";
     EXPECT_EQ(At(report, "Error"), "Invalid floating point operation");
 
-    const Result beyond = RunSolver("--speed=2000000000 --sound-speed=1e-300 --angle=5");
+    const SolverResult beyond = RunSolverInShell("--speed=2000000000 --sound-speed=1e-300 --angle=5");
     ASSERT_EQ(beyond.status, 0) << beyond.err;
     const QJsonObject far = Report(beyond);
     EXPECT_TRUE(At(far, "Exact/Mach").isNull()) << beyond.out;
     EXPECT_TRUE(At(far, "Exact/Weak/PressureRatio").isNull());
     EXPECT_TRUE(At(far, "Exact/Weak/ShockAngleDeg").isDouble());
-    for (const Result& run : {r, beyond})
+    for (const SolverResult& run : {r, beyond})
         for (const char* word : {"inf", "nan", "Inf", "NaN"})
             EXPECT_EQ(run.out.find(word), std::string::npos) << word << "\n" << run.out;
 }
@@ -209,16 +192,17 @@ TEST(SolveCli, ValuesBeyondTheDoubleRangeAreNull)
 // --name=value as --name value.
 TEST(SolveCli, ValueAfterAnEqualsSign)
 {
-    const QJsonObject joined = Report(RunSolver("--speed=1000 --angle=40 --decimal-separator=,"));
-    EXPECT_EQ(joined, Report(RunSolver("--speed 1000 --angle 40 --decimal-separator ,")));
+    const QJsonObject joined = Report(RunSolverInShell("--speed=1000 --angle=40 --decimal-separator=,"));
+    EXPECT_EQ(joined, Report(RunSolverInShell("--speed 1000 --angle 40 --decimal-separator ,")));
     EXPECT_EQ(At(joined, "FlowSolution/FreeStreamSpeed"), 1000);
     EXPECT_EQ(At(joined, "Captions/Gamma"), "1,4");
-    EXPECT_EQ(Report(RunSolver("--speed=680")), Report(RunSolver("")));
+    EXPECT_EQ(Report(RunSolverInShell("--speed=680")), Report(RunSolverInShell("")));
 }
 
 TEST(SolveCli, DetachedShockAndOptions)
 {
-    const Result r = RunSolver("--angle 30 --speed 680 --sound-speed 340 --gamma 1.4 --decimal-separator .");
+    const SolverResult r =
+        RunSolverInShell("--angle 30 --speed 680 --sound-speed 340 --gamma 1.4 --decimal-separator .");
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonObject report = Report(r);
     EXPECT_EQ(At(report, "FlowSolution/BowRadius"), 21);
@@ -232,7 +216,7 @@ TEST(SolveCli, DetachedShockAndOptions)
 
 TEST(SolveCli, FloatingPointStopIsReportedInTheJson)
 {
-    const Result r = RunSolver("--sound-speed 0");
+    const SolverResult r = RunSolverInShell("--sound-speed 0");
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonObject report = Report(r);
     EXPECT_EQ(At(report, "Error"), "Floating point division by zero") << r.out;
@@ -257,13 +241,13 @@ TEST(SolveCli, BadArgumentsExitWithTwo)
         {"extra", "unknown argument: extra"},
     };
     for (const auto& c : cases) {
-        const Result r = RunSolver(c.args);
+        const SolverResult r = RunSolverInShell(c.args);
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out << r.err;
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_EQ(r.err, std::string("lambrika-solve: ") + c.message + "\n") << c.args;
     }
     for (const char* args : {"--help", "-h"}) {
-        const Result help = RunSolver(args);
+        const SolverResult help = RunSolverInShell(args);
         EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.out.rfind("usage: lambrika-solve [--sound-speed A] [--gamma G] [--speed V1] [--angle CHI]\n", 0),
                   0u)
@@ -275,7 +259,7 @@ TEST(SolveCli, WritesTheDiagramAsBitmap)
 {
     QTemporaryDir dir;
     const QString name = dir.filePath("d.bmp");
-    const Result r = RunSolver("--bmp " + name.toStdString());
+    const SolverResult r = RunSolverInShell("--bmp " + name.toStdString());
     ASSERT_EQ(r.status, 0) << r.err;
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -296,7 +280,7 @@ TEST(SolveCli, WritesTheDiagramAsBitmap)
     EXPECT_GT(green, 500) << "the polar";
 
     const QString flat = dir.filePath("flat.bmp");
-    ASSERT_EQ(RunSolver("--angle 0 --bmp " + flat.toStdString()).status, 0);
+    ASSERT_EQ(RunSolverInShell("--angle 0 --bmp " + flat.toStdString()).status, 0);
     QImage plate(flat, "BMP");
     for (int y = 0; y < plate.height(); ++y)
         for (int x = 0; x < plate.width(); ++x)
@@ -308,7 +292,7 @@ TEST(SolveCli, ExtremeInputsStillWriteABitmap)
     QTemporaryDir dir;
     for (const char* args : {"--angle 90", "--angle 180", "--speed 1000000", "--speed 1000000 --angle 90"}) {
         const QString name = dir.filePath("x.bmp");
-        const Result r = RunSolver(std::string(args) + " --bmp " + name.toStdString());
+        const SolverResult r = RunSolverInShell(std::string(args) + " --bmp " + name.toStdString());
         EXPECT_EQ(r.status, 0) << args << "\n" << r.err;
         EXPECT_EQ(QImage(name, "BMP").size(), QSize(609, 449)) << args;
     }
@@ -316,7 +300,7 @@ TEST(SolveCli, ExtremeInputsStillWriteABitmap)
 
 TEST(SolveCli, UnwritableBitmapExitsWithOne)
 {
-    const Result r = RunSolver("--bmp /nonexistent-folder/d.bmp");
+    const SolverResult r = RunSolverInShell("--bmp /nonexistent-folder/d.bmp");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Cannot create file /nonexistent-folder/d.bmp"), std::string::npos) << r.err;
     EXPECT_EQ(At(Report(r), "FlowSolution/PointCx"), 460) << "the solution is still printed";
@@ -329,8 +313,8 @@ TEST(SolveCli, WritesTheDiagramAsPngAndSvg)
     const std::string png = dir.filePath("d.png").toStdString();
     const std::string svg = dir.filePath("d.svg").toStdString();
     for (const char* angle : {"20", "30"}) {
-        const Result r =
-            RunSolver(std::string("--angle ") + angle + " --bmp " + bmp + " --png " + png + " --svg " + svg);
+        const SolverResult r =
+            RunSolverInShell(std::string("--angle ") + angle + " --bmp " + bmp + " --png " + png + " --svg " + svg);
         ASSERT_EQ(r.status, 0) << r.err;
         const QImage bitmap = QImage(QString::fromStdString(bmp), "BMP").convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(bitmap.size(), QSize(609, 449));
@@ -352,7 +336,7 @@ TEST(SolveCli, WritesTheDiagramAsPngAndSvg)
 
     // Without a bitmap option the SVG is drawn all the same.
     const std::string alone = dir.filePath("alone.svg").toStdString();
-    ASSERT_EQ(RunSolver("--svg " + alone).status, 0);
+    ASSERT_EQ(RunSolverInShell("--svg " + alone).status, 0);
     QFile file(QString::fromStdString(alone));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_NE(file.readAll().indexOf("53 град"), -1);
@@ -361,7 +345,7 @@ TEST(SolveCli, WritesTheDiagramAsPngAndSvg)
 TEST(SolveCli, UnwritablePngOrSvgExitsWithOne)
 {
     for (const char* option : {"--png", "--svg"}) {
-        const Result r = RunSolver(std::string(option) + " /nonexistent-folder/d");
+        const SolverResult r = RunSolverInShell(std::string(option) + " /nonexistent-folder/d");
         EXPECT_EQ(r.status, 1) << option;
         EXPECT_NE(r.err.find("Cannot create file /nonexistent-folder/d\n"), std::string::npos) << r.err;
         EXPECT_EQ(At(Report(r), "FlowSolution/PointCx"), 460) << "the solution is still printed";
@@ -382,7 +366,7 @@ TEST(SolveCli, OpensAndSavesParameterFiles)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("340\r\n137\r\n300\r\n200\r\n");
     }
-    const Result r = RunSolver("--open " + opened.toStdString() + " --save " + saved.toStdString());
+    const SolverResult r = RunSolverInShell("--open " + opened.toStdString() + " --save " + saved.toStdString());
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonObject report = Report(r);
     EXPECT_EQ(At(report, "FlowSolution/FreeStreamSpeed"), 365) << "V1 clamped into the input's limits";
@@ -397,7 +381,7 @@ TEST(SolveCli, OpensAndSavesParameterFiles)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("340\r\n1,4\r\n");
     }
-    const Result failed = RunSolver("--open " + bad.toStdString());
+    const SolverResult failed = RunSolverInShell("--open " + bad.toStdString());
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("Invalid numeric input."), std::string::npos) << failed.err;
     EXPECT_EQ(failed.out, "");
@@ -446,7 +430,7 @@ double Number(std::string text)  // a CSV field
 
 TEST(SolveCliExact, AttachedAndDetachedShockInTheJson)
 {
-    const Result r = RunSolver("--angle 10");
+    const SolverResult r = RunSolverInShell("--angle 10");
     ASSERT_EQ(r.status, 0) << r.err;
     const QJsonObject report = Report(r);
     EXPECT_TRUE(At(report, "Error").isNull());
@@ -472,7 +456,7 @@ TEST(SolveCliExact, AttachedAndDetachedShockInTheJson)
     EXPECT_EQ(At(report, "Exact/Weak").toObject().keys(), jump);
     EXPECT_EQ(At(report, "Exact/Strong").toObject().keys(), jump);
 
-    const QJsonObject d = Report(RunSolver("--angle 30"));
+    const QJsonObject d = Report(RunSolverInShell("--angle 30"));
     EXPECT_EQ(At(d, "Exact/Detached"), true);
     EXPECT_TRUE(At(d, "Exact/Weak").isNull());
     EXPECT_TRUE(At(d, "Exact/Strong").isNull());
@@ -496,7 +480,7 @@ TEST(SolveCliExact, NoExactAnswerGivesTheReason)
          "Поток не сверхзвуковой: M = 0,882 не больше 1, косой скачок не образуется"},
     };
     for (const auto& c : cases) {
-        const Result r = RunSolver(c.args);
+        const SolverResult r = RunSolverInShell(c.args);
         EXPECT_EQ(r.status, 0) << c.args;
         const QJsonObject report = Report(r);
         if (c.error) {
@@ -509,7 +493,7 @@ TEST(SolveCliExact, NoExactAnswerGivesTheReason)
 
 TEST(SolveCliExact, SweepPrintsOneCsvRowPerAngle)
 {
-    const Result r = RunSolver("--sweep-angle 0:30:10 --decimal-separator ,");
+    const SolverResult r = RunSolverInShell("--sweep-angle 0:30:10 --decimal-separator ,");
     ASSERT_EQ(r.status, 0) << r.out;
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 5u) << r.out;
@@ -547,7 +531,7 @@ TEST(SolveCliExact, SweepPrintsOneCsvRowPerAngle)
     EXPECT_EQ(rows[3][6], "");
     EXPECT_EQ(rows[3][19], "true");
 
-    const Result period = RunSolver("--sweep-angle 20:20:1");
+    const SolverResult period = RunSolverInShell("--sweep-angle 20:20:1");
     ASSERT_EQ(Lines(period.out).size(), 2u) << period.out;
     EXPECT_EQ(period.out.rfind("chi_deg,graphical_beta_deg,", 0), 0u);
     EXPECT_EQ(Split(Lines(period.out)[1], ',')[2], "2.955");
@@ -555,7 +539,7 @@ TEST(SolveCliExact, SweepPrintsOneCsvRowPerAngle)
 
 TEST(SolveCliExact, SweepRowsCarryTheRunsError)
 {
-    const Result r = RunSolver("--sound-speed 0 --sweep-angle 5:5:1");
+    const SolverResult r = RunSolverInShell("--sound-speed 0 --sweep-angle 5:5:1");
     ASSERT_EQ(r.status, 0) << r.out;
     const std::vector<std::string> row = Split(Lines(r.out).at(1), ',');
     ASSERT_EQ(row.size(), 22u) << r.out;
@@ -568,7 +552,7 @@ TEST(SolveCliExact, BadSweepExitsWithTwo)
 {
     for (const char* args : {"--sweep-angle 10:0:1", "--sweep-angle 0:10:0", "--sweep-angle a:b:c",
                              "--sweep-angle 0:10", "--sweep-angle 0:10:1:2"}) {
-        const Result r = RunSolver(args);
+        const SolverResult r = RunSolverInShell(args);
         EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
         EXPECT_EQ(r.out, "") << args;
         EXPECT_EQ(r.err.rfind("lambrika-solve: --sweep-angle: ", 0), 0u) << r.err;
@@ -578,7 +562,8 @@ TEST(SolveCliExact, BadSweepExitsWithTwo)
     QTemporaryDir dir;
     for (const char* option : {"--bmp", "--png", "--svg", "--save"}) {
         const QString file = dir.filePath("x");
-        const Result r = RunSolver(std::string("--sweep-angle 0:10:5 ") + option + " " + file.toStdString());
+        const SolverResult r =
+            RunSolverInShell(std::string("--sweep-angle 0:10:5 ") + option + " " + file.toStdString());
         EXPECT_EQ(r.status, 2) << option << "\n" << r.out;
         EXPECT_EQ(r.out, "") << option;
         EXPECT_EQ(r.err,

@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/set_code.h"
 #include "diagram/variant_answers.h"
+#include "tests/cli/run_solver.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,24 +22,12 @@
 namespace lambrika {
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test_support::RunSolver;
+using test_support::SolverResult;
 
-Result RunSolver(const QStringList& args)
-{
-    QProcess solver;
-    solver.start(QStringLiteral(LAMBRIKA_SOLVE_PATH), args);
-    Result r;
-    if (!solver.waitForFinished(120000) || solver.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.status = solver.exitCode();
-    r.out = solver.readAllStandardOutput().toStdString();
-    r.err = solver.readAllStandardError().toStdString();
-    return r;
-}
+// Writing the worksheet and the answer key of a set takes longer than one
+// solve.
+constexpr std::chrono::minutes kSetTimeout{2};
 
 // The text of each page of a PDF, as pdftotext extracts it.
 std::vector<std::string> PdfPages(const QString& file)
@@ -77,10 +67,11 @@ protected:
 
 TEST_F(VariantsCli, WritesTheWorksheetTheKeyAndTheTableOfOneSet)
 {
-    const Result r = RunSolver(
+    const SolverResult r = RunSolver(
         {"--variants",  "6",           "--seed",       "4242",          "--angle-range", "8:20",       "--speed-range",
          "600:1400",    "--gamma",     "1.3",          "--sound-speed", "330",           "--title",    "Контрольная №3",
-         "--worksheet", Path("w.pdf"), "--answer-key", Path("k.pdf"),   "--answers",     Path("a.csv")});
+         "--worksheet", Path("w.pdf"), "--answer-key", Path("k.pdf"),   "--answers",     Path("a.csv")},
+        kSetTimeout);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string code = r.out.substr(0, r.out.find('\n'));
     SetDefinition d;
@@ -153,8 +144,8 @@ TEST_F(VariantsCli, WritesTheWorksheetTheKeyAndTheTableOfOneSet)
 
 TEST_F(VariantsCli, WritesTheTableWithADecimalCommaAsTheSweepDoes)
 {
-    const Result r =
-        RunSolver({"--variants", "3", "--seed", "1", "--decimal-separator", ",", "--answers", Path("a.csv")});
+    const SolverResult r = RunSolver(
+        {"--variants", "3", "--seed", "1", "--decimal-separator", ",", "--answers", Path("a.csv")}, kSetTimeout);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> rows = Lines(Path("a.csv"));
     ASSERT_EQ(rows.size(), 4u);
@@ -189,13 +180,13 @@ TEST_F(VariantsCli, RefusesWhatMakesNoSetAndWritesNothing)
     for (const Case& c : cases) {
         QStringList args = c.args;
         args << "--worksheet" << Path("w.pdf") << "--answer-key" << Path("k.pdf") << "--answers" << Path("a.csv");
-        const Result r = RunSolver(args);
+        const SolverResult r = RunSolver(args, kSetTimeout);
         EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString();
         EXPECT_TRUE(Contains(r.err, c.message)) << c.args.join(' ').toStdString() << ": " << r.err;
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(Files().isEmpty()) << c.args.join(' ').toStdString();
     }
-    const Result none = RunSolver({"--variants", "5", "--seed", "1"});
+    const SolverResult none = RunSolver({"--variants", "5", "--seed", "1"}, kSetTimeout);
     EXPECT_EQ(none.status, 2);
     EXPECT_TRUE(Contains(none.err, "at least one of --worksheet, --answer-key and --answers")) << none.err;
 }
@@ -203,7 +194,7 @@ TEST_F(VariantsCli, RefusesWhatMakesNoSetAndWritesNothing)
 TEST_F(VariantsCli, ExitsWithOneWhenAFileCannotBeWritten)
 {
     const QString missing = Path("no such folder/a.csv");
-    const Result r = RunSolver({"--variants", "2", "--seed", "9", "--answers", missing});
+    const SolverResult r = RunSolver({"--variants", "2", "--seed", "9", "--answers", missing}, kSetTimeout);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(Contains(r.err, "Cannot create file " + missing.toStdString())) << r.err;
 }

@@ -6,14 +6,12 @@
 // solves one airfoil and moves the chart's mark.
 #include <benchmark/benchmark.h>
 
+#include "bench/window_repaint.h"
 #include "canvas/airfoil_picture_file.h"
 #include "diagram/airfoil_picture.h"
 #include "diagram/null_canvas.h"
 #include "report/airfoil_table.h"
 #include "ui/airfoil/airfoil_window.h"
-#include "ui/main/main_window.h"
-#include "ui/shell/error_reporter.h"
-#include "ui/shell/window_activation.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -21,28 +19,15 @@
 namespace lambrika {
 namespace {
 
-struct Fixture {
-    FlowSolution flow;
-    FlightState flight;
-    ErrorReporter errors;
-    WindowActivation activation;
-    MainWindow main{flow, flight, errors, activation, ","};
-    AirfoilWindow airfoil{errors, ","};
-};
+using Fixture = BesideMainWindow<AirfoilWindow>;
 
 void AfterApply(benchmark::State& state, bool paint)
 {
     Fixture f;
-    f.airfoil.show();
-    f.airfoil.incidenceField()->setValue(2);
+    f.window.show();
+    f.window.incidenceField()->setValue(2);
     QApplication::processEvents();
-    int chi = 10;
-    for (auto _ : state) {
-        chi = chi == 10 ? 12 : 10;
-        f.airfoil.applyEnded(DescribeApply(f.flow, ApplyInputs{chi, 680}, f.main.lastResult()));
-        if (paint)
-            QApplication::processEvents();
-    }
+    TimeApplyEnded(state, f, 10, 12, paint);
 }
 
 void BM_UpdateAfterApply(benchmark::State& state) { AfterApply(state, false); }
@@ -52,13 +37,13 @@ void BM_UpdateAfterApplyPainted(benchmark::State& state) { AfterApply(state, tru
 void BM_NewIncidence(benchmark::State& state)
 {
     Fixture f;
-    f.airfoil.show();
-    f.airfoil.applyEnded(DescribeApply(f.flow, ApplyInputs{10, 680}, f.main.lastResult()));
+    f.window.show();
+    f.window.applyEnded(DescribeApply(f.flow, ApplyInputs{10, 680}, f.main.lastResult()));
     QApplication::processEvents();
     double alpha = 0;
     for (auto _ : state) {
         alpha = alpha == 2 ? 2.5 : 2;
-        f.airfoil.incidenceField()->setValue(alpha);
+        f.window.incidenceField()->setValue(alpha);
         QApplication::processEvents();
     }
 }

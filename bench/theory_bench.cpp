@@ -6,11 +6,9 @@
 // stay far below that.
 #include <benchmark/benchmark.h>
 
+#include "bench/window_repaint.h"
 #include "core/errors.h"
 #include "core/exact_shock.h"
-#include "ui/main/main_window.h"
-#include "ui/shell/error_reporter.h"
-#include "ui/shell/window_activation.h"
 #include "ui/theory/theory_window.h"
 
 #include <QApplication>
@@ -18,31 +16,16 @@
 namespace lambrika {
 namespace {
 
-struct Fixture {
-    FlowSolution flow;
-    FlightState flight;
-    ErrorReporter errors;
-    WindowActivation activation;
-    MainWindow main{flow, flight, errors, activation, ","};
-    TheoryWindow theory{errors, ","};
-};
-
 // The runs alternate between two wedge angles, so each open refresh has
 // new numbers and new marks to show; paint is what the event loop does
 // after Apply returns.
 void HandOver(benchmark::State& state, bool open, bool paint)
 {
-    Fixture f;
+    BesideMainWindow<TheoryWindow> f;
     if (open)
-        f.theory.show();
+        f.window.show();
     QApplication::processEvents();
-    int chi = 20;
-    for (auto _ : state) {
-        chi = chi == 20 ? 10 : 20;
-        f.theory.applyEnded(DescribeApply(f.flow, ApplyInputs{chi, 680}, f.main.lastResult()));
-        if (paint)
-            QApplication::processEvents();
-    }
+    TimeApplyEnded(state, f, 20, 10, paint);
 }
 
 void BM_HandOverClosed(benchmark::State& state) { HandOver(state, false, false); }

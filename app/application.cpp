@@ -3,6 +3,7 @@
 #include "ui/airfoil/airfoil_window.h"
 #include "ui/dialogs/picture_window.h"
 #include "ui/dialogs/settings_window.h"
+#include "ui/dialogs/spare_window.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/theory/theory_window.h"

@@ -5,6 +5,7 @@
 
 #include "ui/dialogs/picture_window.h"
 #include "ui/dialogs/settings_window.h"
+#include "ui/dialogs/spare_window.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/widgets/int_spin_edit.h"

@@ -4,8 +4,8 @@
 
 #include "app/application.h"
 #include "core/records.h"
-#include "ui/dialogs/picture_window.h"
 #include "ui/dialogs/settings_window.h"
+#include "ui/dialogs/spare_window.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/window_frames.h"

@@ -58,13 +58,4 @@ bool PictureWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-SpareWindow::SpareWindow() : QWidget(nullptr, Qt::Window)
-{
-    setObjectName(QStringLiteral("spareWindow"));
-    setWindowTitle(QStringLiteral("Form4"));
-    resize(696, 480);
-    move(192, 114);
-    setFont(DialogFont());
-}
-
 }  // namespace lambrika

@@ -1,6 +1,5 @@
 // The picture window: a fixed reference figure of the shock-polar
-// construction. A click anywhere on it closes it. Also the spare window,
-// which exists hidden and is never shown.
+// construction. A click anywhere on it closes it.
 #pragma once
 
 #include <QWidget>
@@ -24,13 +23,6 @@ protected:
 
 private:
     QLabel* m_figure = nullptr;
-};
-
-class SpareWindow : public QWidget {
-    Q_OBJECT
-
-public:
-    SpareWindow();
 };
 
 }  // namespace lambrika

@@ -4,7 +4,7 @@
 #include "diagram/airfoil_body.h"
 #include "diagram/airfoil_hodograph.h"
 #include "diagram/airfoil_picture.h"
-#include "diagram/recording_canvas.h"
+#include "tests/support/recording_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "diagram/diagram_record.h"
 
 #include "core/errors.h"
-#include "diagram/recording_canvas.h"
+#include "tests/support/recording_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // of the diagram for an attached shock, a bow and a flat plate.
 #include "core/errors.h"
 #include "diagram/null_canvas.h"
-#include "diagram/recording_canvas.h"
+#include "tests/support/recording_canvas.h"
 #include "diagram/hodograph.h"
 
 #include <gtest/gtest.h>

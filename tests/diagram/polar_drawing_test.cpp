@@ -6,7 +6,7 @@
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "canvas/raster_canvas.h"
-#include "diagram/recording_canvas.h"
+#include "tests/support/recording_canvas.h"
 #include "diagram/hodograph.h"
 #include "tests/support/apply_problem.h"
 

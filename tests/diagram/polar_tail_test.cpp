@@ -3,7 +3,7 @@
 // the pen still ends on the polar's last sample.
 #include "core/errors.h"
 #include "core/numbers.h"
-#include "diagram/recording_canvas.h"
+#include "tests/support/recording_canvas.h"
 #include "diagram/hodograph.h"
 
 #include <gtest/gtest.h>

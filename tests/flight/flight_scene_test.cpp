@@ -1,7 +1,7 @@
 #include "flight/flight_scene.h"
 
 #include "core/constants.h"
-#include "diagram/recording_canvas.h"
+#include "tests/support/recording_canvas.h"
 
 #include <gtest/gtest.h>
 

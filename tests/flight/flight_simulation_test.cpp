@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 #include "diagram/null_canvas.h"
-#include "diagram/recording_canvas.h"
+#include "tests/support/recording_canvas.h"
 #include "flight/flight_scene.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "diagram/null_canvas.h"
-#include "diagram/recording_canvas.h"
+#include "tests/support/recording_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // and a vector diagram per page. The goal is under 3 s for the whole set.
 #include <benchmark/benchmark.h>
 
-#include "canvas/variant_pdf.h"
 #include "diagram/variant_answers.h"
+#include "worksheets/variant_pdf.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,12 +1,12 @@
 #include "cli/variants_cli.h"
 
 #include "canvas/export_file.h"
-#include "canvas/variant_pdf.h"
 #include "cli/solve_cli.h"
 #include "core/set_code.h"
 #include "diagram/variant_answers.h"
 #include "io/number_text.h"
 #include "report/variant_csv.h"
+#include "worksheets/variant_pdf.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,7 +1,6 @@
 #include "ui/variants/variants_window.h"
 
 #include "canvas/export_file.h"
-#include "canvas/variant_pdf.h"
 #include "core/answer_texts.h"
 #include "core/records.h"
 #include "core/set_code.h"
@@ -10,6 +9,7 @@
 #include "report/variant_csv.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_links.h"
+#include "worksheets/variant_pdf.h"
 
 #include <QCheckBox>
 #include <QComboBox>

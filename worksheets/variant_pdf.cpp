@@ -1,4 +1,4 @@
-#include "canvas/variant_pdf.h"
+#include "worksheets/variant_pdf.h"
 
 #include "canvas/svg_canvas.h"
 #include "core/answer_texts.h"

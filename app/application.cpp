@@ -1,13 +1,11 @@
 #include "app/application.h"
 
-#include "ui/airfoil/airfoil_window.h"
+#include "app/capability_windows.h"
 #include "ui/dialogs/picture_window.h"
 #include "ui/dialogs/settings_window.h"
 #include "ui/dialogs/spare_window.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
-#include "ui/theory/theory_window.h"
-#include "ui/variants/variants_window.h"
 #include "ui/widgets/int_spin_edit.h"
 
 #include <QEvent>
@@ -48,7 +46,10 @@ private:
 Application::Application(const std::string& decimalSeparator, ErrorReporter& errors)
     : m_decimalSeparator(decimalSeparator), m_errors(errors)
 {
-    m_main = std::make_unique<MainWindow>(m_flow, m_flight, errors, m_activation, decimalSeparator);
+    std::vector<WindowCommand> commands;
+    for (const CapabilityWindow& capability : CapabilityWindows())
+        commands.push_back(capability.Command);
+    m_main = std::make_unique<MainWindow>(m_flow, m_flight, errors, m_activation, decimalSeparator, commands);
     // The other windows are made once the main window is on the screen, so
     // the user sees it without waiting for them; or before that, as soon as
     // one of them is asked for.
@@ -61,7 +62,7 @@ Application::Application(const std::string& decimalSeparator, ErrorReporter& err
 
 void Application::makeSecondaryWindows()
 {
-    if (m_theory)
+    if (m_settings)
         return;
     m_settings = std::make_unique<SettingsWindow>(m_flow, *m_main, m_errors);
     m_flightWindow = std::make_unique<FlightWindow>(m_flow, m_flight, m_random, *m_main, m_errors, m_activation);
@@ -80,24 +81,21 @@ void Application::makeSecondaryWindows()
     windows.Flight = m_flightWindow.get();
     windows.Picture = m_picture.get();
 
-    // The theory and the airfoil window follow every Apply from now on; the
-    // last one, which ran before they existed, is handed over first.
-    m_theory = std::make_unique<TheoryWindow>(m_errors, m_decimalSeparator);
-    m_theory->placeBeside(*m_main);
-    m_activation.Track(m_theory.get());
-    windows.Theory = m_theory.get();
-    m_airfoil = std::make_unique<AirfoilWindow>(m_errors, m_decimalSeparator);
-    m_activation.Track(m_airfoil.get());
-    windows.Airfoil = m_airfoil.get();
-    m_variants = std::make_unique<VariantsWindow>(m_flow, *m_main, m_errors);
-    m_activation.Track(m_variants.get());
-    windows.Variants = m_variants.get();
+    const CapabilityContext context{m_flow, *m_main, m_errors, m_decimalSeparator};
+    for (const CapabilityWindow& capability : CapabilityWindows()) {
+        m_capabilities.push_back(capability.Make(context));
+        m_activation.Track(m_capabilities.back().get());
+        windows.Commanded.push_back(m_capabilities.back().get());
+    }
     m_main->setSecondaryWindowsMaker(nullptr);
     m_main->setSecondaryWindows(windows);
+    // The windows that follow Apply do so from now on; the last run, which
+    // ended before they existed, is handed over first.
     auto handOver = [this](const ApplyInputs& inputs, const ApplyResult& result) {
         const ApplyOutcome outcome = DescribeApply(m_flow, inputs, result);
-        m_theory->applyEnded(outcome);
-        m_airfoil->applyEnded(outcome);
+        for (std::size_t i = 0; i < m_capabilities.size(); ++i)
+            if (const auto follow = CapabilityWindows()[i].ApplyEnded)
+                follow(*m_capabilities[i], outcome);
     };
     handOver(m_main->lastInputs(), m_main->lastResult());
     m_main->setApplyEnded(handOver);
@@ -127,24 +125,17 @@ PictureWindow& Application::pictureWindow()
     return *m_picture;
 }
 
-TheoryWindow& Application::theoryWindow()
+QWidget& Application::capabilityWindow(std::size_t index)
 {
     makeSecondaryWindows();
-    return *m_theory;
+    return *m_capabilities.at(index);
 }
 
-AirfoilWindow& Application::airfoilWindow()
+// The windows go in the reverse of their making, the capability windows first.
+Application::~Application()
 {
-    makeSecondaryWindows();
-    return *m_airfoil;
+    while (!m_capabilities.empty())
+        m_capabilities.pop_back();
 }
-
-VariantsWindow& Application::variantsWindow()
-{
-    makeSecondaryWindows();
-    return *m_variants;
-}
-
-Application::~Application() = default;
 
 }  // namespace lambrika

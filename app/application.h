@@ -1,8 +1,8 @@
 // The application object: it owns the one instance of each shared record,
 // of the particle generator and of each window, creates the windows in
 // their order and hands each the records and windows it works with.
-// The exact-theory and the airfoil window come after the five of the
-// original set, the window of sets of variants last.
+// The capability windows (app/capability_windows.h) come after the five of
+// the original set, in the table's order.
 #pragma once
 
 #include "core/records.h"
@@ -10,8 +10,13 @@
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_activation.h"
 
+#include <QWidget>
+
+#include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace lambrika {
 
@@ -20,16 +25,13 @@ class SpareWindow;
 class PictureWindow;
 class MainWindow;
 class SettingsWindow;
-class TheoryWindow;
-class AirfoilWindow;
-class VariantsWindow;
 
 class Application {
 public:
     // Creates the main window (which shows itself with the default
-    // solution); the settings, flight, spare, picture, theory, airfoil and
-    // variants windows follow, hidden, once it is on the screen (or when
-    // first asked for). decimalSeparator is the locale's.
+    // solution); the settings, flight, spare, picture and capability
+    // windows follow, hidden, once it is on the screen (or when first asked
+    // for). decimalSeparator is the locale's.
     Application(const std::string& decimalSeparator, ErrorReporter& errors);
     ~Application();
 
@@ -39,9 +41,11 @@ public:
     FlightWindow& flightWindow();
     SpareWindow& spareWindow();
     PictureWindow& pictureWindow();
-    TheoryWindow& theoryWindow();
-    AirfoilWindow& airfoilWindow();
-    VariantsWindow& variantsWindow();
+    // The capability window of the table's entry `index`.
+    QWidget& capabilityWindow(std::size_t index);
+    // The capability window of that class.
+    template <class Window>
+    Window& capabilityWindow();
     FlowSolution& flow() { return m_flow; }
     FlightState& flight() { return m_flight; }
     WindowActivation& activation() { return m_activation; }
@@ -60,9 +64,17 @@ private:
     std::unique_ptr<FlightWindow> m_flightWindow;
     std::unique_ptr<SpareWindow> m_spare;
     std::unique_ptr<PictureWindow> m_picture;
-    std::unique_ptr<TheoryWindow> m_theory;
-    std::unique_ptr<AirfoilWindow> m_airfoil;
-    std::unique_ptr<VariantsWindow> m_variants;
+    std::vector<std::unique_ptr<QWidget>> m_capabilities;  // by the table's index
 };
+
+template <class Window>
+Window& Application::capabilityWindow()
+{
+    makeSecondaryWindows();
+    for (const std::unique_ptr<QWidget>& window : m_capabilities)
+        if (auto* found = dynamic_cast<Window*>(window.get()))
+            return *found;
+    throw std::logic_error("no capability window of that class");
+}
 
 }  // namespace lambrika

@@ -30,8 +30,8 @@ protected:
     RecordingErrors errors;
     Application app{",", errors};
 
-    QString Summary() { return app.airfoilWindow().summary()->text(); }
-    QString UpperShock() { return app.airfoilWindow().faceTable()->item(0, 2)->text(); }
+    QString Summary() { return app.capabilityWindow<AirfoilWindow>().summary()->text(); }
+    QString UpperShock() { return app.capabilityWindow<AirfoilWindow>().faceTable()->item(0, 2)->text(); }
     void Apply(int chi)
     {
         app.mainWindow().wedgeAngleField()->setValue(chi);
@@ -48,11 +48,11 @@ TEST_F(AirfoilHandoffTest, MenuItemAfterTheoryOpensTheWindow)
     const qsizetype theory = bar.indexOf(app.mainWindow().findChild<QAction*>("theoryAction"));
     EXPECT_EQ(bar.indexOf(airfoil), theory + 1);
 
-    EXPECT_TRUE(app.airfoilWindow().isHidden()) << "created hidden";
+    EXPECT_TRUE(app.capabilityWindow<AirfoilWindow>().isHidden()) << "created hidden";
     airfoil->trigger();
-    EXPECT_TRUE(app.airfoilWindow().isVisible());
+    EXPECT_TRUE(app.capabilityWindow<AirfoilWindow>().isVisible());
     EXPECT_TRUE(app.mainWindow().isEnabled()) << "it does not block the main window";
-    EXPECT_EQ(app.airfoilWindow().windowTitle(), "Ромбовидный профиль");
+    EXPECT_EQ(app.capabilityWindow<AirfoilWindow>().windowTitle(), "Ромбовидный профиль");
     // The start-up run: M = 2, chi = 20, alpha 0: both front faces turn 20°.
     EXPECT_TRUE(Summary().startsWith("M₁ = 2, γ = 1,4, ε = χ = 20°, α = 0°.")) << Summary().toStdString();
     EXPECT_EQ(UpperShock(), "53,423");
@@ -61,15 +61,16 @@ TEST_F(AirfoilHandoffTest, MenuItemAfterTheoryOpensTheWindow)
 
 TEST_F(AirfoilHandoffTest, FollowsEachApplyBesideTheTheoryWindow)
 {
-    app.mainWindow().showAirfoilWindow();
-    app.mainWindow().showTheoryWindow();
-    app.airfoilWindow().incidenceField()->setValue(5);
+    app.mainWindow().findChild<QAction*>("airfoilAction")->trigger();
+    app.mainWindow().findChild<QAction*>("theoryAction")->trigger();
+    app.capabilityWindow<AirfoilWindow>().incidenceField()->setValue(5);
     EXPECT_TRUE(Summary().contains("скачок отходит от носка")) << "20 + 5 beyond 22.97 at M = 2";
 
     Apply(10);
     EXPECT_TRUE(Summary().startsWith("M₁ = 2, γ = 1,4, ε = χ = 10°, α = 5°.")) << Summary().toStdString();
     EXPECT_EQ(UpperShock(), "34,302");
-    EXPECT_EQ(app.theoryWindow().table()->item(1, 1)->text(), "39,314") << "the theory window still follows";
+    EXPECT_EQ(app.capabilityWindow<TheoryWindow>().table()->item(1, 1)->text(), "39,314")
+        << "the theory window still follows";
 
     // gamma from the settings, the speed from the main window.
     app.flow().Gamma = 1.3;

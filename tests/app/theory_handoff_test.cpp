@@ -34,8 +34,11 @@ protected:
     RecordingErrors errors;
     Application app{",", errors};
 
-    QString Cell(int row, int column) { return app.theoryWindow().table()->item(row, column)->text(); }
-    QString Summary() { return app.theoryWindow().summary()->text(); }
+    QString Cell(int row, int column)
+    {
+        return app.capabilityWindow<TheoryWindow>().table()->item(row, column)->text();
+    }
+    QString Summary() { return app.capabilityWindow<TheoryWindow>().summary()->text(); }
     void Apply(int chi)
     {
         app.mainWindow().wedgeAngleField()->setValue(chi);
@@ -53,11 +56,11 @@ TEST_F(TheoryHandoffTest, MenuItemStandsBetweenSettingsAndExit)
     ASSERT_TRUE(theory);
     EXPECT_EQ(theory->text(), "Теория");
 
-    EXPECT_TRUE(app.theoryWindow().isHidden()) << "created hidden";
+    EXPECT_TRUE(app.capabilityWindow<TheoryWindow>().isHidden()) << "created hidden";
     theory->trigger();
-    EXPECT_TRUE(app.theoryWindow().isVisible());
+    EXPECT_TRUE(app.capabilityWindow<TheoryWindow>().isVisible());
     EXPECT_TRUE(app.mainWindow().isEnabled()) << "the theory window does not block the main window";
-    EXPECT_FALSE(app.theoryWindow().isModal());
+    EXPECT_FALSE(app.capabilityWindow<TheoryWindow>().isModal());
     EXPECT_EQ(Cell(Beta, Graphical), "52,728") << "the start-up solution";
     EXPECT_EQ(Cell(Beta, Weak), "53,423");
     EXPECT_TRUE(errors.messages.empty());
@@ -65,7 +68,7 @@ TEST_F(TheoryHandoffTest, MenuItemStandsBetweenSettingsAndExit)
 
 TEST_F(TheoryHandoffTest, FollowsEachApply)
 {
-    app.mainWindow().showTheoryWindow();
+    app.mainWindow().findChild<QAction*>("theoryAction")->trigger();
     Apply(10);
     EXPECT_EQ(Cell(Beta, Graphical), "38,636");
     EXPECT_EQ(Cell(Beta, Weak), "39,314");
@@ -100,12 +103,12 @@ TEST_F(TheoryHandoffTest, FollowsEachApply)
 
 TEST_F(TheoryHandoffTest, ClosedWindowCatchesUpWhenOpened)
 {
-    app.mainWindow().showTheoryWindow();
-    app.theoryWindow().close();
-    EXPECT_TRUE(app.theoryWindow().isHidden()) << "closing only hides it";
+    app.mainWindow().findChild<QAction*>("theoryAction")->trigger();
+    app.capabilityWindow<TheoryWindow>().close();
+    EXPECT_TRUE(app.capabilityWindow<TheoryWindow>().isHidden()) << "closing only hides it";
     Apply(10);
     EXPECT_EQ(Cell(Beta, Graphical), "52,728") << "not recomputed while closed";
-    app.mainWindow().showTheoryWindow();
+    app.mainWindow().findChild<QAction*>("theoryAction")->trigger();
     EXPECT_EQ(Cell(Beta, Graphical), "38,636");
 }
 
@@ -117,7 +120,7 @@ TEST_F(TheoryHandoffTest, GraphicalValuesAreTheLabelsAfterTheRun)
     app.mainWindow().speedField()->setValue(1020);
     app.mainWindow().speedFieldClicked();
     EXPECT_EQ(app.mainWindow().findChild<QLabel*>("machLabel")->text(), "3");
-    app.mainWindow().showTheoryWindow();
+    app.mainWindow().findChild<QAction*>("theoryAction")->trigger();
     EXPECT_EQ(Cell(0, Graphical), "2,000");
     EXPECT_EQ(Cell(0, Weak), "2,000");
 }

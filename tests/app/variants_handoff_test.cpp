@@ -43,13 +43,13 @@ TEST_F(VariantsHandoffTest, MenuItemOpensTheWindowWithTheSettingsAAndGamma)
     app.flow().Gamma = 1.2;
     QAction* tasks = app.mainWindow().findChild<QAction*>("variantsAction");
     ASSERT_TRUE(tasks);
-    EXPECT_TRUE(app.variantsWindow().isHidden()) << "created hidden";
+    EXPECT_TRUE(app.capabilityWindow<VariantsWindow>().isHidden()) << "created hidden";
     tasks->trigger();
-    EXPECT_TRUE(app.variantsWindow().isVisible());
-    EXPECT_EQ(app.variantsWindow().windowTitle(), "Варианты");
-    EXPECT_FALSE(app.variantsWindow().isModal());
-    EXPECT_EQ(app.variantsWindow().definition().SoundSpeed, 300);
-    EXPECT_EQ(app.variantsWindow().definition().GammaTenths, 12);
+    EXPECT_TRUE(app.capabilityWindow<VariantsWindow>().isVisible());
+    EXPECT_EQ(app.capabilityWindow<VariantsWindow>().windowTitle(), "Варианты");
+    EXPECT_FALSE(app.capabilityWindow<VariantsWindow>().isModal());
+    EXPECT_EQ(app.capabilityWindow<VariantsWindow>().definition().SoundSpeed, 300);
+    EXPECT_EQ(app.capabilityWindow<VariantsWindow>().definition().GammaTenths, 12);
     EXPECT_TRUE(errors.messages.empty());
 }
 
@@ -61,7 +61,7 @@ TEST_F(VariantsHandoffTest, ShowSolutionRunsTheVariantInTheMainWindow)
     d.SoundSpeed = 420;
     d.GammaTenths = 13;
     d.Speed = {430, 900};
-    VariantsWindow& window = app.variantsWindow();
+    VariantsWindow& window = app.capabilityWindow<VariantsWindow>();
     window.findChild<QLineEdit*>("checkCodeField")->setText(QString::fromStdString(EncodeSetCode(d)));
     window.findChild<QSpinBox*>("checkVariantField")->setValue(6);
     const Variant v = MakeVariantSet(d)[5];

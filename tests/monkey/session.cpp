@@ -6,10 +6,8 @@
 #include "tests/monkey/invariants.h"
 #include "tests/monkey/scratch_folder.h"
 #include "tests/monkey/watchdog.h"
+#include "app/capability_windows.h"
 #include "ui/main/main_window.h"
-#include "ui/airfoil/airfoil_window.h"
-#include "ui/theory/theory_window.h"
-#include "ui/variants/variants_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,23 +50,12 @@ Session::Session(Application& app, Run& run) : m_app(app), m_run(run)
     dialogs.PngSave = [this](QWidget*) { return AnswerFileDialog("png", m_run.scratch.PictureNames()); };
     dialogs.SvgSave = [this](QWidget*) { return AnswerFileDialog("svg", m_run.scratch.PictureNames()); };
     m_app.mainWindow().setFileDialogs(std::move(dialogs));
-    TheoryWindow::FileDialogs exports;
-    exports.TableSave = [this](QWidget*) { return AnswerFileDialog("table", m_run.scratch.ExportNames()); };
-    exports.ChartSave = [this](QWidget*) { return AnswerFileDialog("chart", m_run.scratch.ExportNames()); };
-    m_app.theoryWindow().setFileDialogs(std::move(exports));
-    AirfoilWindow::FileDialogs airfoilExports;
-    airfoilExports.TableSave = [this](QWidget*) {
-        return AnswerFileDialog("airfoil table", m_run.scratch.ExportNames());
+    // Every capability window's dialogs, as the table names them.
+    const FileDialogSubstitute exports = [this](const std::string& dialog) -> AskFileName {
+        return [this, dialog](QWidget*) { return AnswerFileDialog(dialog.c_str(), m_run.scratch.ExportNames()); };
     };
-    airfoilExports.PictureSave = [this](QWidget*) {
-        return AnswerFileDialog("airfoil picture", m_run.scratch.ExportNames());
-    };
-    m_app.airfoilWindow().setFileDialogs(std::move(airfoilExports));
-    VariantsWindow::FileDialogs sets;
-    sets.WorksheetSave = [this](QWidget*) { return AnswerFileDialog("worksheet", m_run.scratch.ExportNames()); };
-    sets.AnswerKeySave = [this](QWidget*) { return AnswerFileDialog("answer key", m_run.scratch.ExportNames()); };
-    sets.TableSave = [this](QWidget*) { return AnswerFileDialog("answers", m_run.scratch.ExportNames()); };
-    m_app.variantsWindow().setFileDialogs(std::move(sets));
+    for (std::size_t i = 0; i < CapabilityWindows().size(); ++i)
+        CapabilityWindows()[i].ReplaceFileDialogs(m_app.capabilityWindow(i), exports);
 
     // Closing the main window, by "Выход" or by its close box, ends the
     // program; the close event comes before anything is torn down. Window

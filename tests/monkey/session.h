@@ -8,7 +8,8 @@
 // action goes in through the window system, so Qt drops what a modal box or
 // a disabled window would not take from a user. Modal boxes are answered
 // after a few further actions; file dialogs answer with names from the
-// scratch folder. The invariants are checked after every action.
+// scratch folder, those of the capability windows found from their table.
+// The invariants are checked after every action.
 #pragma once
 
 #include "tests/monkey/dice.h"

@@ -52,7 +52,8 @@ AirfoilWindow::AirfoilWindow(ErrorReporter& errors, std::string decimalSeparator
                                    QStringLiteral("csv"), FileReplacement::Ask),
                 StandardFileDialog(QFileDialog::AcceptSave,
                                    QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Все файлы (*)"),
-                                   QStringLiteral("png"), FileReplacement::Ask)}
+                                   QStringLiteral("png"), FileReplacement::Ask)},
+      m_follower(*this, [this](const ApplyOutcome& outcome) { ShowRun(outcome); })
 {
     setObjectName(QStringLiteral("airfoilWindow"));
     setWindowTitle(QStringLiteral("Ромбовидный профиль"));
@@ -67,12 +68,8 @@ AirfoilWindow::AirfoilWindow(ErrorReporter& errors, std::string decimalSeparator
     m_incidence->setDecimals(2);
     m_incidence->setValue(0);
     incidenceCaption->setBuddy(m_incidence);
-    connect(m_incidence, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (isVisible())
-            RunGuarded(m_errors, [this] { Refresh(); });
-        else
-            m_stale = true;
-    });
+    connect(m_incidence, &QDoubleSpinBox::valueChanged, this,
+            [this] { RunGuarded(m_errors, [this] { m_follower.inputChanged(); }); });
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("airfoilSummary"));
@@ -154,28 +151,17 @@ QTableWidget* AirfoilWindow::MakeTable(const char* name, int rows, int columns, 
     return table;
 }
 
-void AirfoilWindow::applyEnded(ApplyOutcome outcome)
-{
-    m_outcome = std::move(outcome);
-    if (isVisible())
-        Refresh();
-    else
-        m_stale = true;
-}
+void AirfoilWindow::applyEnded(ApplyOutcome outcome) { m_follower.applyEnded(std::move(outcome)); }
 
 void AirfoilWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_stale)
-        Refresh();
+    m_follower.windowShown();
 }
 
-void AirfoilWindow::Refresh()
+void AirfoilWindow::ShowRun(const ApplyOutcome& outcome)
 {
-    m_stale = false;
-    if (!m_outcome)
-        return;
-    const AirfoilProblem problem = AirfoilProblemOf(*m_outcome, m_incidence->value());
+    const AirfoilProblem problem = AirfoilProblemOf(outcome, m_incidence->value());
     const AirfoilAnswer answer = SolveAirfoilFor(problem);
     m_view.Mach = problem.SoundSpeed > 0 ? problem.FreeStreamSpeed / problem.SoundSpeed : 0.0L;
     m_view.Gamma = problem.Gamma;

@@ -10,11 +10,11 @@
 #include "diagram/airfoil_view.h"
 #include "report/airfoil_table.h"
 #include "report/graphical_values.h"
+#include "ui/shell/apply_follower.h"
 #include "ui/shell/file_dialog.h"
 
 #include <QWidget>
 
-#include <optional>
 #include <string>
 
 class QDoubleSpinBox;
@@ -67,14 +67,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Refresh();
+    void ShowRun(const ApplyOutcome& outcome);
     static QTableWidget* MakeTable(const char* name, int rows, int columns, QWidget* parent);
 
     ErrorReporter& m_errors;
     std::string m_separator;
     FileDialogs m_dialogs;
-    std::optional<ApplyOutcome> m_outcome;
-    bool m_stale = false;  // a run arrived while the window was hidden
+    ApplyFollower m_follower;
     AirfoilView m_view;
     AirfoilTable m_shown;
 

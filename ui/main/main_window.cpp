@@ -65,7 +65,7 @@ int LowBits(std::int64_t n) { return static_cast<int>(static_cast<std::uint32_t>
 }  // namespace
 
 MainWindow::MainWindow(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, WindowActivation& activation,
-                       std::string decimalSeparator)
+                       std::string decimalSeparator, const std::vector<WindowCommand>& windowCommands)
     : m_flow(flow),
       m_flight(flight),
       m_errors(errors),
@@ -84,7 +84,7 @@ MainWindow::MainWindow(FlowSolution& flow, FlightState& flight, ErrorReporter& e
     setPalette(pal);
     setAutoFillBackground(true);
 
-    BuildMenu();
+    BuildMenu(windowCommands);
     BuildControls();
     // A fixed size, so the window manager offers no resizing or maximising;
     // laid out now so the window knows that size before it is placed.
@@ -208,7 +208,7 @@ void MainWindow::BuildControls()
     setTabOrder(m_applyButton, m_wedgeAngleField);
 }
 
-void MainWindow::BuildMenu()
+void MainWindow::BuildMenu(const std::vector<WindowCommand>& windowCommands)
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
@@ -232,9 +232,14 @@ void MainWindow::BuildMenu()
     action(file, "fileExitAction", QStringLiteral("Выход"), &MainWindow::exitProgram);
     action(bar, "flightAction", QStringLiteral("Графически"), &MainWindow::showFlightWindow);
     action(bar, "settingsAction", QStringLiteral("Настройки"), &MainWindow::showSettingsWindow);
-    action(bar, "theoryAction", QStringLiteral("Теория"), &MainWindow::showTheoryWindow);
-    action(bar, "airfoilAction", QStringLiteral("Профиль"), &MainWindow::showAirfoilWindow);
-    action(bar, "variantsAction", QStringLiteral("Задания"), &MainWindow::showVariantsWindow);
+    for (std::size_t i = 0; i < windowCommands.size(); ++i) {
+        const WindowCommand& command = windowCommands[i];
+        QAction* a = bar->addAction(command.Text);
+        a->setObjectName(command.ObjectName);
+        if (!command.Shortcut.isEmpty())
+            a->setShortcut(command.Shortcut);
+        connect(a, &QAction::triggered, this, [this, i] { Guarded([this, i] { showCommandedWindow(i); }); });
+    }
     action(bar, "exitAction", QStringLiteral("Выход"), &MainWindow::exitProgram);
     ReachMenuBarByKeyboard(*bar);
 }
@@ -384,26 +389,11 @@ void MainWindow::showPictureWindow()
         ShowWindow(Windows().Picture);
 }
 
-// "Теория": the exact-theory window, brought to the front when already open.
-void MainWindow::showTheoryWindow()
+void MainWindow::showCommandedWindow(std::size_t command)
 {
-    if (Windows().Theory)
-        ShowWindow(Windows().Theory);
-}
-
-// "Профиль": the diamond-airfoil window, brought to the front when already
-// open.
-void MainWindow::showAirfoilWindow()
-{
-    if (Windows().Airfoil)
-        ShowWindow(Windows().Airfoil);
-}
-
-// "Задания": the window of sets of variants for a class.
-void MainWindow::showVariantsWindow()
-{
-    if (Windows().Variants)
-        ShowWindow(Windows().Variants);
+    const std::vector<QWidget*>& windows = Windows().Commanded;
+    if (command < windows.size() && windows[command])
+        ShowWindow(windows[command]);
 }
 
 void MainWindow::saveBitmap()

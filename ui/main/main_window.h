@@ -13,6 +13,7 @@
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/window_links.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPrinter;
@@ -32,6 +34,15 @@ class ErrorReporter;
 class IntSpinEdit;
 class WindowActivation;
 
+// A menu-bar item that shows a window made after the main window; the
+// menu bar has them after "Настройки", in their order. The main window
+// knows those windows by these items alone.
+struct WindowCommand {
+    QString ObjectName;  // the item's
+    QString Text;
+    QKeySequence Shortcut;  // none when empty
+};
+
 // The windows the main window shows or reads, created after it.
 struct SecondaryWindows {
     QWidget* Settings = nullptr;
@@ -40,19 +51,18 @@ struct SecondaryWindows {
     IntSpinEdit* GammaField = nullptr;       // the settings' gamma * 10 field
     QWidget* Flight = nullptr;               // particle-flight window
     QWidget* Picture = nullptr;              // the polar figure
-    QWidget* Theory = nullptr;               // exact-theory window
-    QWidget* Airfoil = nullptr;              // diamond-airfoil window
-    QWidget* Variants = nullptr;             // sets of variants for a class
+    std::vector<QWidget*> Commanded;         // the window commands' windows, in the commands' order
 };
 
 class MainWindow : public QMainWindow, public MainWindowLink {
     Q_OBJECT
 
 public:
-    // Builds the controls, then runs startUp, which runs Apply and shows
-    // the window. decimalSeparator is the locale's, read once at start-up.
+    // Builds the controls, with a menu item for each window command, then
+    // runs startUp, which runs Apply and shows the window. decimalSeparator
+    // is the locale's, read once at start-up.
     MainWindow(FlowSolution& flow, FlightState& flight, ErrorReporter& errors, WindowActivation& activation,
-               std::string decimalSeparator);
+               std::string decimalSeparator, const std::vector<WindowCommand>& windowCommands = {});
     ~MainWindow() override;
 
     void setSecondaryWindows(const SecondaryWindows& windows) { m_windows = windows; }
@@ -69,9 +79,6 @@ public:
     void showFlightWindow() override;  // "Графически"
     void showSettingsWindow();         // "Настройки"
     void showPictureWindow();          // a click on the diagram
-    void showTheoryWindow();           // "Теория"
-    void showAirfoilWindow();          // "Профиль"
-    void showVariantsWindow();         // "Задания"
     void saveParameters();             // "файл lmb"
     void saveBitmap();                 // "файл bmp"
     void savePng();                    // "файл png", ".png" added to a name without an extension
@@ -79,8 +86,11 @@ public:
     void openParameters();             // "Открыть"
     void print();                      // "Печать"
     void exitProgram();                // both menu items "Выход"
+    // A window command's item: its window, brought to the front when
+    // already open.
+    void showCommandedWindow(std::size_t command);
 
-    // A variant's solution, asked for by the window "Варианты".
+    // A problem another window puts in (MainWindowLink::showProblem).
     void showProblem(std::int32_t soundSpeed, double gamma, std::int32_t wedgeDegrees, std::int32_t speed) override;
 
     // The open command after its dialog: reads the parameter file into the
@@ -127,7 +137,7 @@ public:
 
 private:
     void BuildControls();
-    void BuildMenu();
+    void BuildMenu(const std::vector<WindowCommand>& windowCommands);
     QLabel* AddLabel(const char* name, const QString& text, int x, int y, const QFont& font, bool opaque);
     QLabel* AddPicture(const char* name, const QPixmap& pixmap, int x, int y, int w, int h);
     void Guarded(const std::function<void()>& handler);

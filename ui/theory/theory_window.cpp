@@ -58,7 +58,8 @@ TheoryWindow::TheoryWindow(ErrorReporter& errors, std::string decimalSeparator)
       m_dialogs{StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"),
                                    QStringLiteral("csv"), FileReplacement::Ask),
                 StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Рисунок PNG (*.png);;Все файлы (*)"),
-                                   QStringLiteral("png"), FileReplacement::Ask)}
+                                   QStringLiteral("png"), FileReplacement::Ask)},
+      m_follower(*this, [this](const ApplyOutcome& outcome) { ShowRun(outcome); })
 {
     setObjectName(QStringLiteral("Theory"));
     setWindowTitle(QStringLiteral("Точное решение"));
@@ -126,14 +127,7 @@ TheoryWindow::TheoryWindow(ErrorReporter& errors, std::string decimalSeparator)
 
 TheoryWindow::~TheoryWindow() = default;
 
-void TheoryWindow::applyEnded(ApplyOutcome outcome)
-{
-    m_outcome = std::move(outcome);
-    if (isVisible())
-        Refresh();
-    else
-        m_stale = true;
-}
+void TheoryWindow::applyEnded(ApplyOutcome outcome) { m_follower.applyEnded(std::move(outcome)); }
 
 void TheoryWindow::placeBeside(const QWidget& mainWindow) { m_anchor = &mainWindow; }
 
@@ -158,8 +152,7 @@ void TheoryWindow::setVisible(bool visible)
 void TheoryWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_stale)
-        Refresh();
+    m_follower.windowShown();
 }
 
 void TheoryWindow::Place()
@@ -208,13 +201,10 @@ void TheoryWindow::ShowHeaders(const std::array<std::string, kTheoryColumns>& na
                              2 * m_table->frameWidth());
 }
 
-void TheoryWindow::Refresh()
+void TheoryWindow::ShowRun(const ApplyOutcome& outcome)
 {
-    m_stale = false;
-    if (!m_outcome)
-        return;
-    const ExactAnswer exact = SolveExactFor(*m_outcome);
-    m_shown = BuildTheoryTable(*m_outcome, exact, m_separator);
+    const ExactAnswer exact = SolveExactFor(outcome);
+    m_shown = BuildTheoryTable(outcome, exact, m_separator);
     m_summary->setText(QString::fromStdString(m_shown.Summary));
     for (int r = 0; r < kTheoryRows; ++r)
         for (int c = 0; c < kTheoryColumns; ++c) {
@@ -224,7 +214,7 @@ void TheoryWindow::Refresh()
             item->setTextAlignment(m_shown.Values[r][c] ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
         }
     ShowHeaders(m_shown.ColumnNames);
-    m_chart->ShowOutcome(*m_outcome, exact);
+    m_chart->ShowOutcome(outcome, exact);
 }
 
 void TheoryWindow::saveTable()
@@ -242,8 +232,8 @@ void TheoryWindow::saveChart()
     const std::optional<QString> name = m_dialogs.ChartSave(this);
     if (!name)
         return;
-    const QImage picture =
-        m_chart->picture(m_outcome ? QString::fromStdString(ChartTitle(*m_outcome, m_separator)) : QString());
+    const QImage picture = m_chart->picture(
+        m_follower.outcome() ? QString::fromStdString(ChartTitle(*m_follower.outcome(), m_separator)) : QString());
     SaveEncodedFile(*name, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
 }
 

@@ -6,6 +6,7 @@
 // hidden window costs Apply nothing but a copy of the run.
 #pragma once
 
+#include "ui/shell/apply_follower.h"
 #include "ui/shell/file_dialog.h"
 #include "report/graphical_values.h"
 #include "report/theory_table.h"
@@ -66,15 +67,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Refresh();
+    void ShowRun(const ApplyOutcome& outcome);
     void Place();
     void ShowHeaders(const std::array<std::string, kTheoryColumns>& names);
 
     ErrorReporter& m_errors;
     std::string m_separator;
     FileDialogs m_dialogs;
-    std::optional<ApplyOutcome> m_outcome;
-    bool m_stale = false;  // a run arrived while the window was hidden
+    ApplyFollower m_follower;
     const QWidget* m_anchor = nullptr;
     bool m_placed = false;
     std::optional<QPoint> m_framePosition;  // where the frame was when last hidden

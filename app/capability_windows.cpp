@@ -1,0 +1,71 @@
+#include "app/capability_windows.h"
+
+#include "ui/airfoil/airfoil_window.h"
+#include "ui/theory/theory_window.h"
+#include "ui/variants/variants_window.h"
+
+namespace lambrika {
+
+namespace {
+
+template <class Window>
+void HandOver(QWidget& window, const ApplyOutcome& outcome)
+{
+    static_cast<Window&>(window).applyEnded(outcome);
+}
+
+std::unique_ptr<QWidget> MakeTheoryWindow(const CapabilityContext& context)
+{
+    auto window = std::make_unique<TheoryWindow>(context.Errors, context.DecimalSeparator);
+    window->placeBeside(context.Main);
+    return window;
+}
+
+void ReplaceTheoryDialogs(QWidget& window, const FileDialogSubstitute& substitute)
+{
+    static_cast<TheoryWindow&>(window).setFileDialogs({substitute("table"), substitute("chart")});
+}
+
+std::unique_ptr<QWidget> MakeAirfoilWindow(const CapabilityContext& context)
+{
+    return std::make_unique<AirfoilWindow>(context.Errors, context.DecimalSeparator);
+}
+
+void ReplaceAirfoilDialogs(QWidget& window, const FileDialogSubstitute& substitute)
+{
+    static_cast<AirfoilWindow&>(window).setFileDialogs({substitute("airfoil table"), substitute("airfoil picture")});
+}
+
+std::unique_ptr<QWidget> MakeVariantsWindow(const CapabilityContext& context)
+{
+    return std::make_unique<VariantsWindow>(context.Flow, context.Main, context.Errors);
+}
+
+void ReplaceVariantsDialogs(QWidget& window, const FileDialogSubstitute& substitute)
+{
+    static_cast<VariantsWindow&>(window).setFileDialogs(
+        {substitute("worksheet"), substitute("answer key"), substitute("answers")});
+}
+
+}  // namespace
+
+const std::vector<CapabilityWindow>& CapabilityWindows()
+{
+    static const std::vector<CapabilityWindow> windows = {
+        {{QStringLiteral("theoryAction"), QStringLiteral("Теория"), {}},
+         MakeTheoryWindow,
+         HandOver<TheoryWindow>,
+         ReplaceTheoryDialogs},
+        {{QStringLiteral("airfoilAction"), QStringLiteral("Профиль"), {}},
+         MakeAirfoilWindow,
+         HandOver<AirfoilWindow>,
+         ReplaceAirfoilDialogs},
+        {{QStringLiteral("variantsAction"), QStringLiteral("Задания"), {}},
+         MakeVariantsWindow,
+         nullptr,
+         ReplaceVariantsDialogs},
+    };
+    return windows;
+}
+
+}  // namespace lambrika

@@ -1,6 +1,6 @@
 // The drawing surface every picture of the program is drawn on: the diagram
-// bitmap, the flight window's client area and the recording canvas of the
-// tests. Plain C++; the raster implementation lives apart with Qt.
+// bitmap, the flight window's client area, the airfoil picture, the picture
+// window's figure and the recording canvas of the tests. Plain C++; the raster implementation lives apart with Qt.
 //
 // Coordinates are pixels, x to the right and y downwards from the top-left
 // pixel. They are 64-bit because rounded coordinates of nearly vertical

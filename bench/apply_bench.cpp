@@ -12,7 +12,7 @@
 #include "diagram/null_canvas.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/sharp_picture.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 
 #include <QGuiApplication>
 

@@ -24,4 +24,11 @@ QFont CanvasFont()
     return font;
 }
 
+QFont FigureSerifFont(int pixelSize, bool italic)
+{
+    QFont font = PixelFont(QStringLiteral("Liberation Serif"), pixelSize, std::nullopt, italic);
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
 }  // namespace lambrika

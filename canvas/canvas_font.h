@@ -20,4 +20,8 @@ QFont PixelFont(const QString& family, int pixelSize, std::optional<bool> bold =
 // DejaVu Sans, 11 pixels, not smoothed. Needs the application object.
 QFont CanvasFont();
 
+// Liberation Serif (or another serif face) for a figure's symbols and
+// captions, upright or italic.
+QFont FigureSerifFont(int pixelSize, bool italic);
+
 }  // namespace lambrika

@@ -2,7 +2,7 @@
 
 #include "canvas/export_file.h"
 #include "canvas/svg_canvas.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 
 #include <QIODevice>
 

@@ -496,6 +496,43 @@ void SvgCanvas::EndSmoothCurve()
     m_colours.insert(m_pen.color);
 }
 
+void SvgCanvas::StrokeFigureLine(const std::vector<CurvePoint>& points, const FigurePen& pen)
+{
+    if (points.size() >= 2)
+        Add(FigureShape{FigureStrokeOf(points, pen)}, pen.color);
+}
+
+void SvgCanvas::FillFigureShape(const std::vector<CurvePoint>& corners, Colour colour)
+{
+    Add(FigureShape{FigureFill{FigurePolygonOf(corners), ToQColor(colour)}}, colour);
+}
+
+void SvgCanvas::FillFigureDisc(CurvePoint centre, double radius, Colour colour)
+{
+    Add(FigureShape{FigureDisc{QPointF(centre.x, centre.y), radius, ToQColor(colour)}}, colour);
+}
+
+double SvgCanvas::FigureTextWidth(std::string_view text, FigureFont font) const
+{
+    return FigureTextAdvance(text, font);
+}
+
+double SvgCanvas::FigureCapHeight(FigureFont font) const { return FigureFontCapHeight(font); }
+
+void SvgCanvas::WriteFigureText(CurvePoint origin, double degrees, CurvePoint start, std::string_view text,
+                                FigureFont font)
+{
+    Add(FigureShape{FigureText{QPointF(origin.x, origin.y), degrees, QPointF(start.x, start.y), FigureString(text),
+                               font}},
+        colours::Black);
+}
+
+void SvgCanvas::WriteFigureCaption(CurvePoint topLeft, CurvePoint size, std::string_view text, FigureFont font)
+{
+    Add(FigureShape{FigureCaption{QRectF(topLeft.x, topLeft.y, size.x, size.y), FigureString(text), font}},
+        colours::Black);
+}
+
 void SvgCanvas::Clear()
 {
     m_shapes.clear();
@@ -587,6 +624,8 @@ void SvgCanvas::PaintShapes(QPainter& painter)
                 painter.setBrush(ToQColor(colours::White));
             }
             painter.drawEllipse(oval->rect);
+        } else if (const auto* figure = std::get_if<FigureShape>(&shape)) {
+            PaintFigureShape(painter, *figure);
         }
     }
 }

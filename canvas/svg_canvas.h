@@ -33,8 +33,11 @@
 //   A curve that shows nothing in the bitmap shows nothing here either.
 // - Text is a white rectangle of the bitmap's text box with the text in the
 //   canvas font on the box's baseline; pixels are 1 x 1 squares.
+// - A figure's shapes (canvas.h) have no bitmap to match: each is kept as
+//   given and painted with one painter call.
 #pragma once
 
+#include "canvas/figure_shape.h"
 #include "diagram/canvas.h"
 
 #include <QColor>
@@ -87,6 +90,17 @@ public:
     bool DrawsSmoothCurves() const override { return true; }
     void BeginSmoothCurve(std::vector<CurvePoint> points) override;
     void EndSmoothCurve() override;
+    // Figures are painted as they are given, antialiased where the painter
+    // is and the pen smooth; their texts are measured on the screen.
+    bool DrawsFigures() const override { return true; }
+    void StrokeFigureLine(const std::vector<CurvePoint>& points, const FigurePen& pen) override;
+    void FillFigureShape(const std::vector<CurvePoint>& corners, Colour colour) override;
+    void FillFigureDisc(CurvePoint centre, double radius, Colour colour) override;
+    double FigureTextWidth(std::string_view text, FigureFont font) const override;
+    double FigureCapHeight(FigureFont font) const override;
+    void WriteFigureText(CurvePoint origin, double degrees, CurvePoint start, std::string_view text,
+                         FigureFont font) override;
+    void WriteFigureCaption(CurvePoint topLeft, CurvePoint size, std::string_view text, FigureFont font) override;
 
     // Writes the picture as an SVG document: a width x height view box,
     // shown at width x height CSS pixels (96 per inch), on a white
@@ -134,7 +148,7 @@ private:
         QColor colour;
         int width = 1;
     };
-    using Shape = std::variant<Stroke, Box, Label, Oval, Curve>;
+    using Shape = std::variant<Stroke, Box, Label, Oval, Curve, FigureShape>;
 
     // The part of one LineTo's line inside the cutting box, by index along
     // the whole line: 0 at its start, one more per pixel step along the

@@ -4,7 +4,7 @@
 #include "core/constants.h"
 #include "core/errors.h"
 #include "diagram/null_canvas.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 #include "io/number_text.h"
 #include "report/csv_text.h"
 #include "report/graphical_values.h"

@@ -16,7 +16,7 @@
 #include "canvas/raster_canvas.h"
 #include "diagram/diagram_record.h"
 #include "canvas/diagram_svg.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 
 #include <QGuiApplication>
 #include <QJsonObject>

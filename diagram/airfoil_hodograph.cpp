@@ -1,8 +1,8 @@
 #include "diagram/airfoil_hodograph.h"
 
 #include "core/constants.h"
-#include "core/exact_shock.h"
 #include "core/prandtl_meyer.h"
+#include "core/shock_polar.h"
 #include "diagram/airfoil_body.h"
 
 #include <cmath>
@@ -50,17 +50,11 @@ std::vector<PixelPoint> Circle(const HodographFrame& f, long double radius)
 // The shock polar of the free stream on the side `side` (+1 turning up,
 // -1 down): the states behind every shock from the Mach wave to the normal
 // shock.
-std::vector<PixelPoint> ShockPolar(const HodographFrame& f, const AirfoilView& v, int side)
+std::vector<PixelPoint> ShockPolarCurve(const HodographFrame& f, const AirfoilView& v, int side)
 {
     std::vector<PixelPoint> points;
-    const long double mu = MachAngle(v.Mach);
-    for (int k = 0; k <= kPolarSteps; ++k) {
-        const long double beta = mu + (kHalfPi - mu) * k / kPolarSteps;
-        const long double theta = k == 0 || k == kPolarSteps ? 0.0L : DeflectionOf(v.Mach, beta, v.Gamma);
-        const long double speed = CriticalSpeedRatio(JumpAcross(v.Mach, beta, v.Gamma).DownstreamMach, v.Gamma);
-        const PixelPoint p = Polar(speed, side * theta);
-        points.push_back(f.ToPixel(p.X, p.Y));
-    }
+    for (const PolarPoint& p : ShockPolar(v.Mach, v.Gamma).Half(kPolarSteps, side))
+        points.push_back(f.ToPixel(p.U, p.V));
     return points;
 }
 
@@ -196,9 +190,9 @@ void DrawAirfoilHodograph(Canvas& canvas, const PictureBox& box, const AirfoilVi
                            f.ToPixel(1.05L * limit * std::cos(direction), 1.05L * limit * std::sin(direction)));
         SetPen(canvas, kShockColour, 1, PenStyle::Solid);
         if (dir.UpperFront > 0)
-            DrawCutPolyline(canvas, box, ShockPolar(f, v, +1));
+            DrawCutPolyline(canvas, box, ShockPolarCurve(f, v, +1));
         if (dir.LowerFront < 0)
-            DrawCutPolyline(canvas, box, ShockPolar(f, v, -1));
+            DrawCutPolyline(canvas, box, ShockPolarCurve(f, v, -1));
     }
     if (const std::optional<HodographStates> s = HodographStatesOf(v)) {
         const DiamondAirfoil& d = *v.Answer.Airfoil;

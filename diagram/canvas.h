@@ -1,6 +1,6 @@
 // The drawing surface every picture of the program is drawn on: the diagram
-// bitmap, the flight window's client area and the recording canvas of the
-// tests. Plain C++; the raster implementation lives apart with Qt.
+// bitmap, the flight window's client area, the airfoil picture, the picture
+// window's figure and the recording canvas of the tests. Plain C++; the raster implementation lives apart with Qt.
 //
 // Coordinates are pixels, x to the right and y downwards from the top-left
 // pixel. They are 64-bit because rounded coordinates of nearly vertical
@@ -45,6 +45,22 @@ struct CurvePoint {
     bool operator==(const CurvePoint&) const = default;
 };
 
+// How a figure strokes a line: a width in fractional pixels, solid or
+// dashed (on, off, ... in pen widths), smoothed or not. An unsmoothed line
+// lights only whole pixels, so a thin coloured one keeps its pure colour.
+struct FigurePen {
+    Colour color = colours::Black;
+    double width = 1;
+    std::vector<double> dashes;
+    bool smooth = true;
+};
+
+// The serif face of a figure's symbols and captions, fixed in pixels.
+struct FigureFont {
+    int pixels = 14;
+    bool italic = false;
+};
+
 // The brush is solid white and the font the canvas default throughout.
 class Canvas {
 public:
@@ -82,6 +98,31 @@ public:
     virtual bool DrawsSmoothCurves() const { return false; }
     virtual void BeginSmoothCurve(std::vector<CurvePoint> /*points*/) {}
     virtual void EndSmoothCurve() {}
+
+    // A figure (the picture window's reference figure) is drawn in
+    // fractional pixels and smoothed, with its symbols set in a print face:
+    // only a vector canvas draws one (DrawsFigures). A canvas that keeps
+    // whole pixels ignores these calls and measures every text as empty.
+    virtual bool DrawsFigures() const { return false; }
+    // The polyline through the points (two of them: a line).
+    virtual void StrokeFigureLine(const std::vector<CurvePoint>& /*points*/, const FigurePen& /*pen*/) {}
+    // The polygon of the points, filled and without an outline.
+    virtual void FillFigureShape(const std::vector<CurvePoint>& /*corners*/, Colour /*colour*/) {}
+    virtual void FillFigureDisc(CurvePoint /*centre*/, double /*radius*/, Colour /*colour*/) {}
+    // The advance of the text and the font's cap height, in pixels.
+    virtual double FigureTextWidth(std::string_view /*text*/, FigureFont /*font*/) const { return 0; }
+    virtual double FigureCapHeight(FigureFont /*font*/) const { return 0; }
+    // Black text whose baseline starts at `start` in a frame turned by
+    // `degrees` counter-clockwise about `origin`.
+    virtual void WriteFigureText(CurvePoint /*origin*/, double /*degrees*/, CurvePoint /*start*/,
+                                 std::string_view /*text*/, FigureFont /*font*/)
+    {
+    }
+    // Black text centred in the box of the given top-left corner and size.
+    virtual void WriteFigureCaption(CurvePoint /*topLeft*/, CurvePoint /*size*/, std::string_view /*text*/,
+                                    FigureFont /*font*/)
+    {
+    }
 
 protected:
     Pen m_pen;

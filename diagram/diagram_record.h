@@ -8,7 +8,7 @@
 #include "core/records.h"
 #include "core/apply_result.h"
 #include "diagram/canvas.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 
 #include <optional>
 

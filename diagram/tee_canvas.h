@@ -77,8 +77,43 @@ public:
         m_first.EndSmoothCurve();
         m_second.EndSmoothCurve();
     }
+    bool DrawsFigures() const override { return m_first.DrawsFigures() || m_second.DrawsFigures(); }
+    void StrokeFigureLine(const std::vector<CurvePoint>& points, const FigurePen& pen) override
+    {
+        m_first.StrokeFigureLine(points, pen);
+        m_second.StrokeFigureLine(points, pen);
+    }
+    void FillFigureShape(const std::vector<CurvePoint>& corners, Colour colour) override
+    {
+        m_first.FillFigureShape(corners, colour);
+        m_second.FillFigureShape(corners, colour);
+    }
+    void FillFigureDisc(CurvePoint centre, double radius, Colour colour) override
+    {
+        m_first.FillFigureDisc(centre, radius, colour);
+        m_second.FillFigureDisc(centre, radius, colour);
+    }
+    // Measured by the canvas that draws figures, so both lay them out alike.
+    double FigureTextWidth(std::string_view text, FigureFont font) const override
+    {
+        return Measuring().FigureTextWidth(text, font);
+    }
+    double FigureCapHeight(FigureFont font) const override { return Measuring().FigureCapHeight(font); }
+    void WriteFigureText(CurvePoint origin, double degrees, CurvePoint start, std::string_view text,
+                         FigureFont font) override
+    {
+        m_first.WriteFigureText(origin, degrees, start, text, font);
+        m_second.WriteFigureText(origin, degrees, start, text, font);
+    }
+    void WriteFigureCaption(CurvePoint topLeft, CurvePoint size, std::string_view text, FigureFont font) override
+    {
+        m_first.WriteFigureCaption(topLeft, size, text, font);
+        m_second.WriteFigureCaption(topLeft, size, text, font);
+    }
 
 private:
+    const Canvas& Measuring() const { return m_first.DrawsFigures() ? m_first : m_second; }
+
     Canvas& m_first;
     Canvas& m_second;
 };

@@ -3,7 +3,7 @@
 #include "core/apply_result.h"
 #include "core/constants.h"
 #include "core/errors.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 #include "diagram/null_canvas.h"
 
 namespace lambrika {

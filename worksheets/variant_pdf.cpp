@@ -4,7 +4,7 @@
 #include "core/answer_texts.h"
 #include "core/constants.h"
 #include "core/set_code.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 #include "diagram/variant_answers.h"
 
 #include <QFont>

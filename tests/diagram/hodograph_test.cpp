@@ -3,7 +3,7 @@
 #include "core/errors.h"
 #include "diagram/null_canvas.h"
 #include "tests/support/recording_canvas.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 
 #include <gtest/gtest.h>
 

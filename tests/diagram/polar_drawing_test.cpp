@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "canvas/raster_canvas.h"
 #include "tests/support/recording_canvas.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 #include "tests/support/apply_problem.h"
 
 #include <gtest/gtest.h>

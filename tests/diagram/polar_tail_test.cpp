@@ -4,7 +4,7 @@
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "tests/support/recording_canvas.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "core/constants.h"
 #include "core/errors.h"
 #include "core/numbers.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 #include "diagram/null_canvas.h"
 #include "report/result_captions.h"
 

@@ -6,7 +6,7 @@
 #include "canvas/raster_canvas.h"
 #include "flight/flight_scene.h"
 #include "flight/flight_simulation.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 #include "report/result_captions.h"
 
 #include <gtest/gtest.h>

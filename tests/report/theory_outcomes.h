@@ -2,7 +2,7 @@
 // window is told of them, for the tests of the theory table and window.
 #pragma once
 
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 #include "diagram/null_canvas.h"
 #include "report/graphical_values.h"
 

@@ -2,7 +2,7 @@
 #include "report/variant_csv.h"
 
 #include "core/constants.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 #include "diagram/null_canvas.h"
 #include "diagram/variant_answers.h"
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/picture_window.h"
 
-#include "ui/dialogs/polar_figure.h"
+#include "canvas/polar_figure_image.h"
 #include "ui/dialogs/dialog_fonts.h"
 #include "ui/shell/window_frames.h"
 
@@ -24,7 +24,7 @@ PictureWindow::PictureWindow()
 
     m_figure = new QLabel(this);
     m_figure->setObjectName(QStringLiteral("polarFigure"));
-    const QPixmap figure = PolarConstructionFigure(devicePixelRatioF());
+    const QPixmap figure = QPixmap::fromImage(PolarFigureImage(devicePixelRatioF()));
     m_figure->setPixmap(figure);
     m_figure->setGeometry(QRect(QPoint(15, 8), figure.deviceIndependentSize().toSize()));
     m_figure->installEventFilter(this);
@@ -36,7 +36,7 @@ void PictureWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_figure->pixmap().devicePixelRatio() != devicePixelRatioF())
-        m_figure->setPixmap(PolarConstructionFigure(devicePixelRatioF()));
+        m_figure->setPixmap(QPixmap::fromImage(PolarFigureImage(devicePixelRatioF())));
 }
 
 void PictureWindow::windowClicked() { close(); }

@@ -9,7 +9,7 @@
 #include "canvas/canvas_font.h"
 #include "canvas/diagram_svg.h"
 #include "ui/main/diagram_view.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/menu_bar_keys.h"

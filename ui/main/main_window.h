@@ -9,7 +9,7 @@
 #include "core/apply_result.h"
 #include "canvas/raster_canvas.h"
 #include "diagram/diagram_record.h"
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/window_links.h"
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/polar_figure.h"
+#include "canvas/polar_figure_image.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -20,10 +20,7 @@ bool IsGrey(QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p); }
 
 class PolarFigureTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_figure = new QImage(PolarConstructionFigure().toImage().convertToFormat(QImage::Format_RGB32));
-    }
+    static void SetUpTestSuite() { s_figure = new QImage(PolarFigureImage().convertToFormat(QImage::Format_RGB32)); }
     static void TearDownTestSuite()
     {
         delete s_figure;

@@ -9,7 +9,7 @@
 #include "resources/pictures.h"
 #include "ui/dialogs/picture_window.h"
 #include "ui/flight/flight_window.h"
-#include "ui/dialogs/polar_figure.h"
+#include "canvas/polar_figure_image.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_activation.h"
 #include "ui/widgets/int_spin_edit.h"
@@ -99,7 +99,7 @@ TEST(HighDpi, PictureWindowsFigureIsDrawnAtTheScreensResolution)
     EXPECT_EQ(figure->size(), QSize(402, 320)) << "laid out in logical pixels";
     const QImage device = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_GT(DetailedBlockShare(device), 0.3);
-    const QImage base = PolarConstructionFigure().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage base = PolarFigureImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(test_support::PictureDistance(base, Logical(pixmap, base.size())), 0);
 }
 

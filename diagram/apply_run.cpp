@@ -1,4 +1,4 @@
-#include "diagram/hodograph.h"
+#include "diagram/apply_run.h"
 
 #include "core/constants.h"
 #include "core/detached_shock.h"
@@ -377,6 +377,11 @@ std::vector<CurvePoint> Mirrored(std::vector<CurvePoint> points)
 // dense solid part is drawn column by column (DensePolarPoints, which
 // relies on 1-pixel lines); the dashed part, whose pattern runs on across
 // the segments, always gets one LineTo per sample.
+//
+// This polar is its own, not core/shock_polar.h's: its samples are whole
+// m/s of Vx on the Cartesian form (PolarOrdinate) with checked operations,
+// and the golden pictures hang on exactly those values; the core's curve,
+// traced by the shock angle, does not give them bit for bit.
 void DrawPolar(FlowSolution& flow, const PolarWork& work, Canvas& c, SolveTrace& trace)
 {
     std::int32_t polarEnd = 0;

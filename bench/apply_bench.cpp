@@ -8,6 +8,7 @@
 // 16 ms, one frame, for each problem.
 #include <benchmark/benchmark.h>
 
+#include "core/input_fields.h"
 #include "diagram/diagram_record.h"
 #include "diagram/null_canvas.h"
 #include "canvas/raster_canvas.h"
@@ -29,8 +30,8 @@ void RunApply(benchmark::State& state, Canvas& canvas)
     const auto chi = static_cast<std::int32_t>(state.range(1));
     for (auto _ : state) {
         FlowSolution flow;
-        flow.SoundSpeed = 340.0;
-        flow.Gamma = 1.4;
+        flow.SoundSpeed = kDefaultSoundSpeed;
+        flow.Gamma = kDefaultGamma;
         SolveTrace trace;
         ApplyResult result;
         RunApplySequence(flow, ApplyInputs{chi, v1}, canvas, result, trace);
@@ -57,8 +58,8 @@ void BM_ApplyNoDrawing(benchmark::State& state)
 void BM_SharpPicture(benchmark::State& state)
 {
     FlowSolution flow;
-    flow.SoundSpeed = 340.0;
-    flow.Gamma = 1.4;
+    flow.SoundSpeed = kDefaultSoundSpeed;
+    flow.Gamma = kDefaultGamma;
     RasterCanvas canvas(kDiagramWidth, kDiagramHeight);
     DiagramRecord record;
     SolveTrace trace;

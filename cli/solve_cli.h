@@ -6,6 +6,7 @@
 #include "cli/exact_report.h"
 #include "cli/variants_cli.h"
 #include "core/attached_shock.h"
+#include "core/input_fields.h"
 #include "core/records.h"
 #include "report/result_captions.h"
 
@@ -20,10 +21,10 @@
 namespace lambrika {
 
 struct SolveOptions {
-    double SoundSpeed = 340.0;
-    double Gamma = 1.4;
-    std::int32_t FreeStreamSpeed = 680;
-    std::int32_t WedgeDegrees = 20;
+    double SoundSpeed = kDefaultSoundSpeed;
+    double Gamma = kDefaultGamma;
+    std::int32_t FreeStreamSpeed = kDefaultFreeStreamSpeed;
+    std::int32_t WedgeDegrees = kDefaultWedgeDegrees;
     std::optional<std::string> DecimalSeparator;  // the locale's when not given
     std::optional<std::string> BitmapFile;
     std::optional<std::string> PngFile;

@@ -7,6 +7,7 @@
 #include "cli/solve_cli.h"
 #include "core/constants.h"
 #include "core/errors.h"
+#include "core/input_fields.h"
 #include "core/numbers.h"
 #include "io/file_access.h"
 #include "io/parameter_open.h"
@@ -69,9 +70,8 @@ int main(int argc, char** argv)
         // V1 land in fields that clamp them to their design limits.
         try {
             const double wedge = ReadParametersInto(ReadWholeFile(*options.OpenFile), flow);
-            inputs.WedgeDegrees =
-                std::clamp(static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(wedge))), 0, 180);
-            inputs.FreeStreamSpeed = std::clamp(flow.FreeStreamSpeed, 365, 1000000);
+            inputs.WedgeDegrees = std::clamp(LowBits(Round(wedge)), kMinWedgeDegrees, kMaxWedgeDegrees);
+            inputs.FreeStreamSpeed = std::clamp(flow.FreeStreamSpeed, kMinFreeStreamSpeed, kMaxFreeStreamSpeed);
         } catch (const UserError& e) {
             std::cerr << ErrorBoxText(e.what()) << "\n";
             return 1;

@@ -2,6 +2,8 @@
 
 #include "canvas/export_file.h"
 #include "cli/solve_cli.h"
+#include "core/input_fields.h"
+#include "core/numbers.h"
 #include "core/set_code.h"
 #include "diagram/variant_answers.h"
 #include "io/number_text.h"
@@ -117,14 +119,15 @@ SetDefinition VariantDefinition(const VariantOptions& o, double soundSpeed, doub
         throw VariantSetError("Скорость звука для вариантов задаётся целым числом м/с от " +
                               std::to_string(kMinVariantSoundSpeed) + " до " + std::to_string(kMaxVariantSoundSpeed));
     d.SoundSpeed = static_cast<std::int32_t>(soundSpeed);
-    // gamma as the settings hold it: a whole number of tenths, so the
-    // decimal text 1.4 (not quite 14/10 as a double) counts as 14.
+    // gamma must be a whole number of tenths, so the decimal text 1.4 (not
+    // quite 14/10 as a double) counts as 14; the settings' tenths of such a
+    // gamma are that number.
     const double tenths = std::round(gamma * 10.0);
     if (std::fabs(gamma * 10.0 - tenths) > 1e-9 || std::fabs(tenths) > kMaxVariantGammaTenths)
         throw VariantSetError("Показатель адиабаты γ для вариантов задаётся с одним знаком после запятой, от " +
                               GammaTenthsText(kMinVariantGammaTenths) + " до " +
                               GammaTenthsText(kMaxVariantGammaTenths));
-    d.GammaTenths = static_cast<std::int32_t>(tenths);
+    d.GammaTenths = LowBits(GammaTenthsSetting(gamma));
     return d;
 }
 

@@ -22,6 +22,8 @@ std::int64_t Round(long double x)
     return std::llrint(r);
 }
 
+std::int32_t LowBits(std::int64_t n) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(n)); }
+
 double RoundTo(long double x, int digits)
 {
     long double power = 1.0L;

@@ -11,6 +11,10 @@ namespace lambrika {
 // signed 64-bit range throws FloatError(Invalid).
 std::int64_t Round(long double x);
 
+// The low 32 bits of n as a signed number: what a 32-bit field or record
+// keeps of a larger whole number, wrapping as the input's own integers do.
+std::int32_t LowBits(std::int64_t n);
+
 // Round(x / f) * f with f = 10^digits held as a double (digits < 0 gives
 // decimals: -3 keeps three). The result is a double and carries binary noise.
 double RoundTo(long double x, int digits);

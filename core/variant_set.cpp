@@ -65,10 +65,7 @@ std::string GammaTenthsText(std::int32_t tenths)
     return tenths % 10 == 0 ? Whole(tenths / 10) : Whole(tenths / 10) + "," + Whole(tenths % 10);
 }
 
-double GammaOf(const SetDefinition& definition)
-{
-    return fp::Store(static_cast<long double>(definition.GammaTenths) / 10.0L);
-}
+double GammaOf(const SetDefinition& definition) { return GammaOfTenths(definition.GammaTenths); }
 
 void CheckSetDefinition(const SetDefinition& d)
 {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/errors.h"
+#include "core/input_fields.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,14 +19,14 @@ namespace lambrika {
 inline constexpr std::int32_t kMinVariantCount = 1;
 inline constexpr std::int32_t kMaxVariantCount = 500;
 inline constexpr std::int32_t kMaxVariantSeed = 999999;
-inline constexpr std::int32_t kMinVariantAngle = 1;            // degrees: no shock at 0
-inline constexpr std::int32_t kMaxVariantAngle = 89;           // degrees
-inline constexpr std::int32_t kMinVariantSpeed = 1;            // m/s
-inline constexpr std::int32_t kMaxVariantSpeed = 1000000;      // the main window's V1 field allows no more
-inline constexpr std::int32_t kMinVariantSoundSpeed = 1;       // m/s
-inline constexpr std::int32_t kMaxVariantSoundSpeed = 100000;  // m/s
-inline constexpr std::int32_t kMinVariantGammaTenths = 11;     // gamma 1.1
-inline constexpr std::int32_t kMaxVariantGammaTenths = 100;    // gamma 10.0, as the settings allow
+inline constexpr std::int32_t kMinVariantAngle = 1;                      // degrees: no shock at 0
+inline constexpr std::int32_t kMaxVariantAngle = 89;                     // degrees
+inline constexpr std::int32_t kMinVariantSpeed = 1;                      // m/s
+inline constexpr std::int32_t kMaxVariantSpeed = kMaxFreeStreamSpeed;    // the main window's V1 field allows no more
+inline constexpr std::int32_t kMinVariantSoundSpeed = 1;                 // m/s
+inline constexpr std::int32_t kMaxVariantSoundSpeed = 100000;            // m/s
+inline constexpr std::int32_t kMinVariantGammaTenths = 11;               // gamma 1.1
+inline constexpr std::int32_t kMaxVariantGammaTenths = kMaxGammaTenths;  // gamma 10.0, as the settings allow
 
 // A closed range of whole numbers.
 struct WholeRange {
@@ -39,12 +40,12 @@ struct WholeRange {
 // one made from its code are the same. The page header is not part of it:
 // it is the worksheet's title, and the same set may go out under any.
 struct SetDefinition {
-    std::int32_t Count = 30;         // N, 1 ... 500
-    std::int32_t Seed = 0;           // 0 ... 999999
-    WholeRange AngleDegrees{5, 25};  // chi, whole degrees
-    WholeRange Speed{450, 1500};     // V1, whole m/s
-    std::int32_t SoundSpeed = 340;   // a, whole m/s
-    std::int32_t GammaTenths = 14;   // 10 gamma
+    std::int32_t Count = 30;                         // N, 1 ... 500
+    std::int32_t Seed = 0;                           // 0 ... 999999
+    WholeRange AngleDegrees{5, 25};                  // chi, whole degrees
+    WholeRange Speed{450, 1500};                     // V1, whole m/s
+    std::int32_t SoundSpeed = kDefaultSoundSpeed;    // a, whole m/s
+    std::int32_t GammaTenths = kDefaultGammaTenths;  // 10 gamma
     friend bool operator==(const SetDefinition&, const SetDefinition&) = default;
 };
 

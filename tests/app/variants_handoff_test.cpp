@@ -13,9 +13,11 @@
 #include "ui/widgets/int_spin_edit.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,38 @@ TEST_F(VariantsHandoffTest, MenuItemOpensTheWindowWithTheSettingsAAndGamma)
     EXPECT_EQ(app.capabilityWindow<VariantsWindow>().definition().SoundSpeed, 300);
     EXPECT_EQ(app.capabilityWindow<VariantsWindow>().definition().GammaTenths, 12);
     EXPECT_TRUE(errors.messages.empty());
+}
+
+// A parameter file may hold a and gamma between two whole settings; the
+// window then starts a set from the values the settings window shows.
+TEST_F(VariantsHandoffTest, FileValuesBetweenSettingsReachTheSetAsTheSettingsShowThem)
+{
+    const struct {
+        const char* file;
+        std::int32_t soundSpeed;
+        std::int32_t gammaTenths;
+    } cases[] = {
+        {"340.5\r\n145\r\n680\r\n20\r\n", 340, 14},  // both ties when formed in doubles
+        {"341.5\r\n115\r\n680\r\n20\r\n", 342, 11},
+        {"300.4\r\n126\r\n680\r\n20\r\n", 300, 13},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("between.lmb"));
+    for (const auto& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.file);
+        file.close();
+        RunGuarded(errors, [&] { app.mainWindow().openParameterFile(path); });
+        ASSERT_TRUE(errors.messages.empty()) << errors.messages.front();
+        EXPECT_EQ(app.settingsWindow().soundSpeedField()->value(), c.soundSpeed) << c.file;
+        EXPECT_EQ(app.settingsWindow().gammaField()->value(), c.gammaTenths) << c.file;
+        app.capabilityWindow<VariantsWindow>().hide();
+        app.capabilityWindow<VariantsWindow>().show();
+        EXPECT_EQ(app.capabilityWindow<VariantsWindow>().definition().SoundSpeed, c.soundSpeed) << c.file;
+        EXPECT_EQ(app.capabilityWindow<VariantsWindow>().definition().GammaTenths, c.gammaTenths) << c.file;
+    }
 }
 
 TEST_F(VariantsHandoffTest, ShowSolutionRunsTheVariantInTheMainWindow)

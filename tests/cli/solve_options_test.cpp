@@ -70,6 +70,32 @@ TEST(SolveOptions, DefaultsHelpRepeatsAndTheEndOfOptions)
 }
 
 // File names and the separator come back byte for byte, UTF-8 or not.
+// The usage names the defaults in words; each must be the one the parser
+// gives when the option is left out, and the main window starts with it.
+TEST(SolveOptions, UsageNamesTheDefaultsTheRunsStartFrom)
+{
+    const std::string usage = SolveUsage();
+    const struct {
+        const char* option;
+        double (*value)(const SolveOptions&);
+        double window;
+    } cases[] = {
+        {"--sound-speed", [](const SolveOptions& o) { return o.SoundSpeed; }, kDefaultSoundSpeed},
+        {"--gamma", [](const SolveOptions& o) { return o.Gamma; }, kDefaultGamma},
+        {"--speed", [](const SolveOptions& o) { return double(o.FreeStreamSpeed); }, 2.0 * kDefaultSoundSpeed},
+        {"--angle", [](const SolveOptions& o) { return double(o.WedgeDegrees); }, kDefaultWedgeDegrees},
+    };
+    for (const auto& c : cases) {
+        const std::size_t line = usage.find(std::string("\n  ") + c.option + " ");
+        ASSERT_NE(line, std::string::npos) << c.option;
+        const std::size_t from = usage.find("(default ", line) + 9;
+        const std::string text = usage.substr(from, usage.find(')', from) - from);
+        EXPECT_EQ(c.value(ParseSolveOptions({c.option, text})), c.value(ParseSolveOptions({})))
+            << c.option << " " << text;
+        EXPECT_EQ(c.value(ParseSolveOptions({})), c.window) << c.option;
+    }
+}
+
 TEST(SolveOptions, ValuesKeepTheirBytes)
 {
     const SolveOptions o =

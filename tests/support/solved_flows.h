@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/constants.h"
+#include "core/input_fields.h"
 #include "core/records.h"
 
 namespace lambrika::test_support {
@@ -12,9 +13,9 @@ namespace lambrika::test_support {
 inline FlowSolution SolvedFlightFlow(bool detached)
 {
     FlowSolution flow;
-    flow.SoundSpeed = 340;
-    flow.Gamma = 1.4;
-    flow.FreeStreamSpeed = 680;
+    flow.SoundSpeed = kDefaultSoundSpeed;
+    flow.Gamma = kDefaultGamma;
+    flow.FreeStreamSpeed = kDefaultFreeStreamSpeed;
     flow.WedgeAngle = static_cast<double>((detached ? 30 : 20) * kPi / 180);
     flow.ShockAngle = detached ? 0.98075441735209723 : 0.9202741519841291;
     flow.PointCx = detached ? 382 : 460;

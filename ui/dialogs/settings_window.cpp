@@ -1,7 +1,7 @@
 #include "ui/dialogs/settings_window.h"
 
 #include "canvas/canvas_font.h"
-#include "core/fp_check.h"
+#include "core/input_fields.h"
 #include "core/numbers.h"
 #include "resources/pictures.h"
 #include "ui/dialogs/dialog_fonts.h"
@@ -67,19 +67,20 @@ SettingsWindow::SettingsWindow(FlowSolution& flow, MainWindowLink& main, ErrorRe
     PressOnEnter(*m_okButton);
 
     AddPicture(this, "gammaPicture", Picture(PictureId::GammaTimesTen), 24, 24);
-    m_gammaField = AddField(this, "gammaField", 104, 40, 0, 100, 14);
+    m_gammaField = AddField(this, "gammaField", 104, 40, 0, kMaxGammaTenths, kDefaultGammaTenths);
     AddPicture(this, "soundSpeedPicture", Picture(PictureId::SoundSpeed), 32, 88);
-    m_soundSpeedField = AddField(this, "soundSpeedField", 104, 96, 0, 0, 340);
+    m_soundSpeedField = AddField(this, "soundSpeedField", 104, 96, 0, 0, kDefaultSoundSpeed);
     auto* unit = new QLabel(QStringLiteral("м/с"), this);
     unit->setObjectName(QStringLiteral("soundSpeedUnitLabel"));
     unit->move(168, 104);
     unit->adjustSize();
-    auto* count = new QLabel(QStringLiteral("число частиц"), this);
-    count->setObjectName(QStringLiteral("pressureRatioLabel"));
-    count->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 16, true, true));
-    count->move(24, 176);
-    count->adjustSize();
-    m_particleCountField = AddField(this, "particleCountField", 152, 176, 10, 500, 100);
+    auto* particleCountLabel = new QLabel(QStringLiteral("число частиц"), this);
+    particleCountLabel->setObjectName(QStringLiteral("particleCountLabel"));
+    particleCountLabel->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 16, true, true));
+    particleCountLabel->move(24, 176);
+    particleCountLabel->adjustSize();
+    m_particleCountField =
+        AddField(this, "particleCountField", 152, 176, kMinParticleCount, kMaxParticleCount, kDefaultParticleCount);
 
     // A closed ring from OK; each spin field passes the focus on to its
     // edit line.
@@ -94,8 +95,8 @@ SettingsWindow::SettingsWindow(FlowSolution& flow, MainWindowLink& main, ErrorRe
 
 void SettingsWindow::fillFields()
 {
-    m_soundSpeedField->setValue(static_cast<int>(static_cast<std::uint32_t>(Round(m_flow.SoundSpeed))));
-    m_gammaField->setValue(static_cast<int>(static_cast<std::uint32_t>(Round(m_flow.Gamma * 10.0L))));
+    m_soundSpeedField->setValue(LowBits(SoundSpeedSetting(m_flow.SoundSpeed)));
+    m_gammaField->setValue(LowBits(GammaTenthsSetting(m_flow.Gamma)));
 }
 
 void SettingsWindow::okClicked() { close(); }
@@ -103,7 +104,7 @@ void SettingsWindow::okClicked() { close(); }
 void SettingsWindow::closed()
 {
     m_flow.SoundSpeed = m_soundSpeedField->value();
-    m_flow.Gamma = fp::Store(static_cast<long double>(m_gammaField->value()) / 10.0L);
+    m_flow.Gamma = GammaOfTenths(m_gammaField->value());
     hide();  // the main window takes input again
     m_main.apply();
     // a + 15 in 32-bit arithmetic, wrapping like the input's own integers.

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include "core/errors.h"
+#include "core/input_fields.h"
 #include "core/numbers.h"
 #include "core/apply_result.h"
 #include "report/result_captions.h"
@@ -59,8 +60,6 @@ MainWindow::FileDialogs StandardFileDialogs()
                                    QStringLiteral("Векторные рисунки SVG (*.svg);;Все файлы (*)"), QString());
     return d;
 }
-
-int LowBits(std::int64_t n) { return static_cast<int>(static_cast<std::uint32_t>(n)); }
 
 }  // namespace
 
@@ -179,17 +178,17 @@ void MainWindow::BuildControls()
     m_wedgeAngleField->setObjectName(QStringLiteral("wedgeAngleField"));
     m_wedgeAngleField->setFont(regular13);
     m_wedgeAngleField->setGeometry(696, 112, 65, 24);
-    m_wedgeAngleField->setMinValue(1);
-    m_wedgeAngleField->setMaxValue(180);
-    m_wedgeAngleField->setValue(20);
+    m_wedgeAngleField->setMinValue(kMinWedgeDegrees + 1);  // until the first activation
+    m_wedgeAngleField->setMaxValue(kMaxWedgeDegrees);
+    m_wedgeAngleField->setValue(kDefaultWedgeDegrees);
 
     m_speedField = new IntSpinEdit(client);
     m_speedField->setObjectName(QStringLiteral("speedField"));
     m_speedField->setFont(regular13);
     m_speedField->setGeometry(696, 152, 65, 24);
-    m_speedField->setMinValue(365);
-    m_speedField->setMaxValue(1000000);
-    m_speedField->setValue(365);
+    m_speedField->setMinValue(kMinFreeStreamSpeed);
+    m_speedField->setMaxValue(kMaxFreeStreamSpeed);
+    m_speedField->setValue(kMinFreeStreamSpeed);
     connect(m_speedField, &IntSpinEdit::clicked, this, [this] { Guarded([this] { speedFieldClicked(); }); });
 
     m_applyButton = new QPushButton(QStringLiteral("Применить"), client);
@@ -258,8 +257,8 @@ void MainWindow::Guarded(const std::function<void()>& handler) { RunGuarded(m_er
 
 void MainWindow::startUp()
 {
-    m_flow.Gamma = 1.4;
-    m_flow.SoundSpeed = 340.0;
+    m_flow.Gamma = kDefaultGamma;
+    m_flow.SoundSpeed = kDefaultSoundSpeed;
     m_speedField->setValue(LowBits(Round(2.0L * m_flow.SoundSpeed)));
     apply();
 }
@@ -267,7 +266,7 @@ void MainWindow::startUp()
 void MainWindow::activated()
 {
     m_speedField->setIncrement(LowBits(Round(m_flow.SoundSpeed)));
-    m_wedgeAngleField->setMinValue(0);
+    m_wedgeAngleField->setMinValue(kMinWedgeDegrees);
 }
 
 void MainWindow::speedFieldClicked()
@@ -363,8 +362,8 @@ void MainWindow::showFlightWindow()
 {
     if (!Windows().Flight)
         return;
-    const int requested = Windows().ParticleCount ? Windows().ParticleCount->value() : 100;
-    m_flight.ParticleCount = std::clamp(requested, 10, kMaxParticles);
+    const int requested = Windows().ParticleCount ? Windows().ParticleCount->value() : kDefaultParticleCount;
+    m_flight.ParticleCount = std::clamp(requested, kMinParticleCount, kMaxParticleCount);
     QWidget& flight = *Windows().Flight;
     flight.hide();
     // Shown and active again even when it had been minimised.
@@ -457,9 +456,9 @@ void MainWindow::openParameterFile(const QString& path)
     m_wedgeAngleField->setValue(LowBits(Round(wedge)));
     m_speedField->setValue(m_flow.FreeStreamSpeed);
     if (Windows().SoundSpeedField)
-        Windows().SoundSpeedField->setValue(LowBits(Round(m_flow.SoundSpeed)));
+        Windows().SoundSpeedField->setValue(LowBits(SoundSpeedSetting(m_flow.SoundSpeed)));
     if (Windows().GammaField)
-        Windows().GammaField->setValue(LowBits(Round(m_flow.Gamma * 10.0L)));
+        Windows().GammaField->setValue(LowBits(GammaTenthsSetting(m_flow.Gamma)));
     apply();
 }
 
@@ -467,15 +466,7 @@ void MainWindow::openParameterFile(const QString& path)
 // settings fields. A value too large for a field leaves the field as it is.
 void MainWindow::ShowSoundSpeedAndGamma()
 {
-    const auto shown = [](long double value) -> std::optional<std::int64_t> {
-        try {
-            return Round(value);
-        } catch (const FloatError&) {
-            return std::nullopt;
-        }
-    };
-    const std::optional<std::int64_t> a = shown(m_flow.SoundSpeed);
-    const std::optional<std::int64_t> gammaTimesTen = shown(m_flow.Gamma * 10.0L);
+    const auto [a, gammaTimesTen] = SettingsShown(m_flow.SoundSpeed, m_flow.Gamma);
     RoundedResults rounded;
     rounded.SoundSpeed = a;
     if (gammaTimesTen)

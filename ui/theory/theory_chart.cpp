@@ -1,6 +1,7 @@
 #include "ui/theory/theory_chart.h"
 
 #include "core/constants.h"
+#include "core/input_fields.h"
 #include "core/numbers.h"
 #include "report/chart_data.h"
 
@@ -179,7 +180,7 @@ void TheoryChart::ShowOutcome(const ApplyOutcome& outcome, const ExactAnswer& ex
     // The angle field holds any integer while it is typed, and Apply takes
     // it as it stands; a wedge beyond 180° has no place on the chart, and the
     // axis is not stretched to it (that many ticks would take minutes).
-    m_wedge->setVisible(outcome.WedgeDegrees >= 0 && outcome.WedgeDegrees <= 180);
+    m_wedge->setVisible(outcome.WedgeDegrees >= kMinWedgeDegrees && outcome.WedgeDegrees <= kMaxWedgeDegrees);
 
     // Room for the widest curve and for the wedge, in whole tens of degrees.
     const double curves = gas ? static_cast<double>(LimitMaxDeflection(gamma) * 180.0L / kPi) : 45.0;

@@ -2,6 +2,8 @@
 
 #include "canvas/export_file.h"
 #include "core/answer_texts.h"
+#include "core/input_fields.h"
+#include "core/numbers.h"
 #include "core/records.h"
 #include "core/set_code.h"
 #include "diagram/null_canvas.h"
@@ -103,16 +105,14 @@ VariantsWindow::VariantsWindow(const FlowSolution& flow, MainWindowLink& main, E
     m_dialogs.TableSave = StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Таблица CSV (*.csv)"),
                                              QStringLiteral("csv"), FileReplacement::Ask);
     auto* layout = new QVBoxLayout(this);
-    BuildSetControls();
-    BuildCheckControls();
-    layout->addWidget(findChild<QGroupBox*>(QStringLiteral("setGroup")));
-    layout->addWidget(findChild<QGroupBox*>(QStringLiteral("checkGroup")));
+    layout->addWidget(BuildSetControls());
+    layout->addWidget(BuildCheckControls());
     ShowSetCode();
 }
 
 VariantsWindow::~VariantsWindow() = default;
 
-void VariantsWindow::BuildSetControls()
+QGroupBox* VariantsWindow::BuildSetControls()
 {
     const SetDefinition defaults;
     auto* group = new QGroupBox(QStringLiteral("Набор"), this);
@@ -174,9 +174,10 @@ void VariantsWindow::BuildSetControls()
                             m_speedToField, m_soundSpeedField})
         connect(field, &QSpinBox::valueChanged, this, [this] { ShowSetCode(); });
     connect(m_gammaField, &QDoubleSpinBox::valueChanged, this, [this] { ShowSetCode(); });
+    return group;
 }
 
-void VariantsWindow::BuildCheckControls()
+QGroupBox* VariantsWindow::BuildCheckControls()
 {
     auto* group = new QGroupBox(QStringLiteral("Проверка"), this);
     group->setObjectName(QStringLiteral("checkGroup"));
@@ -230,6 +231,7 @@ void VariantsWindow::BuildCheckControls()
     grid->addLayout(buttons, row, 0, 1, 3);
     connect(check, &QPushButton::clicked, this, [this] { Guarded([this] { checkAnswers(); }); });
     connect(solution, &QPushButton::clicked, this, [this] { Guarded([this] { showSolution(); }); });
+    return group;
 }
 
 void VariantsWindow::Guarded(const std::function<void()>& handler) { RunGuarded(m_errors, handler); }
@@ -237,8 +239,11 @@ void VariantsWindow::Guarded(const std::function<void()>& handler) { RunGuarded(
 void VariantsWindow::showEvent(QShowEvent* event)
 {
     // a and gamma as the settings hold them now.
-    m_soundSpeedField->setValue(static_cast<int>(std::lround(m_flow.SoundSpeed)));
-    m_gammaField->setValue(std::round(m_flow.Gamma * 10.0) / 10.0);
+    const ShownSettings settings = SettingsShown(m_flow.SoundSpeed, m_flow.Gamma);
+    if (settings.SoundSpeed)
+        m_soundSpeedField->setValue(LowBits(*settings.SoundSpeed));
+    if (settings.GammaTenths)
+        m_gammaField->setValue(static_cast<double>(*settings.GammaTenths) / 10.0);
     QWidget::showEvent(event);
 }
 
@@ -250,7 +255,7 @@ SetDefinition VariantsWindow::definition() const
     d.AngleDegrees = {m_angleFromField->value(), m_angleToField->value()};
     d.Speed = {m_speedFromField->value(), m_speedToField->value()};
     d.SoundSpeed = m_soundSpeedField->value();
-    d.GammaTenths = static_cast<std::int32_t>(std::lround(m_gammaField->value() * 10.0));
+    d.GammaTenths = LowBits(GammaTenthsSetting(m_gammaField->value()));
     return d;
 }
 

@@ -19,6 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -65,8 +66,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildSetControls();
-    void BuildCheckControls();
+    QGroupBox* BuildSetControls();
+    QGroupBox* BuildCheckControls();
     void ShowSetCode();
     // The set and the variant the checking fields name: the code typed, or
     // the fields' set when it is empty.

@@ -5,7 +5,6 @@
 #include "cli/solve_cli.h"
 #include "core/set_code.h"
 #include "diagram/variant_answers.h"
-#include "io/number_text.h"
 #include "report/variant_csv.h"
 
 #include <QBuffer>
@@ -19,27 +18,6 @@
 namespace lambrika {
 
 namespace {
-
-WholeRange ParseRange(const std::string& flag, const std::string& text, const char* unit)
-{
-    const std::size_t colon = text.find(':');
-    std::optional<std::int32_t> from, to;
-    if (colon != std::string::npos) {
-        from = ParseWholeNumber(std::string_view(text).substr(0, colon));
-        to = ParseWholeNumber(std::string_view(text).substr(colon + 1));
-    }
-    if (!from || !to)
-        throw UsageError(flag + ": not FROM:TO in whole " + unit + ": " + text);
-    return {*from, *to};
-}
-
-std::int32_t ParseWhole(const std::string& flag, const std::string& text)
-{
-    const std::optional<std::int32_t> value = ParseWholeNumber(text);
-    if (!value)
-        throw UsageError(flag + ": not a whole number: " + text);
-    return *value;
-}
 
 QString FileName(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
@@ -70,13 +48,13 @@ bool TakeVariantOption(const std::string& name, const std::string& value, Varian
 {
     const std::string flag = "--" + name;
     if (name == "variants")
-        o.Count = ParseWhole(flag, value);
+        o.Count = WholeOption(flag, value);
     else if (name == "seed")
-        o.Seed = ParseWhole(flag, value);
+        o.Seed = WholeOption(flag, value);
     else if (name == "angle-range")
-        o.AngleRange = ParseRange(flag, value, "degrees");
+        o.AngleRange = WholeRangeOption(flag, value, "degrees");
     else if (name == "speed-range")
-        o.SpeedRange = ParseRange(flag, value, "m/s");
+        o.SpeedRange = WholeRangeOption(flag, value, "m/s");
     else if (name == "title")
         o.Title = value;
     else if (name == "worksheet")

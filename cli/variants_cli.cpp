@@ -3,6 +3,7 @@
 #include "canvas/export_file.h"
 #include "canvas/variant_pdf.h"
 #include "cli/solve_cli.h"
+#include "cli/solve_stop.h"
 #include "core/set_code.h"
 #include "diagram/variant_answers.h"
 #include "report/variant_csv.h"
@@ -114,8 +115,7 @@ int RunVariants(const VariantOptions& o, double soundSpeed, double gamma, const 
         pages.Definition = VariantDefinition(o, soundSpeed, gamma);
         pages.Variants = MakeVariantSet(pages.Definition);
     } catch (const VariantSetError& e) {
-        err << "lambrika-solve: " << e.what() << "\n";
-        return 2;
+        return PrintStop(err, Stop::Refused, e.what());
     }
     pages.Header = o.Title.value_or(kDefaultSetHeader);
     try {
@@ -132,8 +132,7 @@ int RunVariants(const VariantOptions& o, double soundSpeed, double gamma, const 
         if (o.AnswersFile)
             WriteExportFile(FileName(*o.AnswersFile), csv);
     } catch (const UserError& e) {
-        err << e.what() << "\n";
-        return 1;
+        return PrintStop(err, Stop::File, e.what());
     }
     out << EncodeSetCode(pages.Definition) << "\n";
     return 0;

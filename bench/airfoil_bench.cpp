@@ -37,7 +37,7 @@ void BM_IncidenceSweepCsv(benchmark::State& state)
 {
     const auto v1 = static_cast<std::int32_t>(state.range(0));
     const auto epsilon = static_cast<std::int32_t>(state.range(1));
-    const IncidenceSweep sweep{-30, 30, 0.1};
+    const IncidenceSteps sweep{-30, 30, 0.1};
     for (auto _ : state)
         benchmark::DoNotOptimize(IncidenceSweepCsv(340, 1.4, v1, epsilon, sweep, ","));
 }

@@ -11,6 +11,7 @@
 #include "diagram/airfoil_picture.h"
 #include "diagram/null_canvas.h"
 #include "report/airfoil_table.h"
+#include "report/incidence_sweep.h"
 #include "ui/airfoil/airfoil_window.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ void BM_Sweep(benchmark::State& state)
     o.FreeStreamSpeed = 680;
     const AirfoilProblem p = AirfoilProblemOf(o, 0);
     for (auto _ : state)
-        benchmark::DoNotOptimize(IncidenceSweep(p, -30, 30, 120));
+        benchmark::DoNotOptimize(IncidenceCurves(p, -30, 30, 120));
 }
 
 BENCHMARK(BM_PictureDrawn)->Unit(benchmark::kMillisecond);

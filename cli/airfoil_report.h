@@ -4,13 +4,13 @@
 #pragma once
 
 #include "core/diamond_airfoil.h"
+#include "report/incidence_sweep.h"
 
 #include <QJsonObject>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace lambrika {
 
@@ -21,27 +21,6 @@ namespace lambrika {
 QJsonObject AirfoilMembers(const AirfoilAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
                            std::int32_t halfAngleDegrees, double incidenceDegrees, std::string_view decimalSeparator);
 
-// Incidences FROM:TO:STEP in degrees, decimals allowed: FROM <= TO,
-// STEP > 0, all finite.
-struct IncidenceSweep {
-    double From = 0;
-    double To = 0;
-    double Step = 1;
-};
-
-// Reads FROM:TO:STEP (numbers as std::from_chars reads them, with a
-// period); throws UsageError naming the option otherwise, and when the
-// sweep would have more than kMostIncidenceRows rows.
-IncidenceSweep ParseIncidenceSweep(const std::string& text);
-
-inline constexpr std::int64_t kMostIncidenceRows = 1000000;
-
-// The incidences of a sweep: FROM + k STEP up to TO, with TO itself when the
-// steps reach it to within rounding. Each is rounded to twelve digits after
-// the leading digit of the sweep's largest magnitude, so that steps of 0.1
-// give 0.3, not 0.30000000000000004, and the sweep passes through 0 exactly.
-std::vector<double> IncidencesOf(const IncidenceSweep& sweep);
-
 // Solves the diamond for each incidence of the sweep (a, gamma, V1 and the
 // half-angle as given) and returns the CSV: a header, then one row per
 // incidence with c_l, c_d, c_m,LE of shock-expansion and of linear theory,
@@ -50,6 +29,6 @@ std::vector<double> IncidencesOf(const IncidenceSweep& sweep);
 // as their decimal separator; the field separator is ';' when that is a
 // comma.
 std::string IncidenceSweepCsv(double soundSpeed, double gamma, std::int32_t v1, std::int32_t halfAngleDegrees,
-                              const IncidenceSweep& sweep, std::string_view csvSeparator);
+                              const IncidenceSteps& sweep, std::string_view csvSeparator);
 
 }  // namespace lambrika

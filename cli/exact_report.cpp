@@ -63,29 +63,6 @@ QJsonObject ExactMembers(const ExactAnswer& answer, double soundSpeed, std::int3
     return QJsonObject{{"Exact", exact}, {"ExactReason", QJsonValue::Null}};
 }
 
-AngleSweep ParseAngleSweep(const std::string& text)
-{
-    // FROM, TO and STEP: three whole numbers between two colons, no more.
-    std::vector<std::optional<std::int32_t>> parts;
-    for (std::size_t at = 0;;) {
-        const std::size_t colon = text.find(':', at);
-        const std::size_t length = colon == std::string::npos ? std::string::npos : colon - at;
-        parts.push_back(ParseWholeNumber(std::string_view(text).substr(at, length)));
-        if (colon == std::string::npos)
-            break;
-        at = colon + 1;
-    }
-    if (parts.size() != 3 || !parts[0] || !parts[1] || !parts[2])
-        throw UsageError("--sweep-angle: not FROM:TO:STEP in whole degrees: " + text);
-    AngleSweep s;
-    s.From = *parts[0];
-    s.To = *parts[1];
-    s.Step = *parts[2];
-    if (s.Step <= 0 || s.From > s.To)
-        throw UsageError("--sweep-angle: needs FROM <= TO and STEP > 0: " + text);
-    return s;
-}
-
 std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, const AngleSweep& sweep,
                           std::string_view csvSeparator)
 {

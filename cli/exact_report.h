@@ -26,9 +26,6 @@ struct AngleSweep {
     std::int32_t Step = 1;
 };
 
-// Reads FROM:TO:STEP; throws UsageError with the option's name otherwise.
-AngleSweep ParseAngleSweep(const std::string& text);
-
 // Runs Apply for each wedge angle of the sweep from fresh inputs (a, gamma
 // and V1 as given) and returns the CSV: a header, then one row per angle,
 // the graphical values as the main window's result column rounds them.

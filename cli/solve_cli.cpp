@@ -1,7 +1,5 @@
 #include "cli/solve_cli.h"
 
-#include "io/number_text.h"
-
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QHash>
@@ -10,31 +8,12 @@
 #include <QString>
 #include <QStringList>
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 namespace lambrika {
 
 namespace {
-
-double ParseReal(const std::string& option, const std::string& text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto res = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (text.empty() || res.ec != std::errc() || res.ptr != end || !std::isfinite(value))
-        throw UsageError(option + ": not a number: " + text);
-    return value;
-}
-
-std::int32_t ParseInteger(const std::string& option, const std::string& text)
-{
-    const std::optional<std::int32_t> value = ParseWholeNumber(text);
-    if (!value)
-        throw UsageError(option + ": not a whole number: " + text);
-    return *value;
-}
 
 // Each byte of an argument as one character and back: the parser sees the
 // ASCII of the options as it is, and a value comes back exactly as given.
@@ -145,13 +124,13 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
         const std::string name = Bytes(key);
         const std::string flag = "--" + name;
         if (name == "sound-speed")
-            o.SoundSpeed = ParseReal(flag, value);
+            o.SoundSpeed = RealOption(flag, value);
         else if (name == "gamma")
-            o.Gamma = ParseReal(flag, value);
+            o.Gamma = RealOption(flag, value);
         else if (name == "speed")
-            o.FreeStreamSpeed = ParseInteger(flag, value);
+            o.FreeStreamSpeed = WholeOption(flag, value);
         else if (name == "angle")
-            o.WedgeDegrees = ParseInteger(flag, value);
+            o.WedgeDegrees = WholeOption(flag, value);
         else if (name == "decimal-separator") {
             if (value.empty())
                 throw UsageError(flag + ": empty separator");
@@ -169,7 +148,7 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
         else if (name == "sweep-angle")
             o.SweepAngle = ParseAngleSweep(value);
         else if (name == "airfoil")
-            o.AirfoilIncidence = ParseReal(flag, value);
+            o.AirfoilIncidence = RealOption(flag, value);
         else if (name == "sweep-incidence")
             o.SweepIncidence = ParseIncidenceSweep(value);
         else
@@ -182,11 +161,14 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
                          " reports the diamond airfoil: --bmp, --png, --svg and --save belong to the wedge's run");
     if (o.SweepAngle && (o.BitmapFile || o.PngFile || o.SvgFile || o.SaveFile))
         throw UsageError("--sweep-angle prints a table of many runs: --bmp, --png, --svg and --save need one run");
-    const std::pair<bool, const char*> singleRun[] = {
-        {o.BitmapFile.has_value(), "--bmp"}, {o.PngFile.has_value(), "--png"},
-        {o.SvgFile.has_value(), "--svg"},    {o.OpenFile.has_value(), "--open"},
-        {o.SaveFile.has_value(), "--save"},  {o.SweepAngle.has_value(), "--sweep-angle"},
-        {o.AirfoilIncidence.has_value(), "--airfoil"}, {o.SweepIncidence.has_value(), "--sweep-incidence"}};
+    const std::pair<bool, const char*> singleRun[] = {{o.BitmapFile.has_value(), "--bmp"},
+                                                      {o.PngFile.has_value(), "--png"},
+                                                      {o.SvgFile.has_value(), "--svg"},
+                                                      {o.OpenFile.has_value(), "--open"},
+                                                      {o.SaveFile.has_value(), "--save"},
+                                                      {o.SweepAngle.has_value(), "--sweep-angle"},
+                                                      {o.AirfoilIncidence.has_value(), "--airfoil"},
+                                                      {o.SweepIncidence.has_value(), "--sweep-incidence"}};
     std::string given;
     for (const auto& [set, flag] : singleRun)
         if (set && given.empty())

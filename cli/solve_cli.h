@@ -4,6 +4,7 @@
 
 #include "cli/airfoil_report.h"
 #include "cli/exact_report.h"
+#include "cli/option_values.h"
 #include "cli/variants_cli.h"
 #include "core/attached_shock.h"
 #include "core/input_fields.h"
@@ -14,7 +15,6 @@
 #include <QJsonValue>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,15 +33,9 @@ struct SolveOptions {
     std::optional<std::string> SaveFile;
     std::optional<AngleSweep> SweepAngle;          // CSV of a sweep instead of the JSON
     std::optional<double> AirfoilIncidence;        // degrees: the diamond's JSON instead of the wedge's
-    std::optional<IncidenceSweep> SweepIncidence;  // CSV of the diamond over incidences instead
+    std::optional<IncidenceSteps> SweepIncidence;  // CSV of the diamond over incidences instead
     VariantOptions Variants;                       // a set of variants instead of one run
     bool Help = false;
-};
-
-// A malformed command line; what() is the one-line message.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // args as main receives them, without the program's name. Read by

@@ -2,11 +2,11 @@
 
 #include "canvas/export_file.h"
 #include "cli/solve_cli.h"
+#include "cli/solve_stop.h"
 #include "core/input_fields.h"
 #include "core/numbers.h"
 #include "core/set_code.h"
 #include "diagram/variant_answers.h"
-#include "io/number_text.h"
 #include "report/variant_csv.h"
 #include "worksheets/variant_pdf.h"
 
@@ -21,27 +21,6 @@
 namespace lambrika {
 
 namespace {
-
-WholeRange ParseRange(const std::string& flag, const std::string& text, const char* unit)
-{
-    const std::size_t colon = text.find(':');
-    std::optional<std::int32_t> from, to;
-    if (colon != std::string::npos) {
-        from = ParseWholeNumber(std::string_view(text).substr(0, colon));
-        to = ParseWholeNumber(std::string_view(text).substr(colon + 1));
-    }
-    if (!from || !to)
-        throw UsageError(flag + ": not FROM:TO in whole " + unit + ": " + text);
-    return {*from, *to};
-}
-
-std::int32_t ParseWhole(const std::string& flag, const std::string& text)
-{
-    const std::optional<std::int32_t> value = ParseWholeNumber(text);
-    if (!value)
-        throw UsageError(flag + ": not a whole number: " + text);
-    return *value;
-}
 
 QString FileName(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
@@ -72,13 +51,13 @@ bool TakeVariantOption(const std::string& name, const std::string& value, Varian
 {
     const std::string flag = "--" + name;
     if (name == "variants")
-        o.Count = ParseWhole(flag, value);
+        o.Count = WholeOption(flag, value);
     else if (name == "seed")
-        o.Seed = ParseWhole(flag, value);
+        o.Seed = WholeOption(flag, value);
     else if (name == "angle-range")
-        o.AngleRange = ParseRange(flag, value, "degrees");
+        o.AngleRange = WholeRangeOption(flag, value, "degrees");
     else if (name == "speed-range")
-        o.SpeedRange = ParseRange(flag, value, "m/s");
+        o.SpeedRange = WholeRangeOption(flag, value, "m/s");
     else if (name == "title")
         o.Title = value;
     else if (name == "worksheet")
@@ -139,8 +118,7 @@ int RunVariants(const VariantOptions& o, double soundSpeed, double gamma, const 
         pages.Definition = VariantDefinition(o, soundSpeed, gamma);
         pages.Variants = MakeVariantSet(pages.Definition);
     } catch (const VariantSetError& e) {
-        err << "lambrika-solve: " << e.what() << "\n";
-        return 2;
+        return PrintStop(err, Stop::Refused, e.what());
     }
     pages.Header = o.Title.value_or(kDefaultSetHeader);
     try {
@@ -157,8 +135,7 @@ int RunVariants(const VariantOptions& o, double soundSpeed, double gamma, const 
         if (o.AnswersFile)
             WriteExportFile(FileName(*o.AnswersFile), csv);
     } catch (const UserError& e) {
-        err << e.what() << "\n";
-        return 1;
+        return PrintStop(err, Stop::File, e.what());
     }
     out << EncodeSetCode(pages.Definition) << "\n";
     return 0;

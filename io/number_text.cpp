@@ -1,6 +1,7 @@
 #include "io/number_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <system_error>
@@ -149,6 +150,16 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text)
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec != std::errc() || ptr != number.data() + number.size())
         return std::nullopt;  // beyond the 32-bit range
+    return value;
+}
+
+std::optional<double> ParseFiniteNumber(std::string_view text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (text.empty() || read.ec != std::errc() || read.ptr != end || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 

@@ -3,6 +3,8 @@
 // reads the same in every other.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -46,6 +48,39 @@ RealValue ParseRealText(std::string_view text);
 // whole numbers and the FROM:TO:STEP of lambrika-solve's command line go
 // through it, each with its own messages and limits.
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
+
+// A real number as a user types it on the command line or in a field: the
+// whole text, read as std::from_chars reads it with a period (an optional
+// minus but no plus, ".5" and "5." taken, an optional exponent), and
+// finite. Empty otherwise, also for "inf" and "nan" and for a text whose
+// value lies beyond the double range or, not being zero, rounds to zero
+// ("1e-400"). The one reader of such numbers: lambrika-solve's real options
+// and the answers typed in the variants window go through it.
+std::optional<double> ParseFiniteNumber(std::string_view text);
+
+// Count numbers between colons, as "5:25" or "-30:30:0.5": exactly Count
+// parts, each read whole by `read` (ParseWholeNumber, ParseFiniteNumber).
+// Empty when there are more or fewer parts or one of them does not read.
+// The one reader of ranges: the callers check the order of the numbers.
+template <std::size_t Count, typename Number>
+std::optional<std::array<Number, Count>> ParseNumberRange(std::string_view text,
+                                                          std::optional<Number> (*read)(std::string_view))
+{
+    std::array<Number, Count> numbers{};
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < Count; ++k) {
+        const std::size_t colon = text.find(':', at);
+        const bool last = k + 1 == Count;
+        if ((colon == std::string_view::npos) != last)
+            return std::nullopt;
+        const std::optional<Number> number = read(text.substr(at, last ? std::string_view::npos : colon - at));
+        if (!number)
+            return std::nullopt;
+        numbers[k] = *number;
+        at = colon + 1;
+    }
+    return numbers;
+}
 
 // An integer: optional sign and digits, within the signed 32-bit range. On an
 // error Value follows the rule of ParseRealText: "680.5" gives 680, "+" gives

@@ -170,37 +170,6 @@ std::string AirfoilTableCsv(const AirfoilTable& table, std::string_view sep)
     return csv;
 }
 
-std::vector<IncidencePoint> IncidenceSweep(const AirfoilProblem& problem, double from, double to, int samples)
-{
-    std::vector<IncidencePoint> points;
-    if (samples < 1)
-        return points;
-    points.reserve(static_cast<std::size_t>(samples) + 1);
-    AirfoilProblem p = problem;
-    for (int k = 0; k <= samples; ++k) {
-        // From the ends inwards, so the ends are exact.
-        const double alpha = k == samples ? to : from + (to - from) * k / samples;
-        p.IncidenceDegrees = alpha;
-        const AirfoilAnswer a = SolveAirfoilFor(p);
-        if (!a.Airfoil) {
-            // Only a front shock that detaches or leaves a subsonic stream
-            // depends on alpha; the other reasons hold for every alpha.
-            if (a.Reason != NoAirfoilReason::ShockDetached && a.Reason != NoAirfoilReason::SubsonicBehindShock)
-                return {};
-            const long double mach = p.FreeStreamSpeed / p.SoundSpeed;
-            const long double b = std::sqrt((mach - 1.0L) * (mach + 1.0L));
-            const long double rad = alpha * kOneDegree, t = std::tan(p.HalfAngleDegrees * kOneDegree);
-            points.push_back({alpha, std::nullopt, std::nullopt, static_cast<double>(4.0L * rad / b),
-                              static_cast<double>(4.0L * (rad * rad + t * t) / b)});
-            continue;
-        }
-        const DiamondAirfoil& d = *a.Airfoil;
-        points.push_back({alpha, static_cast<double>(d.ShockExpansion.Lift), static_cast<double>(d.ShockExpansion.Drag),
-                          static_cast<double>(d.Linear.Lift), static_cast<double>(d.Linear.Drag)});
-    }
-    return points;
-}
-
 std::string IncidencePointerText(const AirfoilProblem& problem, double incidenceDegrees, std::string_view sep)
 {
     AirfoilProblem p = problem;

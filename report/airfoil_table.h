@@ -61,21 +61,6 @@ AirfoilTable BuildAirfoilTable(const AirfoilProblem& problem, const AirfoilAnswe
 // each under a header of its column names.
 std::string AirfoilTableCsv(const AirfoilTable& table, std::string_view decimalSeparator);
 
-// One incidence of the chart's sweep. Shock-expansion values only where the
-// theory has an answer.
-struct IncidencePoint {
-    double IncidenceDegrees = 0;
-    std::optional<double> Lift;
-    std::optional<double> Drag;
-    double LinearLift = 0;
-    double LinearDrag = 0;
-};
-
-// `samples` + 1 incidences from `from` to `to` degrees in equal steps;
-// empty when the stream is not supersonic or the diamond does not exist
-// (linear theory has no answer either).
-std::vector<IncidencePoint> IncidenceSweep(const AirfoilProblem& problem, double from, double to, int samples);
-
 // The values under the chart's pointer at incidence alpha (degrees).
 std::string IncidencePointerText(const AirfoilProblem& problem, double incidenceDegrees,
                                  std::string_view decimalSeparator);

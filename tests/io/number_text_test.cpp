@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -152,6 +153,87 @@ TEST(ParseWholeNumber, TakesASignAndDigitsAndNothingElse)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+// The reader of typed real numbers keeps the form lambrika-solve's options
+// and the answers of the variants window have always taken, which is not
+// the parameter file's: "+1.4" is refused, ".5" and "5." are taken.
+TEST(ParseFiniteNumber, TakesTheWholeTextAsAFiniteNumber)
+{
+    const struct {
+        std::string_view text;
+        std::optional<double> value;
+    } cases[] = {
+        {"1.4", 1.4},
+        {"-12.5", -12.5},
+        {"340", 340.0},
+        {"007", 7.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"-.5", -0.5},
+        {"3.4E2", 340.0},
+        {"14e-1", 1.4},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"+1.4", std::nullopt},
+        {"1,4", std::nullopt},
+        {"", std::nullopt},
+        {" 1.4", std::nullopt},
+        {"1.4 ", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"-infinity", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e400", std::nullopt},
+        {"-1.7976931348623159e308", std::nullopt},
+        {"1e-400", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseFiniteNumber(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_TRUE(std::signbit(*ParseFiniteNumber("-0")));
+}
+
+// Ranges and sweeps: exactly as many parts as asked for, each read whole.
+TEST(ParseNumberRange, SplitsAtEveryColonAndReadsEachPart)
+{
+    const struct {
+        std::string_view text;
+        std::optional<std::array<std::int32_t, 2>> value;
+    } whole[] = {
+        {"5:25", std::array<std::int32_t, 2>{5, 25}},
+        {"-3:+7", std::array<std::int32_t, 2>{-3, 7}},
+        {"25:5", std::array<std::int32_t, 2>{25, 5}},  // the order is the caller's to judge
+        {"5", std::nullopt},
+        {"5:", std::nullopt},
+        {":25", std::nullopt},
+        {"5:25:1", std::nullopt},
+        {"5::25", std::nullopt},
+        {"5:2.5", std::nullopt},
+        {"5 :25", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : whole)
+        EXPECT_EQ(ParseNumberRange<2>(c.text, ParseWholeNumber), c.value) << '"' << c.text << '"';
+
+    const struct {
+        std::string_view text;
+        std::optional<std::array<double, 3>> value;
+    } real[] = {
+        {"-30:30:0.5", std::array<double, 3>{-30, 30, 0.5}},
+        {".5:1.:1e-1", std::array<double, 3>{0.5, 1, 0.1}},
+        {"-30:30", std::nullopt},
+        {"-30:30:0.5:1", std::nullopt},
+        {"-30:30:", std::nullopt},
+        {"-30::0.5", std::nullopt},
+        {"-30:30:inf", std::nullopt},
+        {"-30,5:30:1", std::nullopt},
+    };
+    for (const auto& c : real)
+        EXPECT_EQ(ParseNumberRange<3>(c.text, ParseFiniteNumber), c.value) << '"' << c.text << '"';
 }
 
 // Label texts read back with the separator they were written with.

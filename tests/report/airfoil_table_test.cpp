@@ -1,6 +1,7 @@
 // The airfoil window's table, CSV, sweep and pointer text, checked against
 // textbook oblique-shock values and the closed forms of linear theory.
 #include "report/airfoil_table.h"
+#include "report/incidence_sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ TEST(AirfoilTableTest, CsvHoldsTheSummaryAndBothTables)
 
 TEST(AirfoilTableTest, SweepStopsWhereTheShockDetaches)
 {
-    const std::vector<IncidencePoint> sweep = IncidenceSweep(Problem(680, 20, 0), -30, 30, 120);
+    const std::vector<IncidencePoint> sweep = IncidenceCurves(Problem(680, 20, 0), -30, 30, 120);
     ASSERT_EQ(sweep.size(), 121u);
     EXPECT_EQ(sweep.front().IncidenceDegrees, -30);
     EXPECT_EQ(sweep.back().IncidenceDegrees, 30);
@@ -133,7 +134,7 @@ TEST(AirfoilTableTest, SweepStopsWhereTheShockDetaches)
     EXPECT_FALSE(sweep[60 - 6].Drag);  // -3
     EXPECT_NEAR(sweep[66].LinearLift, 4 * 3 * M_PI / 180 / std::sqrt(3.0), 1e-12) << "linear runs on";
 
-    EXPECT_TRUE(IncidenceSweep(Problem(300, 10, 0), -30, 30, 120).empty()) << "subsonic: nothing at all";
+    EXPECT_TRUE(IncidenceCurves(Problem(300, 10, 0), -30, 30, 120).empty()) << "subsonic: nothing at all";
 }
 
 TEST(AirfoilTableTest, PointerReadsOffTheIncidenceAndBothTheories)

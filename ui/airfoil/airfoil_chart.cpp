@@ -1,5 +1,7 @@
 #include "ui/airfoil/airfoil_chart.h"
 
+#include "report/incidence_sweep.h"
+
 #include <QChart>
 #include <QLegend>
 #include <QLegendMarker>
@@ -100,7 +102,7 @@ void AirfoilChart::ShowProblem(const AirfoilProblem& problem, const AirfoilAnswe
         // stretch around zero, beyond which its curves stop), or all of
         // them when there is none; linear theory runs on beyond the plot.
         double low = 0, high = 0, lowAll = 0, highAll = 0;
-        for (const IncidencePoint& p : IncidenceSweep(problem, kLeastIncidence, kGreatestIncidence, kSweepSamples)) {
+        for (const IncidencePoint& p : IncidenceCurves(problem, kLeastIncidence, kGreatestIncidence, kSweepSamples)) {
             linearLift.append({p.IncidenceDegrees, p.LinearLift});
             linearDrag.append({p.IncidenceDegrees, p.LinearDrag});
             lowAll = std::min({lowAll, p.LinearLift, p.LinearDrag});

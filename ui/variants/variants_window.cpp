@@ -8,6 +8,7 @@
 #include "core/set_code.h"
 #include "diagram/null_canvas.h"
 #include "diagram/variant_answers.h"
+#include "io/number_text.h"
 #include "report/variant_csv.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_links.h"
@@ -27,7 +28,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <cmath>
 
 namespace lambrika {
@@ -74,11 +74,10 @@ std::optional<long double> TypedNumber(const QLineEdit& field, const QString& wh
     for (char& c : text)
         if (c == ',')
             c = '.';
-    double value = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value))
+    const std::optional<double> value = ParseFiniteNumber(text);
+    if (!value)
         throw UserError("Ответ " + what.toStdString() + " «" + field.text().toStdString() + "» — не число");
-    return value;
+    return *value;
 }
 
 const QString kQuantityNames[kAnsweredQuantities] = {

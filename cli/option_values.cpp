@@ -1,0 +1,68 @@
+#include "cli/option_values.h"
+
+#include "io/number_text.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace lambrika {
+
+namespace {
+
+// FROM:TO:STEP of a sweep option, whole or real as `read` takes them.
+template <typename Number>
+std::array<Number, 3> SweepOption(const std::string& flag, const std::string& text, const char* unit,
+                                  std::optional<Number> (*read)(std::string_view))
+{
+    const std::optional<std::array<Number, 3>> parts = ParseNumberRange<3>(text, read);
+    if (!parts)
+        throw UsageError(flag + ": not FROM:TO:STEP in " + unit + ": " + text);
+    const auto [from, to, step] = *parts;
+    if (!(step > 0) || from > to)
+        throw UsageError(flag + ": needs FROM <= TO and STEP > 0: " + text);
+    return *parts;
+}
+
+}  // namespace
+
+double RealOption(const std::string& flag, const std::string& text)
+{
+    const std::optional<double> value = ParseFiniteNumber(text);
+    if (!value)
+        throw UsageError(flag + ": not a number: " + text);
+    return *value;
+}
+
+std::int32_t WholeOption(const std::string& flag, const std::string& text)
+{
+    const std::optional<std::int32_t> value = ParseWholeNumber(text);
+    if (!value)
+        throw UsageError(flag + ": not a whole number: " + text);
+    return *value;
+}
+
+WholeRange WholeRangeOption(const std::string& flag, const std::string& text, const char* unit)
+{
+    const std::optional<std::array<std::int32_t, 2>> range = ParseNumberRange<2>(text, ParseWholeNumber);
+    if (!range)
+        throw UsageError(flag + ": not FROM:TO in whole " + unit + ": " + text);
+    return {(*range)[0], (*range)[1]};
+}
+
+AngleSweep ParseAngleSweep(const std::string& text)
+{
+    const auto [from, to, step] = SweepOption("--sweep-angle", text, "whole degrees", ParseWholeNumber);
+    return {from, to, step};
+}
+
+IncidenceSteps ParseIncidenceSweep(const std::string& text)
+{
+    const auto [from, to, step] = SweepOption("--sweep-incidence", text, "degrees", ParseFiniteNumber);
+    // Compared before it is converted: a span of 1e300 steps has no integer.
+    if (!((to - from) / step < static_cast<double>(kMostIncidenceRows)))
+        throw UsageError("--sweep-incidence: more than " + std::to_string(kMostIncidenceRows) + " rows: " + text);
+    return {from, to, step};
+}
+
+}  // namespace lambrika

@@ -1,0 +1,39 @@
+// The values of lambrika-solve's options as typed: numbers, ranges and
+// sweeps, each read by io/number_text's readers and refused with the
+// option's name and the text as given.
+#pragma once
+
+#include "cli/exact_report.h"
+#include "core/variant_set.h"
+#include "report/incidence_sweep.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace lambrika {
+
+// A malformed command line; what() is the one-line message.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A real number (ParseFiniteNumber): "--gamma: not a number: 1,4".
+double RealOption(const std::string& flag, const std::string& text);
+
+// A whole number (ParseWholeNumber): "--speed: not a whole number: 680.5".
+std::int32_t WholeOption(const std::string& flag, const std::string& text);
+
+// FROM:TO in whole units, in any order: "--angle-range: not FROM:TO in whole
+// degrees: 5-25"; the set's checks judge the range itself.
+WholeRange WholeRangeOption(const std::string& flag, const std::string& text, const char* unit);
+
+// --sweep-angle's FROM:TO:STEP in whole degrees, FROM <= TO, STEP > 0.
+AngleSweep ParseAngleSweep(const std::string& text);
+
+// --sweep-incidence's FROM:TO:STEP in degrees, decimals allowed: FROM <=
+// TO, STEP > 0, and at most kMostIncidenceRows rows.
+IncidenceSteps ParseIncidenceSweep(const std::string& text);
+
+}  // namespace lambrika

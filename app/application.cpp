@@ -55,7 +55,7 @@ Application::Application(const std::string& decimalSeparator, ErrorReporter& err
     // one of them is asked for.
     m_main->setSecondaryWindowsMaker([this] { makeSecondaryWindows(); });
     if (QWindow* shown = m_main->windowHandle(); shown && m_main->isVisible())
-        new AfterFirstExposure(*shown, *m_main, [this] { makeSecondaryWindows(); });
+        new AfterFirstExposure(*shown, *m_main, [this] { RunGuarded(m_errors, [this] { makeSecondaryWindows(); }); });
     else
         makeSecondaryWindows();
 }

@@ -9,6 +9,7 @@
 #include "ui/dialogs/settings_window.h"
 #include "ui/main/main_window.h"
 #include "ui/widgets/int_spin_edit.h"
+#include "tests/support/recording_errors.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,11 +32,6 @@
 
 namespace lambrika {
 namespace {
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 auto Fields(const FlowSolution& f)
 {
@@ -118,6 +114,7 @@ TEST_F(CommandLineTest, FileOpensExactlyAsTheOpenCommandOpensIt)
         {"detached shock", "340\r\n140\r\n680\r\n40\r\n"},
         {"Apply stops: gamma reads as 0", "340\r\n"},
         {"malformed second value", "300\r\n1,4\r\n700\r\n30\r\n"},
+        {"an a no settings field holds", "1e19\n140\n680\n20\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -230,6 +227,44 @@ TEST_F(CommandLineTest, MissingFileShowsTheStandardErrorBox)
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_TRUE(app.mainWindow().isVisible());
     EXPECT_EQ(app.mainWindow().wedgeAngleField()->value(), 20);
+}
+
+// The program started with a file whose a no settings field can hold, the
+// other windows not made yet: the file is read, the error box comes up once,
+// the other windows are made meanwhile, and everything shows the start-up
+// problem; the value read stays in the flow record, as after "Открыть".
+TEST_F(CommandLineTest, FileNoSettingsFieldCanHoldGivesOneErrorBoxAndTheDefaults)
+{
+    RecordingErrors none;
+    Application fresh(",", none);
+    ProgramState expected = StateOf(fresh, none);
+    std::get<0>(expected.flow) = 1e19;
+
+    const QString path = dir.filePath("huge.lmb");
+    WriteFile(path, "1e19\n140\n680\n20\n");
+    ErrorReporter errors;
+    Application app(",", errors);
+    std::ostringstream diagnostics;
+    OpenFromCommandLine({"lambrika", path}, app.mainWindow(), errors, diagnostics);
+    std::vector<std::string> boxes;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes.push_back(box->text().toStdString());
+            box->accept();
+            // Time for a second box, should one follow.
+            QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
+        }
+    });
+    poll.start(20);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(10000);
+    ASSERT_EQ(QApplication::exec(), 0) << "no error box came up";
+    EXPECT_EQ(boxes, std::vector<std::string>{"Invalid floating point operation."});
+    EXPECT_EQ(errors.internalFaults(), 0);
+    ExpectSameState(StateOf(app, none), expected);
 }
 
 TEST_F(CommandLineTest, ArgumentsAfterQtsOwn)

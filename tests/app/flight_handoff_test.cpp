@@ -13,6 +13,7 @@
 #include "ui/main/main_window.h"
 #include "ui/shell/window_frames.h"
 #include "ui/widgets/int_spin_edit.h"
+#include "tests/support/recording_errors.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -38,11 +39,6 @@
 
 namespace lambrika {
 namespace {
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 

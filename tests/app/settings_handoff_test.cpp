@@ -8,6 +8,7 @@
 #include "ui/main/main_window.h"
 #include "ui/shell/window_frames.h"
 #include "ui/widgets/int_spin_edit.h"
+#include "tests/support/recording_errors.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,11 +26,6 @@
 
 namespace lambrika {
 namespace {
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 class SettingsHandOffTest : public ::testing::Test {
 protected:

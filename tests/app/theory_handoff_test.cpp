@@ -8,6 +8,7 @@
 #include "ui/main/main_window.h"
 #include "ui/theory/theory_window.h"
 #include "ui/widgets/int_spin_edit.h"
+#include "tests/support/recording_errors.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,11 +21,6 @@
 
 namespace lambrika {
 namespace {
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 enum { Beta = 1, Pressure = 2 };
 enum { Graphical = 0, Weak = 1 };

@@ -11,6 +11,7 @@
 #include "ui/main/main_window.h"
 #include "ui/variants/variants_window.h"
 #include "ui/widgets/int_spin_edit.h"
+#include "tests/support/recording_errors.h"
 
 #include <QAction>
 #include <QFile>
@@ -23,11 +24,6 @@
 
 namespace lambrika {
 namespace {
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 class VariantsHandoffTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/widgets/int_spin_edit.h"
+#include "tests/support/recording_errors.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,11 +27,6 @@
 
 namespace lambrika {
 namespace {
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 class WindowSetTest : public ::testing::Test {
 protected:
@@ -71,6 +67,17 @@ TEST(WindowSet, OtherWindowsAreMadeAfterTheMainWindowShowsOrWhenNeeded)
         }
     }
     EXPECT_TRUE(errors.messages.empty());
+}
+
+// The making from the event loop is a handler like any other: what stops it
+// comes to the error box, and the program goes on.
+TEST(WindowSet, WhatStopsTheDeferredMakingComesToTheErrorBox)
+{
+    RecordingErrors errors;
+    Application app(",", errors);
+    app.flow().SoundSpeed = 1e19;  // more than the settings field can be given
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !errors.messages.empty(); }, 5000));
+    EXPECT_EQ(errors.messages, std::vector<std::string>{"Invalid floating point operation"});
 }
 
 TEST_F(WindowSetTest, SecondaryWindowsStartFromTheMainWindowsDefaults)

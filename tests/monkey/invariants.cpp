@@ -8,6 +8,7 @@
 #include "ui/dialogs/spare_window.h"
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
+#include "ui/shell/error_reporter.h"
 #include "ui/shell/window_frames.h"
 #include "ui/widgets/int_spin_edit.h"
 
@@ -59,8 +60,8 @@ bool ShowsNonFinite(const QString& caption)
     return kNonFinite.match(caption).hasMatch();
 }
 
-Invariants::Invariants(Application& app, std::string device)
-    : m_app(app), m_device(std::move(device)), m_deviceKind(FileKind(m_device))
+Invariants::Invariants(Application& app, const ErrorReporter& errors, std::string device)
+    : m_app(app), m_errors(errors), m_device(std::move(device)), m_deviceKind(FileKind(m_device))
 {
     // The windows after the main one are made from the event loop; every
     // field is watched from its start.
@@ -101,6 +102,9 @@ std::string Invariants::CheckSpinField(const IntSpinEdit& field) const
 
 std::string Invariants::Check(bool leaving)
 {
+    // Clicked away unread like any box, it would pass for a user's error.
+    if (m_errors.internalFaults() > 0)
+        return "an internal fault reached its box: " + m_errors.lastInternalFault();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         const auto check = [&](const QString& caption, const QObject& owner) -> std::string {
             if (ShowsNonFinite(caption))

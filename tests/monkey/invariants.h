@@ -1,5 +1,5 @@
 // What no sequence of user actions may break, checked by the monkey after
-// every action: the main window is there; the settings window and the main
+// every action: no internal fault reached its box; the main window is there; the settings window and the main
 // window take turns; the spare window stays hidden; the flight window
 // animates exactly while it is open with 10 to 500 particles; every spin
 // field (χ in 0…180, V1 in its bounds, the settings) holds a value its
@@ -20,6 +20,7 @@
 
 namespace lambrika {
 class Application;
+class ErrorReporter;
 class IntSpinEdit;
 }  // namespace lambrika
 
@@ -27,10 +28,11 @@ namespace lambrika::monkey {
 
 class Invariants : public QObject {
 public:
-    // Watches the spin fields of the windows that exist now, and the kind of
-    // file at `device`, a name the file dialogs are given: saving to a
-    // device must write into it, never put a file in its place.
-    explicit Invariants(Application& app, std::string device = "/dev/full");
+    // Watches the spin fields of the windows that exist now, the internal
+    // faults `errors` has had, and the kind of file at `device`, a name the
+    // file dialogs are given: saving to a device must write into it, never
+    // put a file in its place.
+    Invariants(Application& app, const ErrorReporter& errors, std::string device = "/dev/full");
 
     // The first rule broken, or an empty string. `leaving` is true once the
     // user chose "Выход" or closed the main window: the program is ending
@@ -45,6 +47,7 @@ private:
     std::string CheckSpinField(const IntSpinEdit& field) const;
 
     Application& m_app;
+    const ErrorReporter& m_errors;
     struct FieldText {
         // The bounds in force when the program last set the text: a set or a
         // step clamps into the bounds of that moment, and a bound changed

@@ -158,7 +158,7 @@ int main(int argc, char** argv)
         watchdog.Expect(10s, "the start-up of the program");
         lambrika::ApplicationStart start(argc, argv);
         lambrika::Program program;
-        Session session(program.app(), run);
+        Session session(program.app(), program.errors(), run);
         session.Start();
         QApplication::exec();
         watchdog.Expect(10s, "the end of the program");

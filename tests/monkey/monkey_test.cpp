@@ -3,6 +3,7 @@
 // input as Qt filters it for a user, the watchdog sees a stall, and the
 // fault report names the seed and the last actions.
 #include "app/application.h"
+#include "core/errors.h"
 #include "tests/monkey/action_log.h"
 #include "tests/monkey/invariants.h"
 #include "tests/monkey/scratch_folder.h"
@@ -13,6 +14,7 @@
 #include "ui/flight/flight_window.h"
 #include "ui/main/main_window.h"
 #include "ui/widgets/int_spin_edit.h"
+#include "tests/support/recording_errors.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,6 +34,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,15 +44,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
-
 struct ProgramUnderTest {
     RecordingErrors errors;
     Application app{",", errors};
-    Invariants invariants{app};
+    Invariants invariants{app, errors};
 };
 
 TEST(MonkeyInvariants, HoldAfterStartUpAndAcrossTheWindowsHandOffs)
@@ -172,13 +170,30 @@ TEST(MonkeyInvariants, CatchADeviceReplacedByAFile)
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     RecordingErrors errors;
     Application app(",", errors);
-    Invariants invariants(app, pipe);
+    Invariants invariants(app, errors, pipe);
     EXPECT_EQ(invariants.Check(false), "");
     ASSERT_EQ(::unlink(pipe.c_str()), 0);
     QFile file(QString::fromStdString(pipe));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     EXPECT_EQ(invariants.Check(true), pipe + " is no longer the device or pipe it was: a save put a file in its place");
+}
+
+// A fault of the program that the monkey would click away unread like any
+// error box; only what the user can mend may come up there.
+TEST(MonkeyInvariants, CatchAnInternalFaultBehindAnyBox)
+{
+    struct QuietErrors : RecordingErrors {
+        void ShowInternalFault(const std::string&) override {}
+    };
+    QuietErrors errors;
+    Application app(",", errors);
+    Invariants invariants(app, errors);
+    RunGuarded(errors, [] { throw UserError("File not found"); });
+    EXPECT_EQ(invariants.Check(false), "") << "a user error";
+    RunGuarded(errors, [] { (void)std::optional<int>().value(); });
+    for (const bool leaving : {false, true})
+        EXPECT_EQ(invariants.Check(leaving), "an internal fault reached its box: bad optional access");
 }
 
 TEST(MonkeyInvariants, OnlyCaptionsCountOnceTheProgramIsLeaving)

@@ -37,9 +37,9 @@ constexpr auto kActivationSettles = 60ms;
 
 }  // namespace
 
-Session::Session(Application& app, Run& run) : m_app(app), m_run(run)
+Session::Session(Application& app, const ErrorReporter& errors, Run& run) : m_app(app), m_run(run)
 {
-    m_invariants = std::make_unique<Invariants>(app);
+    m_invariants = std::make_unique<Invariants>(app, errors);
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
 

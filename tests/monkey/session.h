@@ -38,6 +38,7 @@ class QWidget;
 
 namespace lambrika {
 class Application;
+class ErrorReporter;
 class IntSpinEdit;
 }  // namespace lambrika
 
@@ -76,7 +77,7 @@ struct Run {
 
 class Session : public QObject {
 public:
-    Session(Application& app, Run& run);
+    Session(Application& app, const ErrorReporter& errors, Run& run);
     ~Session() override;
 
     // The first action comes from the event loop, which the caller runs.

@@ -114,8 +114,23 @@ FlightWindow::FlightWindow(const FlowSolution& flow, FlightState& flight, Flight
 
     m_particleTimer.setInterval(kTickMilliseconds);
     m_sceneTimer.setInterval(kTickMilliseconds);
-    connect(&m_particleTimer, &QTimer::timeout, this, [this] { particleTick(); });
-    connect(&m_sceneTimer, &QTimer::timeout, this, [this] { sceneTick(); });
+    // A tick is a handler the event loop runs like any other. One that fails
+    // stops both timers before its box comes up: every tick due while the box
+    // is open would bring up a box of its own.
+    const auto guardedTick = [this](void (FlightWindow::*tick)()) {
+        return [this, tick] {
+            RunGuarded(m_errors, [this, tick] {
+                try {
+                    (this->*tick)();
+                } catch (...) {
+                    closed();
+                    throw;
+                }
+            });
+        };
+    };
+    connect(&m_particleTimer, &QTimer::timeout, this, guardedTick(&FlightWindow::particleTick));
+    connect(&m_sceneTimer, &QTimer::timeout, this, guardedTick(&FlightWindow::sceneTick));
 
     // Coming back to this window from another window of the program, the
     // user sees it as the window system repaints it: white, with the dots
@@ -307,7 +322,7 @@ void FlightWindow::closeEvent(QCloseEvent* event)
 void FlightWindow::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    pointerMoved(p.x(), p.y());
+    RunGuarded(m_errors, [this, p] { pointerMoved(p.x(), p.y()); });
 }
 
 void FlightWindow::mouseReleaseEvent(QMouseEvent* event)

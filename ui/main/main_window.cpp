@@ -284,7 +284,7 @@ void MainWindow::apply()
     SolveTrace trace;
     try {
         m_record.Run(m_flow, m_lastInputs, m_canvas, m_lastResult, trace);
-    } catch (const std::exception& e) {
+    } catch (const UserError& e) {
         // What was drawn and found before the failing step shows.
         m_lastResult.Error = e.what();
         ShowResult(m_lastResult);
@@ -444,10 +444,14 @@ void MainWindow::openParameters()
 
 void MainWindow::openParameterFile(const QString& path)
 {
+    // The other windows start from the values in force, before the file
+    // changes them: a value no settings field can hold then fails here, as
+    // it does once they exist, not in the making of the windows.
+    Windows();
     double wedge = 0.0;
     try {
         wedge = ReadParametersInto(ReadWholeFile(path.toStdString()), m_flow);
-    } catch (const std::exception&) {
+    } catch (const UserError&) {
         // The values read before the failing line stay in force; the window
         // shows them, so the next Apply's numbers come as no surprise.
         ShowSoundSpeedAndGamma();

@@ -126,8 +126,9 @@ public:
     };
     void setFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
 
-    // Told at the end of every Apply, also one that an error stopped (its
+    // Told at the end of every Apply, also one that a user error stopped (its
     // result then carries the message; the error goes on to the error box).
+    // An internal fault goes on to its box untold.
     using ApplyEndedHook = std::function<void(const ApplyInputs& inputs, const ApplyResult& result)>;
     void setApplyEnded(ApplyEndedHook hook) { m_applyEnded = std::move(hook); }
 

@@ -47,7 +47,20 @@ void PrepareErrorBox(QMessageBox& box, const std::string& message)
                       grid->columnCount());
 }
 
-void ErrorReporter::Report(const std::string& message)
+void ErrorReporter::Report(const std::string& message) { ShowBox(message); }
+
+void ErrorReporter::ReportInternalFault(const std::string& what)
+{
+    ++m_internalFaults;
+    m_lastInternalFault = what;
+    ShowInternalFault(what);
+}
+
+void ErrorReporter::ShowInternalFault(const std::string& what) { ShowBox(InternalFaultText(what)); }
+
+std::string InternalFaultText(const std::string& what) { return "Внутренняя ошибка программы: " + what; }
+
+void ErrorReporter::ShowBox(const std::string& message)
 {
     // Owned by the window the user works in, so the window manager keeps the
     // box above it; with no active window (an error while the program is in
@@ -63,8 +76,12 @@ bool RunGuarded(ErrorReporter& reporter, const std::function<void()>& handler)
     try {
         handler();
         return true;
-    } catch (const std::exception& e) {
+    } catch (const UserError& e) {
         reporter.Report(e.what());
+    } catch (const std::exception& e) {
+        // Nothing the user can mend: shown for what it is, never passed off
+        // as a message about the user's input.
+        reporter.ReportInternalFault(e.what());
     }
     return false;
 }

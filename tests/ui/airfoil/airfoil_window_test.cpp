@@ -9,6 +9,7 @@
 #include "ui/airfoil/airfoil_chart.h"
 #include "ui/airfoil/airfoil_picture_view.h"
 #include "ui/shell/error_reporter.h"
+#include "tests/support/recording_errors.h"
 
 #include <QApplication>
 #include <QChart>
@@ -28,11 +29,6 @@
 
 namespace lambrika {
 namespace {
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 // a = 340, V1 = 680 (M = 2), gamma = 1.4, chi = epsilon.
 ApplyOutcome WedgeRun(std::int32_t chi)

@@ -6,6 +6,7 @@
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_activation.h"
 #include "ui/widgets/int_spin_edit.h"
+#include "tests/support/recording_errors.h"
 
 #include <QImage>
 
@@ -13,11 +14,6 @@
 
 namespace lambrika {
 namespace {
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 TEST(DiagramViewAtOneToOne, ShowsTheBitmapsPixelsWithoutRedrawing)
 {
@@ -27,8 +23,8 @@ TEST(DiagramViewAtOneToOne, ShowsTheBitmapsPixelsWithoutRedrawing)
         bitmap.setPixel(x, x * 2 / 3, qRgb(0, 128, 0));
     int redraws = 0;
     QWidget parent;
-    DiagramView view([&bitmap]() -> const QImage& { return bitmap; }, [&redraws](Canvas&) { ++redraws; },
-                     bitmap.size(), &parent);
+    DiagramView view([&bitmap]() -> const QImage& { return bitmap; }, [&redraws](Canvas&) { ++redraws; }, bitmap.size(),
+                     &parent);
     ASSERT_EQ(view.devicePixelRatioF(), 1.0);
     view.pictureChanged();
     EXPECT_EQ(view.grab().toImage().convertToFormat(QImage::Format_RGB32), bitmap);

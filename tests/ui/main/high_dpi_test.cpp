@@ -14,6 +14,7 @@
 #include "ui/shell/window_activation.h"
 #include "ui/widgets/int_spin_edit.h"
 #include "tests/support/svg_picture.h"
+#include "tests/support/recording_errors.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,11 +27,6 @@
 
 namespace lambrika {
 namespace {
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 // Of the 2 x 2 blocks of device pixels that show anything, the share whose
 // four pixels differ: none in a picture blown up from logical pixels, many

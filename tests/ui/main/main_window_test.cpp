@@ -8,6 +8,7 @@
 #include "ui/shell/window_activation.h"
 #include "ui/widgets/int_spin_edit.h"
 #include "tests/support/svg_picture.h"
+#include "tests/support/recording_errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,11 +31,6 @@
 
 namespace lambrika {
 namespace {
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "tests/report/theory_outcomes.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/theory/theory_chart.h"
+#include "tests/support/recording_errors.h"
 
 #include <QApplication>
 #include <QChart>
@@ -33,11 +34,6 @@ namespace lambrika {
 namespace {
 
 using test_support::DefaultProblemOutcome;
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 class TheoryWindowTest : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "diagram/variant_answers.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_links.h"
+#include "tests/support/recording_errors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,11 +27,6 @@
 
 namespace lambrika {
 namespace {
-
-struct RecordingErrors : ErrorReporter {
-    std::vector<std::string> messages;
-    void Report(const std::string& message) override { messages.push_back(message); }
-};
 
 struct ShownProblem {
     std::int32_t soundSpeed = 0;

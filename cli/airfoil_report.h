@@ -18,8 +18,8 @@ namespace lambrika {
 // reason in Russian words (its numbers with the given decimal separator).
 // Angles in degrees; a value beyond the range of a double is null, and so
 // is the Mach number of a face in vacuum.
-QJsonObject AirfoilMembers(const AirfoilAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
-                           std::int32_t halfAngleDegrees, double incidenceDegrees, std::string_view decimalSeparator);
+QJsonObject AirfoilMembers(const AirfoilAnswer& answer, const AirfoilProblem& problem,
+                           std::string_view decimalSeparator);
 
 // Incidences FROM:TO:STEP in degrees, decimals allowed: FROM <= TO,
 // STEP > 0, all finite.

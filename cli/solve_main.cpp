@@ -91,18 +91,18 @@ int main(int argc, char** argv)
     }
     if (options.AirfoilIncidence) {
         // The wedge angle is the diamond's nose half-angle.
-        const AirfoilAnswer airfoil = SolveDiamondAirfoil(flow.SoundSpeed, inputs.FreeStreamSpeed, inputs.WedgeDegrees,
-                                                          *options.AirfoilIncidence, flow.Gamma);
-        std::cout << JsonText(AirfoilMembers(airfoil, flow.SoundSpeed, inputs.FreeStreamSpeed, flow.Gamma,
-                                             inputs.WedgeDegrees, *options.AirfoilIncidence, captionSeparator))
-                  << std::endl;
+        const AirfoilProblem problem{{flow.SoundSpeed, static_cast<long double>(inputs.FreeStreamSpeed), flow.Gamma},
+                                     static_cast<long double>(inputs.WedgeDegrees),
+                                     *options.AirfoilIncidence};
+        const AirfoilAnswer airfoil = SolveDiamondAirfoil(problem);
+        std::cout << JsonText(AirfoilMembers(airfoil, problem, captionSeparator)) << std::endl;
         return 0;
     }
     // The exact theory for the same inputs, whatever becomes of the run.
-    const ExactAnswer exact =
-        SolveExactShock(flow.SoundSpeed, inputs.FreeStreamSpeed, inputs.WedgeDegrees * kPi / 180.0L, flow.Gamma);
-    const QJsonObject exactMembers =
-        ExactMembers(exact, flow.SoundSpeed, inputs.FreeStreamSpeed, flow.Gamma, inputs.WedgeDegrees, captionSeparator);
+    const WedgeProblem problem{{flow.SoundSpeed, static_cast<long double>(inputs.FreeStreamSpeed), flow.Gamma},
+                               static_cast<long double>(inputs.WedgeDegrees)};
+    const ExactAnswer exact = SolveExactShock(problem);
+    const QJsonObject exactMembers = ExactMembers(exact, problem, captionSeparator);
 
     std::unique_ptr<RasterCanvas> raster;
     NullCanvas null;

@@ -30,6 +30,13 @@ TEST(ExactShock, NoAnswerWhereTheTheoryHasNone)
         {340, -680, 20, 1.4, NoShockReason::NotSupersonic,
          "Поток не сверхзвуковой: M = -2 не больше 1, косой скачок не образуется"},
         {340, 680, -5, 1.4, NoShockReason::NegativeWedgeAngle, "Угол клина χ = -5° меньше нуля: скачка нет"},
+        // Several faults at once: the first of a, gamma, M, chi is named.
+        {0, 300, -5, 1.0, NoShockReason::SoundSpeedNotPositive,
+         "Скорость звука a = 0 м/с не больше нуля: число Маха не имеет смысла, точного решения нет"},
+        {340, 300, -5, 1.0, NoShockReason::GammaNotAboveOne,
+         "Отношение теплоёмкостей γ = 1 не больше 1: совершенного газа с таким γ нет, точного решения нет"},
+        {340, 300, -5, 1.4, NoShockReason::NotSupersonic,
+         "Поток не сверхзвуковой: M = 0,882 не больше 1, косой скачок не образуется"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -75,6 +82,14 @@ TEST(DiamondAirfoil, NoAnswerWhereTheTheoryHasNone)
         {340, 680, 11.4, 11.4, 1.4, NoAirfoilReason::SubsonicBehindShock,
          "За скачком на нижней передней грани поток дозвуковой (M = 0,985): у плеча нет волны разрежения Прандтля — "
          "Майера, теория скачков и волн разрежения неприменима"},
+        // Several faults at once: the stream's come first, then the body's.
+        {0, 300, 90, 2, 1.0, NoAirfoilReason::SoundSpeedNotPositive,
+         "Скорость звука a = 0 м/с не больше нуля: число Маха не имеет смысла, обтекание ромба не рассчитывается"},
+        {340, 300, 90, 2, 1.0, NoAirfoilReason::GammaNotAboveOne,
+         "Отношение теплоёмкостей γ = 1 не больше 1: совершенного газа с таким γ нет, обтекание ромба не "
+         "рассчитывается"},
+        {340, 300, 90, 2, 1.4, NoAirfoilReason::NotSupersonic,
+         "Поток не сверхзвуковой: M = 0,882 не больше 1, теория скачков и волн разрежения неприменима"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

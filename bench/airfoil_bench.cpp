@@ -17,7 +17,7 @@ void BM_SolveDiamondAirfoil(benchmark::State& state)
     const long double epsilon = static_cast<long double>(state.range(1));
     const long double alpha = static_cast<long double>(state.range(2)) / 10.0L;
     for (auto _ : state)
-        benchmark::DoNotOptimize(SolveDiamondAirfoil(340, v1, epsilon, alpha, 1.4L));
+        benchmark::DoNotOptimize(SolveDiamondAirfoil({{340, v1, 1.4L}, epsilon, alpha}));
 }
 
 // Shocks on both front faces; a shock and a fan; a face with no wave;

@@ -51,7 +51,7 @@ void BM_NewIncidence(benchmark::State& state)
 
 // The pieces: the picture drawn with no output, drawn and painted for the
 // screen, and the chart's sweep.
-AirfoilView PictureView() { return {2, 1.4, 10, 2, SolveDiamondAirfoil(340, 680, 10, 2, 1.4), std::string(",")}; }
+AirfoilView PictureView() { return {2, 1.4, 10, 2, SolveDiamondAirfoil({{340, 680, 1.4}, 10, 2}), std::string(",")}; }
 
 void BM_PictureDrawn(benchmark::State& state)
 {

@@ -10,25 +10,22 @@
 namespace lambrika {
 namespace {
 
-constexpr long double kDeg = kPi / 180.0L;
-
 // gamma in tenths, so that the arguments stay integers.
 long double GammaOf(const benchmark::State& state) { return static_cast<long double>(state.range(2)) / 10.0L; }
 
 void BM_SolveExactShock(benchmark::State& state)
 {
-    const long double v1 = static_cast<long double>(state.range(0));
-    const long double theta = static_cast<long double>(state.range(1)) * kDeg;
-    const long double gamma = GammaOf(state);
+    const WedgeProblem problem{{340, static_cast<long double>(state.range(0)), GammaOf(state)},
+                               static_cast<long double>(state.range(1))};
     for (auto _ : state)
-        benchmark::DoNotOptimize(SolveExactShock(340, v1, theta, gamma));
+        benchmark::DoNotOptimize(SolveExactShock(problem));
 }
 
 template <ShockBranch branch>
 void BM_ShockAngleFor(benchmark::State& state)
 {
     const long double mach = static_cast<long double>(state.range(0)) / 340.0L;
-    const long double theta = static_cast<long double>(state.range(1)) * kDeg;
+    const long double theta = static_cast<long double>(state.range(1)) * kOneDegree;
     const long double gamma = GammaOf(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(ShockAngleFor(mach, theta, gamma, branch));

@@ -37,9 +37,9 @@ void BM_HandOverOpenPainted(benchmark::State& state) { HandOver(state, true, tru
 // The exact answer alone, for a Mach number of the family and a large one.
 void BM_ExactShock(benchmark::State& state)
 {
-    const long double v1 = static_cast<long double>(state.range(0));
+    const WedgeProblem problem{{340, static_cast<long double>(state.range(0)), 1.4}, 20};
     for (auto _ : state)
-        benchmark::DoNotOptimize(SolveExactShock(340, v1, 20 * 3.14159265358979323846L / 180, 1.4));
+        benchmark::DoNotOptimize(SolveExactShock(problem));
 }
 
 BENCHMARK(BM_HandOverClosed)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include "cli/solve_cli.h"
 #include "core/constants.h"
 #include "report/csv_text.h"
+#include "report/reason_texts.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -16,14 +17,14 @@ namespace lambrika {
 
 namespace {
 
-double Degrees(long double radians) { return static_cast<double>(radians / kOneDegree); }
+QJsonValue JsonDegrees(long double radians) { return JsonNumber(static_cast<double>(DegreesByStep(radians))); }
 
 // Adding 0 turns -0 (linear theory's moment at zero incidence) into 0.
 QJsonValue Number(long double x) { return JsonNumber(static_cast<double>(x) + 0.0); }
 
 QJsonValue DegreesOrNull(const std::optional<long double>& radians)
 {
-    return radians ? JsonNumber(Degrees(*radians)) : QJsonValue(QJsonValue::Null);
+    return radians ? JsonDegrees(*radians) : QJsonValue(QJsonValue::Null);
 }
 
 QString WaveName(WaveKind wave)
@@ -43,7 +44,7 @@ QJsonObject FaceObject(const FaceFlow& f)
 {
     return QJsonObject{
         {"Wave", WaveName(f.Wave)},
-        {"TurnDeg", JsonNumber(Degrees(f.Turn))},
+        {"TurnDeg", JsonDegrees(f.Turn)},
         {"ShockAngleDeg", DegreesOrNull(f.ShockAngle)},
         {"MachAngleBeforeDeg", DegreesOrNull(f.FanMachAngleBefore)},
         {"MachAngleAfterDeg", DegreesOrNull(f.FanMachAngleAfter)},
@@ -65,14 +66,12 @@ QJsonObject CoefficientsObject(const AirfoilCoefficients& c)
 
 }  // namespace
 
-QJsonObject AirfoilMembers(const AirfoilAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
-                           std::int32_t halfAngleDegrees, double incidenceDegrees, std::string_view sep)
+QJsonObject AirfoilMembers(const AirfoilAnswer& answer, const AirfoilProblem& problem, std::string_view sep)
 {
     if (!answer.Airfoil)
         return QJsonObject{
             {"Airfoil", QJsonValue::Null},
-            {"AirfoilReason", QString::fromStdString(NoAirfoilText(*answer.Reason, soundSpeed, v1, halfAngleDegrees,
-                                                                   incidenceDegrees, gamma, sep))},
+            {"AirfoilReason", QString::fromStdString(NoAirfoilText(*answer.Reason, problem, sep))},
         };
     const DiamondAirfoil& d = *answer.Airfoil;
     const QJsonObject faces{
@@ -83,9 +82,9 @@ QJsonObject AirfoilMembers(const AirfoilAnswer& answer, double soundSpeed, std::
     };
     QJsonObject airfoil = CoefficientsObject(d.ShockExpansion);
     airfoil.insert(QStringLiteral("Mach"), Number(d.Mach));
-    airfoil.insert(QStringLiteral("Gamma"), JsonNumber(gamma));
-    airfoil.insert(QStringLiteral("HalfAngleDeg"), JsonNumber(Degrees(d.HalfAngle)));
-    airfoil.insert(QStringLiteral("IncidenceDeg"), JsonNumber(Degrees(d.Incidence)));
+    airfoil.insert(QStringLiteral("Gamma"), JsonNumber(static_cast<double>(problem.Stream.Gamma)));
+    airfoil.insert(QStringLiteral("HalfAngleDeg"), JsonDegrees(d.HalfAngle));
+    airfoil.insert(QStringLiteral("IncidenceDeg"), JsonDegrees(d.Incidence));
     airfoil.insert(QStringLiteral("ThicknessRatio"), Number(d.ThicknessRatio));
     airfoil.insert(QStringLiteral("Faces"), faces);
     airfoil.insert(QStringLiteral("Linear"), CoefficientsObject(d.Linear));
@@ -103,9 +102,8 @@ std::string IncidenceSweepCsv(double soundSpeed, double gamma, std::int32_t v1, 
         const double value = static_cast<double>(x) + 0.0;
         return std::isfinite(value) ? CsvNumber(value, csvSeparator) : std::string();
     };
-    // The problem as the diamond's JSON solves it: the wedge angle is the nose half-angle.
-    const AirfoilProblem problem{soundSpeed, static_cast<long double>(v1), static_cast<long double>(halfAngleDegrees),
-                                 gamma, 0};
+    const AirfoilProblem problem{{soundSpeed, static_cast<long double>(v1), gamma},
+                                 static_cast<long double>(halfAngleDegrees)};
     SweepIncidences(problem, IncidencesOf(sweep), [&](double alpha, const AirfoilAnswer& answer) {
         std::vector<std::string> row{number(alpha)};
         if (answer.Airfoil) {
@@ -116,7 +114,9 @@ std::string IncidenceSweepCsv(double soundSpeed, double gamma, std::int32_t v1, 
                                    c.Drag != 0.0L ? number(c.Lift / c.Drag) : std::string(), std::string()});
         } else {
             row.insert(row.end(), 7, std::string());
-            row.push_back(NoAirfoilText(*answer.Reason, soundSpeed, v1, halfAngleDegrees, alpha, gamma, csvSeparator));
+            AirfoilProblem atAlpha = problem;
+            atAlpha.IncidenceDegrees = alpha;
+            row.push_back(NoAirfoilText(*answer.Reason, atAlpha, csvSeparator));
         }
         csv += CsvLine(row, fieldSeparator);
         return true;

@@ -18,8 +18,8 @@ namespace lambrika {
 // reason in Russian words (its numbers with the given decimal separator).
 // Angles in degrees; a value beyond the range of a double is null, and so
 // is the Mach number of a face in vacuum.
-QJsonObject AirfoilMembers(const AirfoilAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
-                           std::int32_t halfAngleDegrees, double incidenceDegrees, std::string_view decimalSeparator);
+QJsonObject AirfoilMembers(const AirfoilAnswer& answer, const AirfoilProblem& problem,
+                           std::string_view decimalSeparator);
 
 // Solves the diamond for each incidence of the sweep (a, gamma, V1 and the
 // half-angle as given) and returns the CSV: a header, then one row per

@@ -8,6 +8,7 @@
 #include "io/number_text.h"
 #include "report/csv_text.h"
 #include "report/graphical_values.h"
+#include "report/reason_texts.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -19,14 +20,14 @@ namespace lambrika {
 
 namespace {
 
-double Degrees(long double radians) { return static_cast<double>(radians * 180.0L / kPi); }
+QJsonValue JsonDegrees(long double radians) { return JsonNumber(static_cast<double>(Degrees(radians))); }
 
 QJsonValue JsonJump(const std::optional<ShockJump>& j)
 {
     if (!j)
         return QJsonValue::Null;
     return QJsonObject{
-        {"ShockAngleDeg", JsonNumber(Degrees(j->ShockAngle))},
+        {"ShockAngleDeg", JsonDegrees(j->ShockAngle)},
         {"PressureRatio", JsonNumber(static_cast<double>(j->PressureRatio))},
         {"DensityRatio", JsonNumber(static_cast<double>(j->DensityRatio))},
         {"TemperatureRatio", JsonNumber(static_cast<double>(j->TemperatureRatio))},
@@ -38,22 +39,20 @@ QJsonValue JsonJump(const std::optional<ShockJump>& j)
 
 }  // namespace
 
-QJsonObject ExactMembers(const ExactAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
-                         std::int32_t wedgeDegrees, std::string_view sep)
+QJsonObject ExactMembers(const ExactAnswer& answer, const WedgeProblem& problem, std::string_view sep)
 {
     if (!answer.Shock)
         return QJsonObject{
             {"Exact", QJsonValue::Null},
-            {"ExactReason",
-             QString::fromStdString(NoShockText(*answer.Reason, soundSpeed, v1, gamma, wedgeDegrees, sep))},
+            {"ExactReason", QString::fromStdString(NoShockText(*answer.Reason, problem, sep))},
         };
     const ExactShock& e = *answer.Shock;
     const QJsonObject exact{
         {"Mach", JsonNumber(static_cast<double>(e.Mach))},
-        {"MachAngleDeg", JsonNumber(Degrees(e.MachAngle))},
-        {"MaxWedgeAngleDeg", JsonNumber(Degrees(e.Max.Deflection))},
-        {"ShockAngleAtMaxDeg", JsonNumber(Degrees(e.Max.ShockAngle))},
-        {"SonicWedgeAngleDeg", JsonNumber(Degrees(e.Sonic.Deflection))},
+        {"MachAngleDeg", JsonDegrees(e.MachAngle)},
+        {"MaxWedgeAngleDeg", JsonDegrees(e.Max.Deflection)},
+        {"ShockAngleAtMaxDeg", JsonDegrees(e.Max.ShockAngle)},
+        {"SonicWedgeAngleDeg", JsonDegrees(e.Sonic.Deflection)},
         {"Detached", e.Detached},
         {"Weak", JsonJump(e.Weak)},
         {"Strong", JsonJump(e.Strong)},
@@ -109,7 +108,7 @@ std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, cons
         auto exactValue = [&](long double ShockJump::*field) -> std::optional<long double> {
             if (!weak)
                 return std::nullopt;
-            return field == &ShockJump::ShockAngle ? (*weak).*field * 180.0L / kPi : (*weak).*field;
+            return field == &ShockJump::ShockAngle ? Degrees((*weak).*field) : (*weak).*field;
         };
         for (auto field :
              {&ShockJump::ShockAngle, &ShockJump::PressureRatio, &ShockJump::DensityRatio, &ShockJump::TemperatureRatio,
@@ -121,14 +120,17 @@ std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, cons
         row.push_back(number(PercentDifference(g.TemperatureRatio, exactValue(&ShockJump::TemperatureRatio))));
         row.push_back(number(PercentDifference(g.SpeedRatio, exactValue(&ShockJump::SpeedRatio))));
         if (exact.Shock) {
-            row.push_back(number(exact.Shock->Max.Deflection * 180.0L / kPi));
+            row.push_back(number(Degrees(exact.Shock->Max.Deflection)));
             row.push_back(exact.Shock->Detached ? "true" : "false");
         } else {
             row.insert(row.end(), {"", ""});
         }
         row.push_back(error.value_or(""));
-        row.push_back(
-            exact.Reason ? NoShockText(*exact.Reason, soundSpeed, v1, gamma, inputs.WedgeDegrees, csvSeparator) : "");
+        row.push_back(exact.Reason ? NoShockText(*exact.Reason,
+                                                 {{soundSpeed, static_cast<long double>(v1), gamma},
+                                                  static_cast<long double>(inputs.WedgeDegrees)},
+                                                 csvSeparator)
+                                   : "");
         csv += CsvLine(row, fieldSeparator);
     }
     return csv;

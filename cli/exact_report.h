@@ -16,8 +16,7 @@ namespace lambrika {
 // The members "Exact": {...} or null and "ExactReason": null or the reason
 // in words (its numbers with the given decimal separator). Angles in
 // degrees; a value beyond the range of a double is null.
-QJsonObject ExactMembers(const ExactAnswer& answer, double soundSpeed, std::int32_t v1, double gamma,
-                         std::int32_t wedgeDegrees, std::string_view decimalSeparator);
+QJsonObject ExactMembers(const ExactAnswer& answer, const WedgeProblem& problem, std::string_view decimalSeparator);
 
 // Wedge angles FROM:TO:STEP in whole degrees, FROM <= TO, STEP > 0.
 struct AngleSweep {

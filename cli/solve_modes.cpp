@@ -67,11 +67,11 @@ int RunAirfoil(const SolveStart& s, std::ostream& out, std::ostream&)
     const ApplyInputs& inputs = s.Inputs;
     const double incidence = *s.Options.AirfoilIncidence;
     // The wedge angle is the diamond's nose half-angle.
-    const AirfoilAnswer airfoil =
-        SolveDiamondAirfoil(flow.SoundSpeed, inputs.FreeStreamSpeed, inputs.WedgeDegrees, incidence, flow.Gamma);
-    out << JsonText(AirfoilMembers(airfoil, flow.SoundSpeed, inputs.FreeStreamSpeed, flow.Gamma, inputs.WedgeDegrees,
-                                   incidence, CaptionSeparator(s.Options)))
-        << std::endl;
+    const AirfoilProblem problem{{flow.SoundSpeed, static_cast<long double>(inputs.FreeStreamSpeed), flow.Gamma},
+                                 static_cast<long double>(inputs.WedgeDegrees),
+                                 incidence};
+    const AirfoilAnswer airfoil = SolveDiamondAirfoil(problem);
+    out << JsonText(AirfoilMembers(airfoil, problem, CaptionSeparator(s.Options))) << std::endl;
     return 0;
 }
 
@@ -86,10 +86,10 @@ int RunWedge(const SolveStart& s, std::ostream& out, std::ostream& err)
     const ApplyInputs& inputs = s.Inputs;
     const std::string captionSeparator = CaptionSeparator(options);
     // The exact theory for the same inputs, whatever becomes of the run.
-    const ExactAnswer exact =
-        SolveExactShock(flow.SoundSpeed, inputs.FreeStreamSpeed, inputs.WedgeDegrees * kPi / 180.0L, flow.Gamma);
-    const QJsonObject exactMembers =
-        ExactMembers(exact, flow.SoundSpeed, inputs.FreeStreamSpeed, flow.Gamma, inputs.WedgeDegrees, captionSeparator);
+    const WedgeProblem problem{{flow.SoundSpeed, static_cast<long double>(inputs.FreeStreamSpeed), flow.Gamma},
+                               static_cast<long double>(inputs.WedgeDegrees)};
+    const ExactAnswer exact = SolveExactShock(problem);
+    const QJsonObject exactMembers = ExactMembers(exact, problem, captionSeparator);
 
     std::unique_ptr<RasterCanvas> raster;
     NullCanvas null;

@@ -13,7 +13,7 @@ CheckedValue RightValues(const VariantAnswer& a, AnsweredQuantity quantity)
     CheckedValue v;
     switch (quantity) {
         case AnsweredQuantity::ShockAngle:
-            v.Exact = e.ShockAngle * 180.0L / kPi;
+            v.Exact = Degrees(e.ShockAngle);
             v.Graphical = g.ShockAngleDegrees;
             break;
         case AnsweredQuantity::Mach:

@@ -39,7 +39,7 @@ JumpRatios ComputeJumpRatios(const FlowSolution& flow)
 long double MaxWedgeAngleDegrees(double gamma)
 {
     const long double x = fp::Div(1.0L, gamma);
-    return std::atan2(x, fp::Sqrt(1.0L - x * x)) * 180.0L / kPi;
+    return Degrees(std::atan2(x, fp::Sqrt(1.0L - x * x)));
 }
 
 void RecordResults(const FlowSolution& flow, ApplyResult& result)

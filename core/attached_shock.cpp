@@ -25,7 +25,7 @@ bool QualifiesForPointA(long double d, std::int32_t v1, std::int64_t i)
 
 PolarWork SetUpAttachedShock(FlowSolution& flow, std::int32_t chi, std::int32_t v1, SolveTrace& trace)
 {
-    flow.WedgeAngle = fp::Store((static_cast<long double>(chi) * kPi) / 180.0L);
+    flow.WedgeAngle = fp::Store(Radians(static_cast<long double>(chi)));
     flow.ShockAngle = 0.0;
     flow.FreeStreamSpeed = v1;
     flow.PolarScaleY = fp::Store(fp::Div(330.0L, v1));

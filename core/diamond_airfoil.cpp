@@ -2,7 +2,6 @@
 
 #include "core/constants.h"
 #include "core/exact_shock.h"
-#include "core/numbers.h"
 #include "core/prandtl_meyer.h"
 
 #include <cmath>
@@ -99,52 +98,18 @@ AirfoilCoefficients LinearOf(const DiamondAirfoil& d)
     return {4.0L * a / b, 4.0L * (a * a + t * t) / b, -2.0L * a / b};
 }
 
-std::string Number(long double x, std::string_view sep) { return FloatToStr(static_cast<double>(x), sep); }
-
-// Three decimals, as the result column shows M and the angles, while that
-// rounding stays in range.
-std::string ShortNumber(long double x, std::string_view sep)
-{
-    return std::fabs(x) < 1e9L ? FloatToStr(RoundTo(x, -3), sep) : Number(x, sep);
-}
-
-// The front face that turns the stream most, named for the texts, and its
-// turn in degrees: the lower one at positive incidence, the upper one at
-// negative, both at zero.
-struct SteeperFace {
-    const char* Where;
-    const char* Turn;
-    long double Degrees;
-};
-
-SteeperFace SteeperFrontFace(long double epsilon, long double alpha)
-{
-    if (alpha > 0.0L)
-        return {"на нижней передней грани", "ε + α", epsilon + alpha};
-    if (alpha < 0.0L)
-        return {"на верхней передней грани", "ε − α", epsilon - alpha};
-    return {"на передних гранях", "ε", epsilon};
-}
-
 }  // namespace
 
-AirfoilAnswer SolveDiamondAirfoil(long double soundSpeed, long double v1, long double halfAngleDegrees,
-                                  long double incidenceDegrees, long double gamma)
+AirfoilAnswer SolveDiamondAirfoil(const AirfoilProblem& problem)
 {
     AirfoilAnswer answer;
-    if (!(soundSpeed > 0.0L)) {
-        answer.Reason = NoAirfoilReason::SoundSpeedNotPositive;
+    answer.Reason = FreeStreamFault<NoAirfoilReason>(problem.Stream);
+    if (answer.Reason)
         return answer;
-    }
-    if (!(gamma > 1.0L)) {
-        answer.Reason = NoAirfoilReason::GammaNotAboveOne;
-        return answer;
-    }
-    const long double mach = v1 / soundSpeed;
-    if (!(mach > 1.0L)) {
-        answer.Reason = NoAirfoilReason::NotSupersonic;
-        return answer;
-    }
+    const long double mach = MachOf(problem.Stream);
+    const long double gamma = problem.Stream.Gamma;
+    const long double halfAngleDegrees = problem.HalfAngleDegrees;
+    const long double incidenceDegrees = problem.IncidenceDegrees;
     if (!(halfAngleDegrees >= 0.0L && halfAngleDegrees < 90.0L)) {
         answer.Reason = NoAirfoilReason::HalfAngleOutOfRange;
         return answer;
@@ -185,41 +150,6 @@ AirfoilAnswer SolveDiamondAirfoil(long double soundSpeed, long double v1, long d
     d.Linear = LinearOf(d);
     answer.Airfoil = d;
     return answer;
-}
-
-std::string NoAirfoilText(NoAirfoilReason reason, long double soundSpeed, long double v1, long double halfAngleDegrees,
-                          long double incidenceDegrees, long double gamma, std::string_view sep)
-{
-    const long double mach = v1 / soundSpeed;
-    const SteeperFace face = SteeperFrontFace(halfAngleDegrees, incidenceDegrees);
-    switch (reason) {
-        case NoAirfoilReason::SoundSpeedNotPositive:
-            return "Скорость звука a = " + Number(soundSpeed, sep) +
-                   " м/с не больше нуля: число Маха не имеет смысла, обтекание ромба не рассчитывается";
-        case NoAirfoilReason::GammaNotAboveOne:
-            return "Отношение теплоёмкостей γ = " + Number(gamma, sep) +
-                   " не больше 1: совершенного газа с таким γ нет, обтекание ромба не рассчитывается";
-        case NoAirfoilReason::NotSupersonic:
-            return "Поток не сверхзвуковой: M = " + ShortNumber(mach, sep) +
-                   " не больше 1, теория скачков и волн разрежения неприменима";
-        case NoAirfoilReason::HalfAngleOutOfRange:
-            return "Полуугол ромба ε = " + Number(halfAngleDegrees, sep) +
-                   "° вне промежутка от 0° до 90°: такого профиля нет";
-        case NoAirfoilReason::ShockDetached:
-            return std::string("Поворот потока ") + face.Where + " " + face.Turn + " = " + Number(face.Degrees, sep) +
-                   "° больше предельного θmax = " +
-                   ShortNumber(MaxDeflection(mach, gamma).Deflection / kOneDegree, sep) +
-                   "° при M = " + ShortNumber(mach, sep) +
-                   ": скачок отходит от носка, теория скачков и волн разрежения неприменима";
-        case NoAirfoilReason::SubsonicBehindShock: {
-            std::string behind;
-            if (const auto beta = ShockAngleFor(mach, face.Degrees * kOneDegree, gamma, ShockBranch::Weak))
-                behind = " (M = " + ShortNumber(JumpAcross(mach, *beta, gamma).DownstreamMach, sep) + ")";
-            return std::string("За скачком ") + face.Where + " поток дозвуковой" + behind +
-                   ": у плеча нет волны разрежения Прандтля — Майера, теория скачков и волн разрежения неприменима";
-        }
-    }
-    return {};
 }
 
 }  // namespace lambrika

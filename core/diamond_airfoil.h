@@ -14,9 +14,9 @@
 // radians. All arithmetic in long double.
 #pragma once
 
+#include "core/free_stream.h"
+
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace lambrika {
 
@@ -82,15 +82,15 @@ struct AirfoilAnswer {
     std::optional<NoAirfoilReason> Reason;
 };
 
-// The diamond for speed of sound a (m/s), free-stream speed v1 (m/s), nose
-// half-angle epsilon and incidence alpha (degrees, alpha of either sign) and
-// gamma, with M1 = v1 / a. All finite.
-AirfoilAnswer SolveDiamondAirfoil(long double soundSpeed, long double v1, long double halfAngleDegrees,
-                                  long double incidenceDegrees, long double gamma);
+// A diamond of nose half-angle epsilon at incidence alpha (nose up
+// positive) in a free stream.
+struct AirfoilProblem {
+    FreeStream Stream;
+    long double HalfAngleDegrees = 0;  // epsilon
+    long double IncidenceDegrees = 0;  // alpha
+};
 
-// The reason in Russian words for the same inputs, the numbers written with
-// the given decimal separator.
-std::string NoAirfoilText(NoAirfoilReason reason, long double soundSpeed, long double v1, long double halfAngleDegrees,
-                          long double incidenceDegrees, long double gamma, std::string_view decimalSeparator);
+// The diamond with M1 = V1 / a. All finite.
+AirfoilAnswer SolveDiamondAirfoil(const AirfoilProblem& problem);
 
 }  // namespace lambrika

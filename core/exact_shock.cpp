@@ -1,7 +1,6 @@
 #include "core/exact_shock.h"
 
 #include "core/constants.h"
-#include "core/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -507,15 +506,6 @@ ShockJump JumpOf(long double mach, const BranchShock& shock, long double gamma)
     return j;
 }
 
-std::string Number(long double x, std::string_view sep) { return FloatToStr(static_cast<double>(x), sep); }
-
-// Three decimals, as the Mach-number label shows it, while that rounding
-// stays in range.
-std::string ShortNumber(long double x, std::string_view sep)
-{
-    return std::fabs(x) < 1e9L ? FloatToStr(RoundTo(x, -3), sep) : Number(x, sep);
-}
-
 }  // namespace
 
 long double MachAngle(long double mach) { return std::atan2(1.0L, std::sqrt(SquareLessOne(mach))); }
@@ -612,26 +602,8 @@ std::optional<long double> MachThrough(long double theta, long double beta, long
     return std::sqrt(m2);
 }
 
-ExactAnswer SolveExactShock(long double soundSpeed, long double v1, long double theta, long double gamma)
+ExactShock ShockOnWedge(long double mach, long double theta, long double gamma)
 {
-    ExactAnswer answer;
-    if (!(soundSpeed > 0.0L)) {
-        answer.Reason = NoShockReason::SoundSpeedNotPositive;
-        return answer;
-    }
-    if (!(gamma > 1.0L)) {
-        answer.Reason = NoShockReason::GammaNotAboveOne;
-        return answer;
-    }
-    const long double mach = v1 / soundSpeed;
-    if (!(mach > 1.0L)) {
-        answer.Reason = NoShockReason::NotSupersonic;
-        return answer;
-    }
-    if (!(theta >= 0.0L)) {
-        answer.Reason = NoShockReason::NegativeWedgeAngle;
-        return answer;
-    }
     ExactShock shock;
     shock.Mach = mach;
     shock.Deflection = theta;
@@ -647,27 +619,23 @@ ExactAnswer SolveExactShock(long double soundSpeed, long double v1, long double 
         shock.Weak = JumpOf(mach, shocks.Weak, gamma);
         shock.Strong = JumpOf(mach, shocks.Strong, gamma);
     }
-    answer.Shock = shock;
-    return answer;
+    return shock;
 }
 
-std::string NoShockText(NoShockReason reason, long double soundSpeed, long double v1, long double gamma,
-                        long double thetaDegrees, std::string_view sep)
+ExactAnswer SolveExactShock(const WedgeProblem& problem)
 {
-    switch (reason) {
-        case NoShockReason::SoundSpeedNotPositive:
-            return "Скорость звука a = " + Number(soundSpeed, sep) +
-                   " м/с не больше нуля: число Маха не имеет смысла, точного решения нет";
-        case NoShockReason::GammaNotAboveOne:
-            return "Отношение теплоёмкостей γ = " + Number(gamma, sep) +
-                   " не больше 1: совершенного газа с таким γ нет, точного решения нет";
-        case NoShockReason::NotSupersonic:
-            return "Поток не сверхзвуковой: M = " + ShortNumber(v1 / soundSpeed, sep) +
-                   " не больше 1, косой скачок не образуется";
-        case NoShockReason::NegativeWedgeAngle:
-            return "Угол клина χ = " + Number(thetaDegrees, sep) + "° меньше нуля: скачка нет";
+    ExactAnswer answer;
+    answer.Reason = FreeStreamFault<NoShockReason>(problem.Stream);
+    if (answer.Reason)
+        return answer;
+    // The sign is asked of the radians, as the solver has always been given them.
+    const long double theta = Radians(problem.WedgeDegrees);
+    if (!(theta >= 0.0L)) {
+        answer.Reason = NoShockReason::NegativeWedgeAngle;
+        return answer;
     }
-    return {};
+    answer.Shock = ShockOnWedge(MachOf(problem.Stream), theta, problem.Stream.Gamma);
+    return answer;
 }
 
 }  // namespace lambrika

@@ -3,15 +3,17 @@
 // the sonic deflection, and the state behind the shock. It stands beside the
 // graphical solution of Apply, which it never changes.
 //
-// Angles are in radians, all arithmetic in long double. Well-conditioned
-// answers are accurate to a few units of the long double precision; the two
-// shock angles close to the maximum deflection are not (they meet there).
+// The problem gives the wedge in degrees, as it is typed; every angle of the
+// answer and of the pieces is in radians. All arithmetic in long double.
+// Well-conditioned answers are accurate to a few units of the long double
+// precision; the two shock angles close to the maximum deflection are not
+// (they meet there).
 #pragma once
+
+#include "core/free_stream.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace lambrika {
 
@@ -60,17 +62,21 @@ struct ExactAnswer {
     std::optional<NoShockReason> Reason;
 };
 
-// The exact answer for speed of sound a (m/s), free-stream speed v1 (m/s),
-// wedge half-angle theta (radians) and gamma, with M = v1 / a. a and gamma
-// are finite.
-ExactAnswer SolveExactShock(long double soundSpeed, long double v1, long double theta, long double gamma);
+// A wedge of half-angle chi in a free stream.
+struct WedgeProblem {
+    FreeStream Stream;
+    long double WedgeDegrees = 0;  // chi
+};
 
-// The reason in Russian words, the numbers written with the given decimal
-// separator.
-std::string NoShockText(NoShockReason reason, long double soundSpeed, long double v1, long double gamma,
-                        long double thetaDegrees, std::string_view decimalSeparator);
+// The exact answer for the wedge, with M = V1 / a and theta = chi in
+// radians. a and gamma are finite.
+ExactAnswer SolveExactShock(const WedgeProblem& problem);
 
 // The pieces, for the chart. mach > 1 and gamma > 1 throughout.
+
+// The answer of SolveExactShock once the stream has passed its checks, for
+// a deflection theta >= 0 already in radians.
+ExactShock ShockOnWedge(long double mach, long double theta, long double gamma);
 
 // mu = arcsin(1/M).
 long double MachAngle(long double mach);

@@ -89,8 +89,9 @@ void CheckSetDefinition(const SetDefinition& d)
 
 bool ExactlyAttached(const SetDefinition& d, std::int32_t angleDegrees, std::int32_t speed)
 {
-    const ExactAnswer answer = SolveExactShock(static_cast<long double>(d.SoundSpeed), static_cast<long double>(speed),
-                                               angleDegrees * kPi / 180.0L, GammaOf(d));
+    const ExactAnswer answer =
+        SolveExactShock({{static_cast<long double>(d.SoundSpeed), static_cast<long double>(speed), GammaOf(d)},
+                         static_cast<long double>(angleDegrees)});
     return answer.Shock && !answer.Shock->Detached;
 }
 

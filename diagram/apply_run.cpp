@@ -48,7 +48,7 @@ int64_t Sub(int64_t a, int64_t b)
 long double Sin(long double x) { return std::sin(x); }
 long double Cos(long double x) { return std::cos(x); }
 
-std::string AngleCaption(long double radians) { return IntToStr(Round(radians * 180.0L / kPi)) + " град"; }
+std::string AngleCaption(long double radians) { return IntToStr(Round(Degrees(radians))) + " град"; }
 
 struct PixelPoint {
     int64_t x = 0;
@@ -469,7 +469,7 @@ void DrawWedge(const FlowSolution& flow, Canvas& c)
     // into the wedge. Strokes left of x = -10000 would be invisible, so the
     // walk starts there at the earliest.
     const long double tanTheta = TangentOf(theta);
-    const int64_t start = Round(fp::Div(400.0L, (theta * 180.0L) / kPi + 1.0L));
+    const int64_t start = Round(fp::Div(400.0L, Degrees(theta) + 1.0L));
     int64_t first = std::max<int64_t>(start, -10000);
     if (const int64_t rem = ((first % 10) + 10) % 10; rem != 0)
         first += 10 - rem;

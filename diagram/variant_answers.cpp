@@ -53,14 +53,14 @@ VariantAnswer SolveVariant(const SetDefinition& d, const Variant& variant, Canva
     a.SoundSpeed = d.SoundSpeed;
     a.Gamma = GammaOf(d);
     a.Mach = *result.Mach;
-    a.Graphical.ShockAngleDegrees = *result.ShockAngle * 180.0L / kPi;
+    a.Graphical.ShockAngleDegrees = Degrees(*result.ShockAngle);
     a.Graphical.PressureRatio = result.Ratios->Pressure;
     a.Graphical.DensityRatio = 1.0L / result.Ratios->InverseDensity;
     a.Graphical.TemperatureRatio = result.Ratios->Temperature;
     a.Graphical.SpeedRatio = result.Ratios->Speed;
     const ExactAnswer exact =
-        SolveExactShock(static_cast<long double>(d.SoundSpeed), static_cast<long double>(variant.Speed),
-                        variant.AngleDegrees * kPi / 180.0L, a.Gamma);
+        SolveExactShock({{static_cast<long double>(d.SoundSpeed), static_cast<long double>(variant.Speed), a.Gamma},
+                         static_cast<long double>(variant.AngleDegrees)});
     if (!exact.Shock || !exact.Shock->Weak)
         throw UserError("Вариант " + std::to_string(variant.Number) + ": точная теория не дала присоединённого скачка");
     a.ExactWeak = *exact.Shock->Weak;
@@ -70,6 +70,7 @@ VariantAnswer SolveVariant(const SetDefinition& d, const Variant& variant, Canva
 std::vector<VariantAnswer> SolveVariants(const SetDefinition& d, const std::vector<Variant>& variants)
 {
     std::vector<VariantAnswer> answers;
+    answers.reserve(variants.size());
     NullCanvas canvas;
     for (const Variant& v : variants)
         answers.push_back(SolveVariant(d, v, canvas));

@@ -22,7 +22,7 @@ constexpr std::int64_t kSceneRight = 600;
 // Whole degrees of an angle in radians, as the captions show them.
 std::optional<std::string> DegreesText(double angle)
 {
-    const auto degrees = TryRound(angle * 180.0 / kPiDouble);
+    const auto degrees = TryRound(DegreesDouble(angle));
     if (!degrees)
         return std::nullopt;
     return IntToStr(*degrees) + " град";
@@ -76,7 +76,7 @@ std::int64_t FirstStroke(std::int64_t i0)
 
 void DrawHatching(Canvas& canvas, double theta)
 {
-    const auto i0 = TryRound(400.0 / (theta * 180.0 / kPiDouble + 1.0));
+    const auto i0 = TryRound(400.0 / (DegreesDouble(theta) + 1.0));
     if (!i0)
         return;
     const double slope = std::tan(theta);

@@ -20,7 +20,7 @@ std::int64_t LineValue(const FlowSolution& flow, int line)
         case 3:
             return flow.FreeStreamSpeed;
         case 4:
-            return Round(static_cast<long double>(flow.WedgeAngle) * 180.0L / kPi);
+            return Round(Degrees(static_cast<long double>(flow.WedgeAngle)));
     }
     throw std::out_of_range("parameter file line " + std::to_string(line));
 }

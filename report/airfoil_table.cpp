@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/prandtl_meyer.h"
 #include "report/csv_text.h"
+#include "report/reason_texts.h"
 #include "report/theory_table.h"
 
 #include <cmath>
@@ -17,8 +18,6 @@ constexpr const char* kDash = "—";
 enum FaceColumn { kWave, kTurn, kAngles, kMach, kPressure, kPressureCoefficient };
 enum CoefficientRow { kLift, kDrag, kMoment, kLiftToDrag };
 enum CoefficientColumn { kShockExpansion, kLinear, kDifference };
-
-long double Degrees(long double radians) { return radians / kOneDegree; }
 
 std::string WaveText(const FaceFlow& f)
 {
@@ -36,17 +35,17 @@ std::string WaveText(const FaceFlow& f)
 std::string AnglesText(const FaceFlow& f, std::string_view sep)
 {
     if (f.ShockAngle)
-        return FixedText(Degrees(*f.ShockAngle), 3, sep);
+        return FixedText(DegreesByStep(*f.ShockAngle), 3, sep);
     if (f.FanMachAngleBefore && f.FanMachAngleAfter)
-        return FixedText(Degrees(*f.FanMachAngleBefore), 2, sep) + " … " +
-               FixedText(Degrees(*f.FanMachAngleAfter), 2, sep);
+        return FixedText(DegreesByStep(*f.FanMachAngleBefore), 2, sep) + " … " +
+               FixedText(DegreesByStep(*f.FanMachAngleAfter), 2, sep);
     return kDash;
 }
 
 std::array<std::string, kFaceColumns> FaceRow(const FaceFlow& f, std::string_view sep)
 {
     return {WaveText(f),
-            FixedText(Degrees(f.Turn), 3, sep),
+            FixedText(DegreesByStep(f.Turn), 3, sep),
             AnglesText(f, sep),
             f.Mach ? SignificantText(*f.Mach, 5, sep) : "бесконечно (вакуум)",
             SignificantText(f.PressureRatio, 5, sep),
@@ -63,8 +62,8 @@ std::optional<long double> Ratio(long double lift, long double drag)
 std::string Heading(const AirfoilProblem& p, std::string_view sep)
 {
     std::string s = "M₁ = ";
-    s += p.SoundSpeed > 0 ? SignificantText(p.FreeStreamSpeed / p.SoundSpeed, 4, sep) : kDash;
-    s += ", γ = " + SignificantText(p.Gamma, 4, sep);
+    s += p.Stream.SoundSpeed > 0 ? SignificantText(MachOf(p.Stream), 4, sep) : kDash;
+    s += ", γ = " + SignificantText(p.Stream.Gamma, 4, sep);
     s += ", ε = χ = " + FloatToStr(static_cast<double>(p.HalfAngleDegrees), sep) + "°";
     s += ", α = " + FloatToStr(static_cast<double>(p.IncidenceDegrees), sep) + "°. ";
     return s;
@@ -89,7 +88,7 @@ std::string VacuumText(const DiamondAirfoil& d, long double gamma, std::string_v
         return {};
     return std::string(count == 1 ? "Вакуум на " : "Вакуум на гранях: ") + where + (count == 1 ? " грани" : "") +
            ": волна разрежения должна повернуть поток дальше, чем позволяет νmax = " +
-           FixedText(Degrees(MaxPrandtlMeyerAngle(gamma)), 2, sep) +
+           FixedText(DegreesByStep(MaxPrandtlMeyerAngle(gamma)), 2, sep) +
            "°; поток отходит от грани, давление на ней 0, число Маха бесконечно.";
 }
 
@@ -97,13 +96,9 @@ std::string VacuumText(const DiamondAirfoil& d, long double gamma, std::string_v
 
 AirfoilProblem AirfoilProblemOf(const ApplyOutcome& o, long double incidenceDegrees)
 {
-    return {o.SoundSpeed, static_cast<long double>(o.FreeStreamSpeed), static_cast<long double>(o.WedgeDegrees),
-            o.Gamma, incidenceDegrees};
-}
-
-AirfoilAnswer SolveAirfoilFor(const AirfoilProblem& p)
-{
-    return SolveDiamondAirfoil(p.SoundSpeed, p.FreeStreamSpeed, p.HalfAngleDegrees, p.IncidenceDegrees, p.Gamma);
+    return {{o.SoundSpeed, static_cast<long double>(o.FreeStreamSpeed), o.Gamma},
+            static_cast<long double>(o.WedgeDegrees),
+            incidenceDegrees};
 }
 
 AirfoilTable BuildAirfoilTable(const AirfoilProblem& p, const AirfoilAnswer& answer, std::string_view sep)
@@ -119,9 +114,7 @@ AirfoilTable BuildAirfoilTable(const AirfoilProblem& p, const AirfoilAnswer& ans
         row.fill(kDash);
     t.Summary = Heading(p, sep);
     if (!answer.Airfoil) {
-        t.Summary += NoAirfoilText(*answer.Reason, p.SoundSpeed, p.FreeStreamSpeed, p.HalfAngleDegrees,
-                                   p.IncidenceDegrees, p.Gamma, sep) +
-                     ".";
+        t.Summary += NoAirfoilText(*answer.Reason, p, sep) + ".";
         return t;
     }
     const DiamondAirfoil& d = *answer.Airfoil;
@@ -142,7 +135,7 @@ AirfoilTable BuildAirfoilTable(const AirfoilProblem& p, const AirfoilAnswer& ans
         if (const auto diff = PercentDifference(values[r][kLinear], values[r][kShockExpansion]))
             row[kDifference] = SignificantText(*diff, 3, sep);
     }
-    const std::string vacuum = VacuumText(d, p.Gamma, sep);
+    const std::string vacuum = VacuumText(d, p.Stream.Gamma, sep);
     t.Summary += vacuum.empty() ? "Передние скачки присоединены, за ними поток сверхзвуковой." : vacuum;
     return t;
 }
@@ -175,7 +168,7 @@ std::string IncidencePointerText(const AirfoilProblem& problem, double incidence
     AirfoilProblem p = problem;
     p.IncidenceDegrees = RoundTo(incidenceDegrees, -2);
     std::string text = "α = " + FloatToStr(static_cast<double>(p.IncidenceDegrees), sep) + "°: ";
-    const AirfoilAnswer a = SolveAirfoilFor(p);
+    const AirfoilAnswer a = SolveDiamondAirfoil(p);
     if (!a.Airfoil)
         return text + "решения нет (" +
                (a.Reason == NoAirfoilReason::ShockDetached ? std::string("скачок отсоединён") : "теория неприменима") +

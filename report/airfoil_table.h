@@ -28,16 +28,7 @@ inline constexpr double kGreatestIncidence = 30;
 // The problem the window solves: the main window's last Apply (a, V1,
 // gamma, and its wedge angle as the nose half-angle) at the incidence of the
 // window's own field.
-struct AirfoilProblem {
-    long double SoundSpeed = 0;
-    long double FreeStreamSpeed = 0;
-    long double HalfAngleDegrees = 0;
-    long double Gamma = 0;
-    long double IncidenceDegrees = 0;
-};
-
 AirfoilProblem AirfoilProblemOf(const ApplyOutcome& outcome, long double incidenceDegrees);
-AirfoilAnswer SolveAirfoilFor(const AirfoilProblem& problem);
 
 struct AirfoilTable {
     std::string Summary;

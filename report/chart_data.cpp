@@ -13,7 +13,7 @@ namespace lambrika {
 namespace {
 ChartPoint InDegrees(long double theta, long double beta)
 {
-    return {static_cast<double>(theta * 180.0L / kPi), static_cast<double>(beta * 180.0L / kPi)};
+    return {static_cast<double>(Degrees(theta)), static_cast<double>(Degrees(beta))};
 }
 }  // namespace
 
@@ -58,7 +58,7 @@ std::string PointerText(double theta, double beta, long double gamma, std::strin
     std::string text =
         "χ = " + FloatToStr(RoundTo(theta, -2), sep) + "°, β = " + FloatToStr(RoundTo(beta, -2), sep) + "°";
     if (gamma > 1.0L)
-        if (const auto mach = MachThrough(theta * kPi / 180.0L, beta * kPi / 180.0L, gamma))
+        if (const auto mach = MachThrough(Radians(theta), Radians(beta), gamma))
             text += ", M = " + FloatToStr(RoundTo(*mach, -3), sep);
     return text;
 }

@@ -36,10 +36,10 @@ ApplyOutcome DescribeApply(const FlowSolution& flow, const ApplyInputs& inputs, 
     g.Mach = Shown(r.Mach);
     u.Mach = result.Mach;
     if (HasAttachedSolution(flow) && !flow.ShockDetached)
-        g.ShockAngleDegrees = u.ShockAngleDegrees = static_cast<long double>(flow.ShockAngle) * 180.0L / kPi;
+        g.ShockAngleDegrees = u.ShockAngleDegrees = Degrees(static_cast<long double>(flow.ShockAngle));
     // The bow stands in the picture only once the run has drawn it.
     if (flow.ShockDetached && result.Detached)
-        g.BowAngleDegrees = u.BowAngleDegrees = static_cast<long double>(flow.ShockAngle) * 180.0L / kPi;
+        g.BowAngleDegrees = u.BowAngleDegrees = Degrees(static_cast<long double>(flow.ShockAngle));
     if (result.Attached == true && !result.Detached) {
         g.PressureRatio = Shown(r.Pressure);
         g.InverseDensityRatio = Shown(r.InverseDensity);
@@ -57,10 +57,13 @@ ApplyOutcome DescribeApply(const FlowSolution& flow, const ApplyInputs& inputs, 
     return o;
 }
 
-ExactAnswer SolveExactFor(const ApplyOutcome& o)
+WedgeProblem WedgeProblemOf(const ApplyOutcome& o)
 {
-    return SolveExactShock(o.SoundSpeed, o.FreeStreamSpeed, o.WedgeDegrees * kPi / 180.0L, o.Gamma);
+    return {{o.SoundSpeed, static_cast<long double>(o.FreeStreamSpeed), o.Gamma},
+            static_cast<long double>(o.WedgeDegrees)};
 }
+
+ExactAnswer SolveExactFor(const ApplyOutcome& o) { return SolveExactShock(WedgeProblemOf(o)); }
 
 std::optional<long double> PercentDifference(const std::optional<long double>& graphical,
                                              const std::optional<long double>& exact)

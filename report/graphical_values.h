@@ -44,7 +44,10 @@ struct ApplyOutcome {
 // unrounded (the ratios only while they are shown: not for a detached shock).
 ApplyOutcome DescribeApply(const FlowSolution& flow, const ApplyInputs& inputs, const ApplyResult& result);
 
-// The exact answer for the same a, V1, chi and gamma.
+// The wedge of the run: the same a, V1, chi and gamma.
+WedgeProblem WedgeProblemOf(const ApplyOutcome& outcome);
+
+// The exact answer for that wedge.
 ExactAnswer SolveExactFor(const ApplyOutcome& outcome);
 
 // (graphical - exact) / exact * 100; empty when either is missing or the

@@ -47,7 +47,7 @@ void SweepIncidences(const AirfoilProblem& problem, const std::vector<double>& i
     AirfoilProblem p = problem;
     for (const double alpha : incidences) {
         p.IncidenceDegrees = alpha;
-        if (!take(alpha, SolveAirfoilFor(p)))
+        if (!take(alpha, SolveDiamondAirfoil(p)))
             return;
     }
 }
@@ -71,7 +71,7 @@ std::vector<IncidencePoint> IncidenceCurves(const AirfoilProblem& problem, doubl
                 anywhere = false;
                 return false;
             }
-            const long double mach = problem.FreeStreamSpeed / problem.SoundSpeed;
+            const long double mach = MachOf(problem.Stream);
             const long double b = std::sqrt((mach - 1.0L) * (mach + 1.0L));
             const long double rad = alpha * kOneDegree, t = std::tan(problem.HalfAngleDegrees * kOneDegree);
             points.push_back({alpha, std::nullopt, std::nullopt, static_cast<double>(4.0L * rad / b),

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "report/csv_text.h"
+#include "report/reason_texts.h"
 
 #include <charconv>
 #include <cmath>
@@ -32,15 +33,13 @@ enum Column { kGraphical, kWeak, kStrong, kDifference };
 constexpr const char* kDash = "—";
 constexpr const char* kMinus = "−";
 
-long double Degrees(long double radians) { return radians * 180.0L / kPi; }
-
 std::string Summary(const ApplyOutcome& o, const ExactAnswer& exact, std::string_view sep)
 {
     std::string s;
     if (o.Error)
         s = "«Применить» остановлено ошибкой: " + ErrorBoxText(*o.Error) + " Графических значений нет. ";
     if (!exact.Shock) {
-        return s + NoShockText(*exact.Reason, o.SoundSpeed, o.FreeStreamSpeed, o.Gamma, o.WedgeDegrees, sep) + ".";
+        return s + NoShockText(*exact.Reason, WedgeProblemOf(o), sep) + ".";
     }
     const ExactShock& e = *exact.Shock;
     const std::string chi = "χ = " + IntToStr(o.WedgeDegrees) + "°";

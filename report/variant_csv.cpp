@@ -21,8 +21,8 @@ std::string VariantAnswersCsv(const std::vector<VariantAnswer>& answers, std::st
             {std::to_string(a.Problem.Number), std::to_string(a.Problem.AngleDegrees), std::to_string(a.Problem.Speed),
              std::to_string(a.SoundSpeed), number(a.Gamma), number(a.Mach), number(g.ShockAngleDegrees),
              number(g.PressureRatio), number(g.DensityRatio), number(g.TemperatureRatio), number(g.SpeedRatio),
-             number(e.ShockAngle * 180.0L / kPi), number(e.PressureRatio), number(e.DensityRatio),
-             number(e.TemperatureRatio), number(e.SpeedRatio), number(e.DownstreamMach)},
+             number(Degrees(e.ShockAngle)), number(e.PressureRatio), number(e.DensityRatio), number(e.TemperatureRatio),
+             number(e.SpeedRatio), number(e.DownstreamMach)},
             separator);
     }
     return csv;

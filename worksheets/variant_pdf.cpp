@@ -154,7 +154,7 @@ void DrawAnswerPage(QPainter& p, const VariantPages& pages, const Variant& v, co
     const QString mach = Q(RatioAnswerText(a.Mach, comma));
     const QString rows[][3] = {
         {QStringLiteral("β, °"), Q(AngleAnswerText(g.ShockAngleDegrees, comma)),
-         Q(AngleAnswerText(e.ShockAngle * 180.0L / kPi, comma))},
+         Q(AngleAnswerText(Degrees(e.ShockAngle), comma))},
         {QStringLiteral("M₁"), mach, mach},
         {QStringLiteral("p₂/p₁"), Q(RatioAnswerText(g.PressureRatio, comma)),
          Q(RatioAnswerText(e.PressureRatio, comma))},

@@ -130,6 +130,23 @@ TEST(SolveAirfoil, ShocksAndFansAgainstTheReference)
     }
 }
 
+// The report's angles in degrees are the radians divided by the one-degree
+// step, as the files have always had them; x * 180 / pi would end these two
+// in ...901 and ...533.
+TEST(SolveAirfoil, DegreesKeepTheirLastDigit)
+{
+    const struct {
+        const char* args;
+        const char* path;
+        double want;
+    } cases[] = {
+        {"--speed 680 --angle 14 --airfoil 6", "Airfoil/Faces/LowerRear/MachAngleAfterDeg", 26.995290546632905},
+        {"--speed 820 --angle 8 --airfoil 6", "Airfoil/Faces/LowerRear/MachAngleAfterDeg", 24.060084135859537},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(At(Report(c.args), c.path).toDouble(), c.want) << c.args;
+}
+
 // Negative incidence, typed as the next argument, mirrors the body: upper
 // and lower faces trade places, lift and moment change sign, to the digit.
 TEST(SolveAirfoil, NegativeIncidenceMirrorsTheBody)

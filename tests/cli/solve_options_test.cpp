@@ -225,14 +225,14 @@ TEST(SolveReportJson, ExactMembers)
     shock.MachAngle = 0;
     shock.Detached = true;
     shock.LeastAttachedMach = std::numeric_limits<long double>::quiet_NaN();
-    const QJsonObject report = ExactMembers(ExactAnswer{shock, std::nullopt}, 340, 680, 1.4, 20, ".");
+    const QJsonObject report = ExactMembers(ExactAnswer{shock, std::nullopt}, {{340, 680, 1.4}, 20}, ".");
     const std::string text = JsonText(report);
     for (const char* part : {"\"Mach\":null", "\"MachAngleDeg\":0", "\"Detached\":true", "\"Weak\":null",
                              "\"Strong\":null", "\"LeastAttachedMach\":null", "\"ExactReason\":null"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     EXPECT_TRUE(report["Exact"].isObject());
 
-    const QJsonObject none = ExactMembers(SolveExactShock(340, 300, 0, 1.4), 340, 300, 1.4, 0, ",");
+    const QJsonObject none = ExactMembers(SolveExactShock({{340, 300, 1.4}, 0}), {{340, 300, 1.4}, 0}, ",");
     EXPECT_TRUE(none["Exact"].isNull());
     EXPECT_EQ(none["ExactReason"].toString(),
               QStringLiteral("Поток не сверхзвуковой: M = 0,882 не больше 1, косой скачок не образуется"));

@@ -18,8 +18,6 @@
 namespace lambrika {
 namespace {
 
-constexpr long double kDeg = kPi / 180.0L;
-
 long double Rel(long double got, long double want) { return std::fabs(got - want) / std::fabs(want); }
 
 // Relative, or exact where the reference is 0.
@@ -269,11 +267,11 @@ TEST(DiamondAirfoil, MatchesHighPrecisionReference)
         trace << "M = " << r.v1 / r.a << ", epsilon = " << double(r.epsilon) << ", alpha = " << double(r.alpha)
               << ", gamma = " << r.gamma;
         SCOPED_TRACE(trace.str());
-        const AirfoilAnswer answer = SolveDiamondAirfoil(r.a, r.v1, r.epsilon, r.alpha, r.gamma);
+        const AirfoilAnswer answer = SolveDiamondAirfoil({{r.a, r.v1, r.gamma}, r.epsilon, r.alpha});
         ASSERT_TRUE(answer.Airfoil);
         ASSERT_FALSE(answer.Reason);
         const DiamondAirfoil& d = *answer.Airfoil;
-        EXPECT_TRUE(Near(d.ThicknessRatio, std::tan(r.epsilon * kDeg), 1e-18L));
+        EXPECT_TRUE(Near(d.ThicknessRatio, std::tan(r.epsilon * kOneDegree), 1e-18L));
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(faceNames[i]);
             const FaceReference& want = r.faces[i];
@@ -283,11 +281,11 @@ TEST(DiamondAirfoil, MatchesHighPrecisionReference)
             EXPECT_EQ(f.FanMachAngleBefore.has_value(), want.kind == WaveKind::Expansion);
             EXPECT_EQ(f.FanMachAngleAfter.has_value(), want.kind == WaveKind::Expansion);
             if (f.ShockAngle) {
-                EXPECT_LT(Rel(*f.ShockAngle / kDeg, want.angle1), 1e-12L) << "beta";
+                EXPECT_LT(Rel(*f.ShockAngle / kOneDegree, want.angle1), 1e-12L) << "beta";
             }
             if (f.FanMachAngleBefore) {
-                EXPECT_TRUE(Near(*f.FanMachAngleBefore / kDeg, want.angle1, 1e-12L)) << "mu before";
-                EXPECT_TRUE(Near(*f.FanMachAngleAfter / kDeg, want.angle2, 1e-12L)) << "mu after";
+                EXPECT_TRUE(Near(*f.FanMachAngleBefore / kOneDegree, want.angle1, 1e-12L)) << "mu before";
+                EXPECT_TRUE(Near(*f.FanMachAngleAfter / kOneDegree, want.angle2, 1e-12L)) << "mu after";
             }
             EXPECT_EQ(f.Vacuum, want.mach == 0);
             EXPECT_EQ(f.Mach.has_value(), want.mach != 0);
@@ -322,7 +320,7 @@ TEST(DiamondAirfoil, TendsToLinearTheoryAsTheAnglesShrink)
                 for (long double scale : {2.0L, 0.2L, 0.02L, 0.002L}) {
                     SCOPED_TRACE(std::to_string(double(mach)) + " " + std::to_string(double(gamma)) + " " +
                                  std::to_string(double(sign * scale)));
-                    const AirfoilAnswer answer = SolveDiamondAirfoil(1, mach, scale, sign * 0.6L * scale, gamma);
+                    const AirfoilAnswer answer = SolveDiamondAirfoil({{1, mach, gamma}, scale, sign * 0.6L * scale});
                     ASSERT_TRUE(answer.Airfoil);
                     const AirfoilCoefficients& se = answer.Airfoil->ShockExpansion;
                     const AirfoilCoefficients& lin = answer.Airfoil->Linear;
@@ -345,8 +343,8 @@ TEST(DiamondAirfoil, MirrorsAtOppositeIncidence)
 {
     for (long double alpha : {0.0L, 1.5L, 7.0L, 12.0L}) {
         SCOPED_TRACE(double(alpha));
-        const DiamondAirfoil up = *SolveDiamondAirfoil(1, 3, 6, alpha, 1.4L).Airfoil;
-        const DiamondAirfoil down = *SolveDiamondAirfoil(1, 3, 6, -alpha, 1.4L).Airfoil;
+        const DiamondAirfoil up = *SolveDiamondAirfoil({{1, 3, 1.4L}, 6, alpha}).Airfoil;
+        const DiamondAirfoil down = *SolveDiamondAirfoil({{1, 3, 1.4L}, 6, -alpha}).Airfoil;
         EXPECT_LE(std::fabs(up.ShockExpansion.Lift + down.ShockExpansion.Lift), 1e-18L * up.ShockExpansion.Drag);
         EXPECT_LE(std::fabs(up.ShockExpansion.MomentLeadingEdge + down.ShockExpansion.MomentLeadingEdge),
                   1e-18L * up.ShockExpansion.Drag);
@@ -373,11 +371,11 @@ TEST(DiamondAirfoil, FlatPlateAndFaceBookkeeping)
         for (long double alpha : {-8.0L, 2.5L, 10.0L}) {
             SCOPED_TRACE(std::to_string(double(epsilon)) + " " + std::to_string(double(alpha)));
             const long double mach = 2.4L, gamma = 1.4L;
-            const DiamondAirfoil d = *SolveDiamondAirfoil(1, mach, epsilon, alpha, gamma).Airfoil;
-            EXPECT_EQ(d.UpperFront.Turn, (epsilon - alpha) * kDeg);
-            EXPECT_EQ(d.LowerFront.Turn, (epsilon + alpha) * kDeg);
-            EXPECT_EQ(d.UpperRear.Turn, -2 * epsilon * kDeg);
-            EXPECT_EQ(d.LowerRear.Turn, -2 * epsilon * kDeg);
+            const DiamondAirfoil d = *SolveDiamondAirfoil({{1, mach, gamma}, epsilon, alpha}).Airfoil;
+            EXPECT_EQ(d.UpperFront.Turn, (epsilon - alpha) * kOneDegree);
+            EXPECT_EQ(d.LowerFront.Turn, (epsilon + alpha) * kOneDegree);
+            EXPECT_EQ(d.UpperRear.Turn, -2 * epsilon * kOneDegree);
+            EXPECT_EQ(d.LowerRear.Turn, -2 * epsilon * kOneDegree);
             for (const FaceFlow* f : {&d.UpperFront, &d.UpperRear, &d.LowerFront, &d.LowerRear})
                 EXPECT_LT(std::fabs(f->PressureCoefficient - (f->PressureRatio - 1) / (gamma * mach * mach / 2)),
                           1e-18L);
@@ -389,7 +387,7 @@ TEST(DiamondAirfoil, FlatPlateAndFaceBookkeeping)
             EXPECT_EQ(d.UpperRear.PressureRatio, d.UpperFront.PressureRatio);
             EXPECT_EQ(d.LowerRear.Mach, d.LowerFront.Mach);
             const AirfoilCoefficients& c = d.ShockExpansion;
-            EXPECT_LT(Rel(c.Drag, c.Lift * std::tan(alpha * kDeg)), 1e-17L);
+            EXPECT_LT(Rel(c.Drag, c.Lift * std::tan(alpha * kOneDegree)), 1e-17L);
             const long double normal = std::hypot(c.Lift, c.Drag);
             EXPECT_LT(Rel(c.MomentLeadingEdge, -std::copysign(normal, alpha) / 2), 1e-17L);
         }
@@ -404,23 +402,23 @@ TEST(DiamondAirfoil, DetachmentAndSubsonicFrontFace)
     for (long double gamma : {1.4L, 10.0L})
         for (long double mach : {1.05L, 2.0L, 20.0L}) {
             SCOPED_TRACE(std::to_string(double(mach)) + " " + std::to_string(double(gamma)));
-            const long double thetaMax = MaxDeflection(mach, gamma).Deflection / kDeg;
-            const long double sonic = SonicDeflection(mach, gamma).Deflection / kDeg;
-            const AirfoilAnswer beyond = SolveDiamondAirfoil(1, mach, 0, thetaMax * (1 + 1e-12L), gamma);
+            const long double thetaMax = MaxDeflection(mach, gamma).Deflection / kOneDegree;
+            const long double sonic = SonicDeflection(mach, gamma).Deflection / kOneDegree;
+            const AirfoilAnswer beyond = SolveDiamondAirfoil({{1, mach, gamma}, 0, thetaMax * (1 + 1e-12L)});
             EXPECT_FALSE(beyond.Airfoil);
             EXPECT_EQ(beyond.Reason, NoAirfoilReason::ShockDetached);
-            const AirfoilAnswer negative = SolveDiamondAirfoil(1, mach, 0, -thetaMax * (1 + 1e-12L), gamma);
+            const AirfoilAnswer negative = SolveDiamondAirfoil({{1, mach, gamma}, 0, -thetaMax * (1 + 1e-12L)});
             EXPECT_EQ(negative.Reason, NoAirfoilReason::ShockDetached) << "the upper face at negative incidence";
 
-            const AirfoilAnswer within = SolveDiamondAirfoil(1, mach, 0, thetaMax * (1 - 1e-9L), gamma);
+            const AirfoilAnswer within = SolveDiamondAirfoil({{1, mach, gamma}, 0, thetaMax * (1 - 1e-9L)});
             ASSERT_TRUE(within.Airfoil);
             EXPECT_LT(*within.Airfoil->LowerFront.Mach, 1);
 
             const long double between = (sonic + thetaMax) / 2;
-            const AirfoilAnswer subsonic = SolveDiamondAirfoil(1, mach, between / 2, between / 2, gamma);
+            const AirfoilAnswer subsonic = SolveDiamondAirfoil({{1, mach, gamma}, between / 2, between / 2});
             EXPECT_FALSE(subsonic.Airfoil);
             EXPECT_EQ(subsonic.Reason, NoAirfoilReason::SubsonicBehindShock);
-            const AirfoilAnswer sonicSide = SolveDiamondAirfoil(1, mach, sonic * 0.49L, sonic * 0.49L, gamma);
+            const AirfoilAnswer sonicSide = SolveDiamondAirfoil({{1, mach, gamma}, sonic * 0.49L, sonic * 0.49L});
             ASSERT_TRUE(sonicSide.Airfoil);
             EXPECT_GT(*sonicSide.Airfoil->LowerFront.Mach, 1);
         }
@@ -431,12 +429,12 @@ TEST(DiamondAirfoil, DetachmentAndSubsonicFrontFace)
 TEST(DiamondAirfoil, VacuumFaces)
 {
     // M1 = 20, gamma = 1.4: nu max - nu(M1) = 14.2 degrees.
-    const DiamondAirfoil rear = *SolveDiamondAirfoil(1, 20, 5, 10, 1.4L).Airfoil;
+    const DiamondAirfoil rear = *SolveDiamondAirfoil({{1, 20, 1.4L}, 5, 10}).Airfoil;
     EXPECT_FALSE(rear.UpperFront.Vacuum);
     EXPECT_TRUE(rear.UpperRear.Vacuum);
     EXPECT_FALSE(rear.LowerRear.Vacuum);
 
-    const DiamondAirfoil whole = *SolveDiamondAirfoil(1, 20, 2, 20, 1.4L).Airfoil;
+    const DiamondAirfoil whole = *SolveDiamondAirfoil({{1, 20, 1.4L}, 2, 20}).Airfoil;
     for (const FaceFlow* f : {&rear.UpperRear, &whole.UpperFront, &whole.UpperRear}) {
         EXPECT_TRUE(f->Vacuum);
         EXPECT_EQ(f->Wave, WaveKind::Expansion);
@@ -448,56 +446,11 @@ TEST(DiamondAirfoil, VacuumFaces)
     EXPECT_EQ(*whole.UpperRear.FanMachAngleBefore, 0);
 
     // A flat plate has no shoulder: vacuum on the front half stays on the back.
-    const DiamondAirfoil plate = *SolveDiamondAirfoil(1, 20, 0, 15, 1.4L).Airfoil;
+    const DiamondAirfoil plate = *SolveDiamondAirfoil({{1, 20, 1.4L}, 0, 15}).Airfoil;
     EXPECT_TRUE(plate.UpperFront.Vacuum);
     EXPECT_TRUE(plate.UpperRear.Vacuum);
     EXPECT_EQ(plate.UpperRear.Wave, WaveKind::None);
     EXPECT_EQ(plate.UpperRear.PressureRatio, 0);
-}
-
-TEST(DiamondAirfoil, NoAnswerWhereTheTheoryHasNone)
-{
-    const struct {
-        double a, v1, epsilon, alpha, gamma;
-        NoAirfoilReason reason;
-        const char* text;
-    } cases[] = {
-        {0, 680, 5, 2, 1.4, NoAirfoilReason::SoundSpeedNotPositive,
-         "Скорость звука a = 0 м/с не больше нуля: число Маха не имеет смысла, обтекание ромба не рассчитывается"},
-        {340, 680, 5, 2, 1.0, NoAirfoilReason::GammaNotAboveOne,
-         "Отношение теплоёмкостей γ = 1 не больше 1: совершенного газа с таким γ нет, обтекание ромба не "
-         "рассчитывается"},
-        {340, 340, 5, 2, 1.4, NoAirfoilReason::NotSupersonic,
-         "Поток не сверхзвуковой: M = 1 не больше 1, теория скачков и волн разрежения неприменима"},
-        {340, 300, 5, 2, 1.4, NoAirfoilReason::NotSupersonic,
-         "Поток не сверхзвуковой: M = 0,882 не больше 1, теория скачков и волн разрежения неприменима"},
-        {340, 680, -0.5, 2, 1.4, NoAirfoilReason::HalfAngleOutOfRange,
-         "Полуугол ромба ε = -0,5° вне промежутка от 0° до 90°: такого профиля нет"},
-        {340, 680, 90, 2, 1.4, NoAirfoilReason::HalfAngleOutOfRange,
-         "Полуугол ромба ε = 90° вне промежутка от 0° до 90°: такого профиля нет"},
-        {340, 680, 20, 5.1, 1.4, NoAirfoilReason::ShockDetached,
-         "Поворот потока на нижней передней грани ε + α = 25,1° больше предельного θmax = 22,974° при M = 2: скачок "
-         "отходит от носка, теория скачков и волн разрежения неприменима"},
-        {340, 680, 20, -5, 1.4, NoAirfoilReason::ShockDetached,
-         "Поворот потока на верхней передней грани ε − α = 25° больше предельного θmax = 22,974° при M = 2: скачок "
-         "отходит от носка, теория скачков и волн разрежения неприменима"},
-        {340, 680, 24, 0, 1.4, NoAirfoilReason::ShockDetached,
-         "Поворот потока на передних гранях ε = 24° больше предельного θmax = 22,974° при M = 2: скачок отходит от "
-         "носка, теория скачков и волн разрежения неприменима"},
-        {340, 680, 11.4, 11.4, 1.4, NoAirfoilReason::SubsonicBehindShock,
-         "За скачком на нижней передней грани поток дозвуковой (M = 0,985): у плеча нет волны разрежения Прандтля — "
-         "Майера, теория скачков и волн разрежения неприменима"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const AirfoilAnswer answer = SolveDiamondAirfoil(c.a, c.v1, c.epsilon, c.alpha, c.gamma);
-        EXPECT_FALSE(answer.Airfoil);
-        ASSERT_TRUE(answer.Reason);
-        EXPECT_EQ(*answer.Reason, c.reason);
-        EXPECT_EQ(NoAirfoilText(*answer.Reason, c.a, c.v1, c.epsilon, c.alpha, c.gamma, ","), c.text);
-    }
-    // Just supersonic, a fan on both front faces: an answer.
-    EXPECT_TRUE(SolveDiamondAirfoil(340, 340.001, 0, 0, 1.4).Airfoil);
 }
 
 }  // namespace

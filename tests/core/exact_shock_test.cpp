@@ -17,8 +17,6 @@
 namespace lambrika {
 namespace {
 
-constexpr long double kDeg = kPi / 180.0L;
-
 long double Rel(long double got, long double want) { return std::fabs(got - want) / std::fabs(want); }
 
 struct Reference {
@@ -166,18 +164,19 @@ TEST(ExactShock, MatchesHighPrecisionReference)
     for (const Reference& r : kReference) {
         SCOPED_TRACE("M = " + std::to_string(r.v1 / r.a) + ", chi = " + std::to_string(double(r.chi)) +
                      ", gamma = " + std::to_string(r.gamma));
-        const ExactAnswer answer = SolveExactShock(r.a, r.v1, r.chi * kDeg, r.gamma);
+        const ExactAnswer answer = SolveExactShock({{r.a, r.v1, r.gamma}, r.chi});
         ASSERT_TRUE(answer.Shock);
         const ExactShock& s = *answer.Shock;
         ASSERT_FALSE(s.Detached);
         const long double top[] = {s.MachAngle, s.Max.Deflection, s.Max.ShockAngle, s.Sonic.Deflection,
                                    s.Sonic.ShockAngle};
         for (int k = 0; k < 5; ++k)
-            EXPECT_LT(Rel(top[k] / kDeg, r.v[k]), 1e-12L) << names[k] << ": " << double(top[k] / kDeg);
+            EXPECT_LT(Rel(top[k] / kOneDegree, r.v[k]), 1e-12L) << names[k] << ": " << double(top[k] / kOneDegree);
         for (int b = 0; b < 2; ++b) {
             const ShockJump& j = b == 0 ? *s.Weak : *s.Strong;
-            const long double got[] = {j.ShockAngle / kDeg, j.PressureRatio,  j.DensityRatio,      j.TemperatureRatio,
-                                       j.SpeedRatio,        j.DownstreamMach, j.TotalPressureRatio};
+            const long double got[] = {j.ShockAngle / kOneDegree, j.PressureRatio, j.DensityRatio,
+                                       j.TemperatureRatio,        j.SpeedRatio,    j.DownstreamMach,
+                                       j.TotalPressureRatio};
             for (int k = 0; k < 7; ++k)
                 EXPECT_LT(Rel(got[k], r.v[5 + 7 * b + k]), 1e-12L)
                     << (b == 0 ? "weak " : "strong ") << jumpNames[k] << ": " << double(got[k]);
@@ -252,13 +251,14 @@ TEST(ExactShock, KeepsItsPrecisionAsGammaNearsOne)
         std::ostringstream trace;
         trace << "M = " << r.v1 / r.a << ", chi = " << double(r.chi) << ", gamma - 1 = " << r.gamma - 1;
         SCOPED_TRACE(trace.str());
-        const ExactAnswer answer = SolveExactShock(r.a, r.v1, r.chi * kDeg, r.gamma);
+        const ExactAnswer answer = SolveExactShock({{r.a, r.v1, r.gamma}, r.chi});
         ASSERT_TRUE(answer.Shock);
         ASSERT_FALSE(answer.Shock->Detached);
         for (int b = 0; b < 2; ++b) {
             const ShockJump& j = b == 0 ? *answer.Shock->Weak : *answer.Shock->Strong;
-            const long double got[] = {j.ShockAngle / kDeg, j.PressureRatio,  j.DensityRatio,      j.TemperatureRatio,
-                                       j.SpeedRatio,        j.DownstreamMach, j.TotalPressureRatio};
+            const long double got[] = {j.ShockAngle / kOneDegree, j.PressureRatio, j.DensityRatio,
+                                       j.TemperatureRatio,        j.SpeedRatio,    j.DownstreamMach,
+                                       j.TotalPressureRatio};
             for (int k = 0; k < 7; ++k) {
                 const long double want = r.v[7 * b + k];
                 EXPECT_TRUE(want == 0 ? got[k] == 0 : Rel(got[k], want) < 1e-12L)
@@ -273,15 +273,15 @@ TEST(ExactShock, KeepsItsPrecisionAsGammaNearsOne)
 // textbook examples, to the digits they print.
 TEST(ExactShock, AgreesWithPublishedValues)
 {
-    const ExactShock m2 = *SolveExactShock(340, 680, 10 * kDeg, 1.4).Shock;
-    EXPECT_NEAR(double(m2.Weak->ShockAngle / kDeg), 39.31, 0.005);
+    const ExactShock m2 = *SolveExactShock({{340, 680, 1.4}, 10}).Shock;
+    EXPECT_NEAR(double(m2.Weak->ShockAngle / kOneDegree), 39.31, 0.005);
     EXPECT_NEAR(double(m2.Weak->PressureRatio), 1.7066, 0.00005);
     EXPECT_NEAR(double(m2.Weak->DownstreamMach), 1.6405, 0.00005);
-    EXPECT_NEAR(double(m2.Max.Deflection / kDeg), 22.97, 0.005);
-    EXPECT_NEAR(double(m2.Max.ShockAngle / kDeg), 64.67, 0.005);
+    EXPECT_NEAR(double(m2.Max.Deflection / kOneDegree), 22.97, 0.005);
+    EXPECT_NEAR(double(m2.Max.ShockAngle / kOneDegree), 64.67, 0.005);
 
-    const ExactShock m3 = *SolveExactShock(1, 3, 20 * kDeg, 1.4).Shock;
-    EXPECT_NEAR(double(m3.Weak->ShockAngle / kDeg), 37.76, 0.005);
+    const ExactShock m3 = *SolveExactShock({{1, 3, 1.4}, 20}).Shock;
+    EXPECT_NEAR(double(m3.Weak->ShockAngle / kOneDegree), 37.76, 0.005);
     EXPECT_NEAR(double(m3.Weak->PressureRatio), 3.771, 0.0005);
     EXPECT_NEAR(double(m3.Weak->DownstreamMach), 1.994, 0.0005);
 
@@ -295,7 +295,7 @@ TEST(ExactShock, AgreesWithPublishedValues)
     };
     for (const auto& n : normal) {
         SCOPED_TRACE(n.mach);
-        const ShockJump j = *SolveExactShock(1, n.mach, 0, 1.4).Shock->Strong;
+        const ShockJump j = *SolveExactShock({{1, n.mach, 1.4}, 0}).Shock->Strong;
         EXPECT_EQ(j.ShockAngle, kHalfPi);
         EXPECT_NEAR(double(j.PressureRatio), n.p, 0.0005);
         EXPECT_NEAR(double(j.DensityRatio), n.rho, 0.00005);
@@ -310,7 +310,7 @@ TEST(ExactShock, ZeroDeflectionIsTheMachWaveAndTheNormalShock)
     for (double gamma : {1.1, 1.4, 1.67, 10.0})
         for (double mach : {1.01, 2.0, 3000.0}) {
             SCOPED_TRACE(std::to_string(mach) + " " + std::to_string(gamma));
-            const ExactShock s = *SolveExactShock(1, mach, 0, gamma).Shock;
+            const ExactShock s = *SolveExactShock({{1, mach, gamma}, 0}).Shock;
             EXPECT_EQ(s.Weak->ShockAngle, s.MachAngle);
             EXPECT_LT(Rel(std::sin(s.MachAngle), 1 / static_cast<long double>(mach)), 1e-17L);
             for (long double ratio : {s.Weak->PressureRatio, s.Weak->DensityRatio, s.Weak->TemperatureRatio,
@@ -338,7 +338,7 @@ TEST(ExactShock, VanishingWedgeIsTheLinearMachWaveAndTheNormalShock)
         for (long double mach : {1.2L, 1.5L, 2.0L, 30.0L, 3000.0L, 1e6L}) {
             SCOPED_TRACE(std::to_string(double(mach)) + " " + std::to_string(double(gamma)));
             const long double theta = 1e-9L / mach;
-            const ExactShock s = *SolveExactShock(1, mach, theta, gamma).Shock;
+            const ExactShock s = ShockOnWedge(mach, theta, gamma);
             ASSERT_TRUE(s.Weak && s.Strong);
             const long double m2 = mach * mach;
             EXPECT_LT(Rel(s.Weak->PressureRatio - 1, gamma * m2 * theta / std::sqrt(m2 - 1)), 1e-6L);
@@ -361,7 +361,7 @@ TEST(ExactShock, KeepsItsIdentitiesOverTheRange)
                              std::to_string(double(share)));
                 const long double thetaMax = MaxDeflection(mach, gamma).Deflection;
                 const long double theta = share * thetaMax;
-                const ExactShock s = *SolveExactShock(1, mach, theta, gamma).Shock;
+                const ExactShock s = ShockOnWedge(mach, theta, gamma);
                 ASSERT_TRUE(s.Weak && s.Strong);
                 EXPECT_LT(s.MachAngle, s.Weak->ShockAngle);
                 EXPECT_LT(s.Weak->ShockAngle, s.Max.ShockAngle);
@@ -414,7 +414,7 @@ TEST(ExactShock, MaximumAndSonicPointsAreWhatTheyClaim)
         }
     // As M grows without bound the maximum tends to arcsin(1/gamma).
     EXPECT_LT(Rel(MaxDeflection(1e7L, 1.4L).Deflection, std::asin(1 / 1.4L)), 1e-12L);
-    EXPECT_LT(Rel(LimitMaxDeflection(1.4L) / kDeg, 45.58469140280702873576L), 1e-15L);
+    EXPECT_LT(Rel(LimitMaxDeflection(1.4L) / kOneDegree, 45.58469140280702873576L), 1e-15L);
 }
 
 // Near M = 1 the maximum and the sonic deflection follow the weak-shock laws
@@ -440,14 +440,14 @@ TEST(ExactShock, JustBelowAndJustAboveTheMaximum)
             SCOPED_TRACE(std::to_string(double(mach)) + " " + std::to_string(double(gamma)));
             const DeflectionPoint max = MaxDeflection(mach, gamma);
 
-            const ExactShock at = *SolveExactShock(1, mach, max.Deflection, gamma).Shock;
+            const ExactShock at = ShockOnWedge(mach, max.Deflection, gamma);
             EXPECT_FALSE(at.Detached);
             EXPECT_EQ(at.Weak->ShockAngle, at.Strong->ShockAngle) << "the branches meet";
 
             // 1e-10 below: the roots stand sqrt(2e-10 theta / |theta''|) either
             // side of beta*, known only to about 1e-9 of that distance.
             const long double below = max.Deflection * (1 - 1e-10L);
-            const ExactShock b = *SolveExactShock(1, mach, below, gamma).Shock;
+            const ExactShock b = ShockOnWedge(mach, below, gamma);
             EXPECT_FALSE(b.Detached);
             const long double dw = max.ShockAngle - b.Weak->ShockAngle;
             const long double ds = b.Strong->ShockAngle - max.ShockAngle;
@@ -458,7 +458,7 @@ TEST(ExactShock, JustBelowAndJustAboveTheMaximum)
             EXPECT_LT(Rel(DeflectionOf(mach, b.Strong->ShockAngle, gamma), below), 1e-16L);
 
             const long double above = max.Deflection * (1 + 1e-12L);
-            const ExactShock d = *SolveExactShock(1, mach, above, gamma).Shock;
+            const ExactShock d = ShockOnWedge(mach, above, gamma);
             EXPECT_TRUE(d.Detached);
             EXPECT_FALSE(d.Weak);
             EXPECT_FALSE(d.Strong);
@@ -480,7 +480,7 @@ TEST(ExactShock, JustBelowTheMaximumWithGammaNearOne)
         const long double gamma = 1 + 1e-12L;
         const DeflectionPoint max = MaxDeflection(mach, gamma);
         const long double below = max.Deflection * (1 - 1e-10L);
-        const ExactShock b = *SolveExactShock(1, mach, below, gamma).Shock;
+        const ExactShock b = ShockOnWedge(mach, below, gamma);
         ASSERT_TRUE(b.Weak && b.Strong);
         const long double dw = max.ShockAngle - b.Weak->ShockAngle;
         const long double ds = b.Strong->ShockAngle - max.ShockAngle;
@@ -510,60 +510,25 @@ TEST(ExactShock, LeastAttachedMachIsTheLeast)
 
 TEST(ExactShock, DetachedGivesTheLeastAttachedMach)
 {
-    const ExactShock s = *SolveExactShock(340, 680, 30 * kDeg, 1.4).Shock;
+    const ExactShock s = *SolveExactShock({{340, 680, 1.4}, 30}).Shock;
     EXPECT_TRUE(s.Detached);
-    EXPECT_NEAR(double(s.Max.Deflection / kDeg), 22.97, 0.005);
+    EXPECT_NEAR(double(s.Max.Deflection / kOneDegree), 22.97, 0.005);
     ASSERT_TRUE(s.LeastAttachedMach);
     EXPECT_LT(Rel(*s.LeastAttachedMach, 2.5192034260416049109L), 1e-12L);  // 30-digit reference
-    EXPECT_LT(Rel(MaxDeflection(*s.LeastAttachedMach, 1.4L).Deflection, 30 * kDeg), 1e-15L);
-    EXPECT_LT(MaxDeflection(*s.LeastAttachedMach * (1 - 1e-12L), 1.4L).Deflection, 30 * kDeg);
+    EXPECT_LT(Rel(MaxDeflection(*s.LeastAttachedMach, 1.4L).Deflection, 30 * kOneDegree), 1e-15L);
+    EXPECT_LT(MaxDeflection(*s.LeastAttachedMach * (1 - 1e-12L), 1.4L).Deflection, 30 * kOneDegree);
 
     // Beyond arcsin(1/gamma) no Mach number carries the wedge.
     for (long double chi : {46.0L, 90.0L, 180.0L}) {
-        const ExactShock steep = *SolveExactShock(340, 680, chi * kDeg, 1.4).Shock;
+        const ExactShock steep = *SolveExactShock({{340, 680, 1.4}, chi}).Shock;
         EXPECT_TRUE(steep.Detached);
         EXPECT_FALSE(steep.LeastAttachedMach);
     }
-    EXPECT_TRUE(LeastAttachedMach(45.5L * kDeg, 1.4L));
+    EXPECT_TRUE(LeastAttachedMach(45.5L * kOneDegree, 1.4L));
     EXPECT_FALSE(LeastAttachedMach(LimitMaxDeflection(1.4L), 1.4L));
     // A hair below the limit: a finite Mach number or none, never an endless search.
     const auto hair = LeastAttachedMach(LimitMaxDeflection(1.4L) * (1 - 1e-19L), 1.4L);
     EXPECT_TRUE(!hair || std::isfinite(*hair));
-}
-
-TEST(ExactShock, NoAnswerWhereTheTheoryHasNone)
-{
-    const struct {
-        double a, v1, chi, gamma;
-        NoShockReason reason;
-        const char* text;
-    } cases[] = {
-        {0, 680, 20, 1.4, NoShockReason::SoundSpeedNotPositive,
-         "Скорость звука a = 0 м/с не больше нуля: число Маха не имеет смысла, точного решения нет"},
-        {-340, 680, 20, 1.4, NoShockReason::SoundSpeedNotPositive,
-         "Скорость звука a = -340 м/с не больше нуля: число Маха не имеет смысла, точного решения нет"},
-        {340, 680, 20, 1.0, NoShockReason::GammaNotAboveOne,
-         "Отношение теплоёмкостей γ = 1 не больше 1: совершенного газа с таким γ нет, точного решения нет"},
-        {340, 680, 20, 0.5, NoShockReason::GammaNotAboveOne,
-         "Отношение теплоёмкостей γ = 0,5 не больше 1: совершенного газа с таким γ нет, точного решения нет"},
-        {340, 340, 20, 1.4, NoShockReason::NotSupersonic,
-         "Поток не сверхзвуковой: M = 1 не больше 1, косой скачок не образуется"},
-        {340, 300, 20, 1.4, NoShockReason::NotSupersonic,
-         "Поток не сверхзвуковой: M = 0,882 не больше 1, косой скачок не образуется"},
-        {340, -680, 20, 1.4, NoShockReason::NotSupersonic,
-         "Поток не сверхзвуковой: M = -2 не больше 1, косой скачок не образуется"},
-        {340, 680, -5, 1.4, NoShockReason::NegativeWedgeAngle, "Угол клина χ = -5° меньше нуля: скачка нет"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const ExactAnswer answer = SolveExactShock(c.a, c.v1, c.chi * kDeg, c.gamma);
-        EXPECT_FALSE(answer.Shock);
-        ASSERT_TRUE(answer.Reason);
-        EXPECT_EQ(*answer.Reason, c.reason);
-        EXPECT_EQ(NoShockText(*answer.Reason, c.a, c.v1, c.gamma, c.chi, ","), c.text);
-    }
-    // Just supersonic has an answer.
-    EXPECT_TRUE(SolveExactShock(340, 341, 0, 1.4).Shock);
 }
 
 TEST(ExactShock, MachThroughInvertsTheCurves)
@@ -581,8 +546,8 @@ TEST(ExactShock, MachThroughInvertsTheCurves)
                     EXPECT_LT(Rel(*m, mach), 1e-9L) << double(mach) << " " << double(share);
                 }
             }
-    EXPECT_FALSE(MachThrough(40 * kDeg, 30 * kDeg, 1.4L)) << "beta below theta";
-    EXPECT_FALSE(MachThrough(10 * kDeg, 89.99L * kDeg, 1.4L)) << "right of the M = 1 curve";
+    EXPECT_FALSE(MachThrough(40 * kOneDegree, 30 * kOneDegree, 1.4L)) << "beta below theta";
+    EXPECT_FALSE(MachThrough(10 * kOneDegree, 89.99L * kOneDegree, 1.4L)) << "right of the M = 1 curve";
 }
 
 }  // namespace

@@ -17,8 +17,6 @@
 namespace lambrika {
 namespace {
 
-constexpr long double kDeg = kPi / 180.0L;
-
 long double Rel(long double got, long double want) { return std::fabs(got - want) / std::fabs(want); }
 
 struct PrandtlMeyerReference {
@@ -60,8 +58,8 @@ TEST(PrandtlMeyer, MatchesHighPrecisionReference)
         std::ostringstream trace;
         trace << "M = " << r.mach << ", gamma = " << r.gamma;
         SCOPED_TRACE(trace.str());
-        EXPECT_LT(Rel(PrandtlMeyerAngle(r.mach, r.gamma) / kDeg, r.nuDegrees), 1e-16L);
-        const std::optional<long double> mach = MachOfPrandtlMeyer(r.nuDegrees * kDeg, r.gamma);
+        EXPECT_LT(Rel(PrandtlMeyerAngle(r.mach, r.gamma) / kOneDegree, r.nuDegrees), 1e-16L);
+        const std::optional<long double> mach = MachOfPrandtlMeyer(r.nuDegrees * kOneDegree, r.gamma);
         ASSERT_TRUE(mach);
         EXPECT_LT(Rel(*mach, r.mach), 1e-12L) << double(*mach);
     }
@@ -130,7 +128,7 @@ TEST(PrandtlMeyer, FansMatchHighPrecisionReference)
         std::ostringstream trace;
         trace << "M = " << r.mach << ", turn = " << double(r.turnDegrees) << ", gamma = " << r.gamma;
         SCOPED_TRACE(trace.str());
-        const ExpansionFan fan = ExpandThrough(r.mach, r.turnDegrees * kDeg, r.gamma);
+        const ExpansionFan fan = ExpandThrough(r.mach, r.turnDegrees * kOneDegree, r.gamma);
         EXPECT_EQ(fan.MachBefore, r.mach);
         EXPECT_EQ(fan.MachAngleBefore, MachAngle(r.mach));
         if (r.v[0] == 0) {
@@ -155,13 +153,13 @@ TEST(PrandtlMeyer, FansMatchHighPrecisionReference)
 // NACA Report 1135 and the textbook examples, to the digits they print.
 TEST(PrandtlMeyer, AgreesWithPublishedValues)
 {
-    EXPECT_NEAR(double(PrandtlMeyerAngle(2, 1.4L) / kDeg), 26.3798, 0.00005);
-    EXPECT_NEAR(double(PrandtlMeyerAngle(1.5L, 1.4L) / kDeg), 11.9052, 0.00005);
-    EXPECT_NEAR(double(PrandtlMeyerAngle(1.5L, 1.3L) / kDeg), 12.6928, 0.00005);
-    EXPECT_NEAR(double(*MachOfPrandtlMeyer(61 * kDeg, 1.4L)), 3.6600, 0.00005);
-    EXPECT_NEAR(double(MaxPrandtlMeyerAngle(1.4L) / kDeg), 130.454, 0.0005);
+    EXPECT_NEAR(double(PrandtlMeyerAngle(2, 1.4L) / kOneDegree), 26.3798, 0.00005);
+    EXPECT_NEAR(double(PrandtlMeyerAngle(1.5L, 1.4L) / kOneDegree), 11.9052, 0.00005);
+    EXPECT_NEAR(double(PrandtlMeyerAngle(1.5L, 1.3L) / kOneDegree), 12.6928, 0.00005);
+    EXPECT_NEAR(double(*MachOfPrandtlMeyer(61 * kOneDegree, 1.4L)), 3.6600, 0.00005);
+    EXPECT_NEAR(double(MaxPrandtlMeyerAngle(1.4L) / kOneDegree), 130.454, 0.0005);
 
-    const ExpansionFan fan = ExpandThrough(2.5L, 15 * kDeg, 1.4L);
+    const ExpansionFan fan = ExpandThrough(2.5L, 15 * kOneDegree, 1.4L);
     EXPECT_NEAR(double(*fan.MachAfter), 3.2368, 0.00005);
     EXPECT_NEAR(double(fan.Ratios.Pressure), 0.32743, 0.000005);
 }

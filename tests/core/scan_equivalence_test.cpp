@@ -197,8 +197,6 @@ long double SteepestRay(const PolarWork& w)
     return best;
 }
 
-double Degrees(long double radians) { return static_cast<double>(radians * 180.0L / kPi); }
-
 // a over -1000 ... 1000 (whole and fractional), gamma = n / 10 with n in
 // 0 ... 100, chi over 0 ... 180, and V1 up to v1High: its distance above a
 // (above 0 for most negative a, where V1 <= 0 only fails early) is
@@ -275,7 +273,8 @@ TEST(ScanEquivalence, WedgesAroundDetachment)
         } catch (const FloatError&) {
             continue;
         }
-        const auto detach = static_cast<std::int32_t>(std::floor(Degrees(std::atan(SteepestRay(work)))));
+        const auto detach =
+            static_cast<std::int32_t>(std::floor(static_cast<double>(Degrees(std::atan(SteepestRay(work))))));
         for (std::int32_t chi = detach - 1; chi <= detach + 2; ++chi)
             if (chi >= 0 && chi <= 180)
                 ExpectSameOutcome({a, gamma, v1, chi});

@@ -60,7 +60,7 @@ AirfoilView View(double mach, double epsilon, double alpha)
     v.Gamma = 1.4;
     v.HalfAngleDegrees = epsilon;
     v.IncidenceDegrees = alpha;
-    v.Answer = SolveDiamondAirfoil(340, 340 * mach, epsilon, alpha, 1.4);
+    v.Answer = SolveDiamondAirfoil({{340, 340 * mach, 1.4}, epsilon, alpha});
     v.DecimalSeparator = ",";
     return v;
 }

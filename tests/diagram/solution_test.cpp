@@ -44,8 +44,6 @@ Outcome Solve(double a, double gamma, std::int32_t v1, std::int32_t chi, FlowSol
     return o;
 }
 
-double Degrees(double radians) { return radians * 180.0 / 3.14159265358979323846; }
-
 TEST(AttachedShock, WorkedExamples)
 {
     const struct {
@@ -76,7 +74,7 @@ TEST(AttachedShock, WorkedExamples)
         EXPECT_EQ(o.captions.Gamma, "1,4");
         EXPECT_EQ(o.captions.MaxWedgeAngle, "45,6");
         if (c.betaDegrees > 0) {
-            EXPECT_NEAR(Degrees(o.flow.ShockAngle), c.betaDegrees, 0.0005);
+            EXPECT_NEAR(DegreesDouble(o.flow.ShockAngle), c.betaDegrees, 0.0005);
             EXPECT_EQ(o.captions.SpeedRatio, c.label8);
             EXPECT_EQ(o.captions.DensityRatio, c.label1);
             EXPECT_EQ(o.captions.PressureRatio, c.label2);
@@ -161,7 +159,7 @@ TEST(DetachedShock, WorkedExamples)
             EXPECT_EQ(o.flow.PointCx, c.cx);
             EXPECT_EQ(o.flow.PointCy, c.cy);
         }
-        EXPECT_NEAR(Degrees(o.flow.ShockAngle), c.betaDegrees, 0.0005);
+        EXPECT_NEAR(DegreesDouble(o.flow.ShockAngle), c.betaDegrees, 0.0005);
         EXPECT_EQ(o.flow.BowRadius, c.radius);
         EXPECT_EQ(o.flow.BowEndX, c.endX);
         EXPECT_EQ(o.flow.BowEndY, c.endY);

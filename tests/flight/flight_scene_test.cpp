@@ -17,15 +17,13 @@
 namespace lambrika {
 namespace {
 
-double Degrees(double d) { return d * kPiDouble / 180.0; }
-
 using Point = std::array<std::int64_t, 2>;
 
 FlightState Scene(double wedgeDegrees, double shockDegrees)
 {
     FlightState f;
-    f.FlightWedgeAngle = Degrees(wedgeDegrees);
-    f.FlightShockAngle = Degrees(shockDegrees);
+    f.FlightWedgeAngle = RadiansDouble(wedgeDegrees);
+    f.FlightShockAngle = RadiansDouble(shockDegrees);
     return f;
 }
 
@@ -130,7 +128,7 @@ TEST(FlightScene, WedgeHatchingStartsAtTheFirstMultipleOfTenFromI0)
         for (auto it = caption + 1; it != ops.end() && it->kind != OpKind::PenColor; ++it)
             strokes.push_back(*it);
         ASSERT_EQ(strokes.size(), 4 * c.strokes) << c.degrees << "\n" << canvas.Dump();
-        const double slope = std::tan(Degrees(c.degrees));
+        const double slope = std::tan(RadiansDouble(c.degrees));
         const auto yl = static_cast<std::int64_t>(std::nearbyint(250 + c.firstI * slope));
         const auto yu = static_cast<std::int64_t>(std::nearbyint(250 - c.firstI * slope));
         const std::int64_t x = 200 + c.firstI;

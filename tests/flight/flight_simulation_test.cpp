@@ -15,8 +15,6 @@
 namespace lambrika {
 namespace {
 
-double Degrees(double d) { return d * kPiDouble / 180.0; }
-
 // An attached solution as the default start-up gives it, with a point C
 // that turns the particles visibly.
 FlightState AttachedFlight(double shockDegrees = 40.0)
@@ -26,8 +24,8 @@ FlightState AttachedFlight(double shockDegrees = 40.0)
     f.FlightV1 = 680.0;
     f.FlightCx = 600.0;
     f.FlightCy = 150.0;
-    f.FlightWedgeAngle = Degrees(20.0);
-    f.FlightShockAngle = Degrees(shockDegrees);
+    f.FlightWedgeAngle = RadiansDouble(20.0);
+    f.FlightShockAngle = RadiansDouble(shockDegrees);
     f.ParticleCount = 10;  // the table entries beyond the test's own stay unseen
     for (Particle& p : f.Particles)
         p = {-10000.0, 0.0, 680.0, 0.0};
@@ -38,7 +36,7 @@ FlightState DetachedFlight(std::int32_t r, std::int32_t ex, std::int32_t ey)
 {
     FlightState f = AttachedFlight(50.0);
     f.FlightDetached = true;
-    f.FlightWedgeAngle = Degrees(60.0);
+    f.FlightWedgeAngle = RadiansDouble(60.0);
     f.FlightCx = 300.0;
     f.FlightCy = 400.0;  // S = 500
     f.FlightBowRadius = r;
@@ -68,8 +66,8 @@ TEST(FlightActivation, TakesTheSnapshotAndSeedsInTableOrderXThenY)
     flow.FreeStreamSpeed = 680;
     flow.PointCx = 601;
     flow.PointCy = 152;
-    flow.WedgeAngle = Degrees(20.0);
-    flow.ShockAngle = Degrees(40.0);
+    flow.WedgeAngle = RadiansDouble(20.0);
+    flow.ShockAngle = RadiansDouble(40.0);
     flow.BowEndX = 7;
 
     FlightState f;
@@ -302,8 +300,8 @@ TEST(BowRules, ChordRuleAndApexRuleTurnTheRightParticles)
 {
     // R = 30, Ex = 15, S = 500, k = 0.85, θ = 60°, β = 50°.
     const double k = 0.85;
-    const double vx = 500.0 * std::cos(Degrees(60.0)) * k;
-    const double vyB = 500.0 * std::sin(Degrees(60.0)) * k;
+    const double vx = 500.0 * std::cos(RadiansDouble(60.0)) * k;
+    const double vyB = 500.0 * std::sin(RadiansDouble(60.0)) * k;
     enum class Rule { None, A, B };
     struct Case {
         const char* name;
@@ -348,7 +346,7 @@ TEST(BowRules, RadiusOf200FreezesTheParticlesThatMeetARule)
     // k = 0. The bow ends at (100, 50) from the apex; the branch at 10
     // degrees stays below row 249 up to column 600.
     FlightState f = DetachedFlight(200, 100, 50);
-    f.FlightShockAngle = Degrees(10.0);
+    f.FlightShockAngle = RadiansDouble(10.0);
     f.ParticleCount = 3;
     f.Particles[0] = {250.0, 0.0, 680.0, 0.0};    // apex rule from its first tick
     f.Particles[1] = {145.0, 10.0, 680.0, 0.0};   // chord rule
@@ -389,21 +387,21 @@ TEST(FlightTicks, ExtremeSnapshotsRunAThousandTicksWithoutThrowing)
         std::int32_t count;
     };
     const Case cases[] = {
-        {"V1 = 0", 0.0, 600, 150, Degrees(20), Degrees(40), false, 0, 0, 0, 100},
-        {"V1 < 0", -680.0, 600, 150, Degrees(20), Degrees(40), false, 0, 0, 0, 100},
-        {"beta = 0", 680.0, 600, 150, Degrees(20), 0.0, false, 0, 0, 0, 100},
-        {"beta = 90", 680.0, 600, 150, Degrees(20), kPiDouble / 2, false, 0, 0, 0, 100},
-        {"theta = 90", 680.0, 600, 150, kPiDouble / 2, Degrees(40), false, 0, 0, 0, 100},
-        {"theta = 90 detached", 680.0, 300, 400, kPiDouble / 2, Degrees(60), true, 200, 100, 173, 100},
+        {"V1 = 0", 0.0, 600, 150, RadiansDouble(20), RadiansDouble(40), false, 0, 0, 0, 100},
+        {"V1 < 0", -680.0, 600, 150, RadiansDouble(20), RadiansDouble(40), false, 0, 0, 0, 100},
+        {"beta = 0", 680.0, 600, 150, RadiansDouble(20), 0.0, false, 0, 0, 0, 100},
+        {"beta = 90", 680.0, 600, 150, RadiansDouble(20), kPiDouble / 2, false, 0, 0, 0, 100},
+        {"theta = 90", 680.0, 600, 150, kPiDouble / 2, RadiansDouble(40), false, 0, 0, 0, 100},
+        {"theta = 90 detached", 680.0, 300, 400, kPiDouble / 2, RadiansDouble(60), true, 200, 100, 173, 100},
         {"huge angles", 680.0, 1e300, 1e300, 1e300, -1e300, false, 0, 0, 0, 500},
         {"huge detached", 680.0, 1e300, -1e300, 1e300, -1e300, true, kBig, kBig, kSmall, 500},
         {"NaN angles", 680.0, kNaN, kNaN, kNaN, kNaN, false, 0, 0, 0, 100},
         {"NaN detached", kNaN, kNaN, 0, kNaN, kNaN, true, 0, 0, 0, 100},
         {"infinite detached", kInf, kInf, kInf, kInf, kInf, true, kSmall, kSmall, kBig, 100},
-        {"bow end on the axis", 680.0, 300, 400, Degrees(60), Degrees(50), true, 30, 30, 0, 100},
-        {"wedge steeper than 90", 680.0, 300, 400, Degrees(120), Degrees(80), true, 300, 280, 40, 100},
-        {"count beyond the table", 680.0, 600, 150, Degrees(20), Degrees(40), false, 0, 0, 0, 5000},
-        {"negative count", 680.0, 600, 150, Degrees(20), Degrees(40), false, 0, 0, 0, -5},
+        {"bow end on the axis", 680.0, 300, 400, RadiansDouble(60), RadiansDouble(50), true, 30, 30, 0, 100},
+        {"wedge steeper than 90", 680.0, 300, 400, RadiansDouble(120), RadiansDouble(80), true, 300, 280, 40, 100},
+        {"count beyond the table", 680.0, 600, 150, RadiansDouble(20), RadiansDouble(40), false, 0, 0, 0, 5000},
+        {"negative count", 680.0, 600, 150, RadiansDouble(20), RadiansDouble(40), false, 0, 0, 0, -5},
     };
     for (const Case& c : cases) {
         FlowSolution flow;

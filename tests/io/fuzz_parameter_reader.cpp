@@ -96,7 +96,7 @@ FlowSolution FlowFrom(const Opened& o)
 {
     FlowSolution flow = o.Flow;
     const long double degrees = static_cast<long double>(Round(o.WedgeDegrees));
-    flow.WedgeAngle = static_cast<double>(degrees * kPi / 180.0L);
+    flow.WedgeAngle = static_cast<double>(Radians(degrees));
     return flow;
 }
 

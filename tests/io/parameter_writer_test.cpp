@@ -24,7 +24,7 @@ FlowSolution Flow(double a, long double gammaTimes100, std::int32_t v1, long dou
     flow.SoundSpeed = a;
     flow.Gamma = static_cast<double>(gammaTimes100 / 100.0L);
     flow.FreeStreamSpeed = v1;
-    flow.WedgeAngle = static_cast<double>(degrees * kPi / 180.0L);
+    flow.WedgeAngle = static_cast<double>(Radians(degrees));
     return flow;
 }
 

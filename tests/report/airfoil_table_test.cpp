@@ -30,7 +30,7 @@ double Number(std::string s)
     return std::stod(s);
 }
 
-AirfoilTable Table(const AirfoilProblem& p) { return BuildAirfoilTable(p, SolveAirfoilFor(p), ","); }
+AirfoilTable Table(const AirfoilProblem& p) { return BuildAirfoilTable(p, SolveDiamondAirfoil(p), ","); }
 
 enum { Wave, Turn, Angles, Mach, Pressure, PressureCoefficient };
 enum { UpperFront, UpperRear, LowerFront, LowerRear };

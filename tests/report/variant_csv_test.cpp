@@ -108,7 +108,8 @@ TEST_F(VariantTable, GivesTheConstructionsUnroundedValuesAndTheExactOnesAtFullPr
         // The label's rho1/rho2, three decimals, is the reciprocal.
         EXPECT_NEAR(Read(f[8], ',') * *run.Rounded.InverseDensity, 1.0, 0.002 * Read(f[8], ','));
 
-        const ExactAnswer exact = SolveExactShock(330, a.Problem.Speed, a.Problem.AngleDegrees * kPi / 180.0L, 1.3);
+        const ExactAnswer exact = SolveExactShock(
+            {{330, static_cast<long double>(a.Problem.Speed), 1.3}, static_cast<long double>(a.Problem.AngleDegrees)});
         ASSERT_TRUE(exact.Shock && exact.Shock->Weak);
         const ShockJump& w = *exact.Shock->Weak;
         const double exactValues[] = {static_cast<double>(w.ShockAngle * 180.0L / kPi),

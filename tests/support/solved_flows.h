@@ -16,7 +16,7 @@ inline FlowSolution SolvedFlightFlow(bool detached)
     flow.SoundSpeed = kDefaultSoundSpeed;
     flow.Gamma = kDefaultGamma;
     flow.FreeStreamSpeed = kDefaultFreeStreamSpeed;
-    flow.WedgeAngle = static_cast<double>((detached ? 30 : 20) * kPi / 180);
+    flow.WedgeAngle = static_cast<double>(Radians(detached ? 30 : 20));
     flow.ShockAngle = detached ? 0.98075441735209723 : 0.9202741519841291;
     flow.PointCx = detached ? 382 : 460;
     flow.PointCy = detached ? 160 : 166;

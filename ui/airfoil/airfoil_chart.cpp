@@ -22,8 +22,8 @@ constexpr int kSweepSamples = 120;
 
 bool SameCurves(const AirfoilProblem& a, const AirfoilProblem& b)
 {
-    return a.SoundSpeed == b.SoundSpeed && a.FreeStreamSpeed == b.FreeStreamSpeed &&
-           a.HalfAngleDegrees == b.HalfAngleDegrees && a.Gamma == b.Gamma;
+    return a.Stream.SoundSpeed == b.Stream.SoundSpeed && a.Stream.Speed == b.Stream.Speed &&
+           a.HalfAngleDegrees == b.HalfAngleDegrees && a.Stream.Gamma == b.Stream.Gamma;
 }
 
 }  // namespace

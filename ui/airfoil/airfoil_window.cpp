@@ -162,9 +162,9 @@ void AirfoilWindow::showEvent(QShowEvent* event)
 void AirfoilWindow::ShowRun(const ApplyOutcome& outcome)
 {
     const AirfoilProblem problem = AirfoilProblemOf(outcome, m_incidence->value());
-    const AirfoilAnswer answer = SolveAirfoilFor(problem);
-    m_view.Mach = problem.SoundSpeed > 0 ? problem.FreeStreamSpeed / problem.SoundSpeed : 0.0L;
-    m_view.Gamma = problem.Gamma;
+    const AirfoilAnswer answer = SolveDiamondAirfoil(problem);
+    m_view.Mach = problem.Stream.SoundSpeed > 0 ? MachOf(problem.Stream) : 0.0L;
+    m_view.Gamma = problem.Stream.Gamma;
     m_view.HalfAngleDegrees = problem.HalfAngleDegrees;
     m_view.IncidenceDegrees = problem.IncidenceDegrees;
     m_view.Answer = answer;

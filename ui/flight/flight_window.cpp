@@ -212,7 +212,7 @@ void FlightWindow::pointerMoved(int x, int y)
         const double dy = 250.0 - y;
         const double dx = x - 200.0;
         m_flight.PointerAngle = std::atan(dy / dx);
-        const long double degrees = std::atan(std::fabs(dy) / dx) * 180.0L / kPi;
+        const long double degrees = Degrees(std::atan(std::fabs(dy) / dx));
         m_panelCaption->setText(QString::fromStdString(IntToStr(Round(degrees))));
     }
     m_flight.PointerInField = x > 200 && x < 580 && y > 20 && y < 480;
@@ -254,9 +254,9 @@ void FlightWindow::pointerReleased(int x, int y)
     if (!m_crossCursor || x == 200)
         return;
     m_flight.FlightWedgeAngle = std::atan(std::fabs((250.0 - y) / (x - 200.0)));
-    if (m_flight.FlightWedgeAngle * 180.0 / kPiDouble > 88.0)
-        m_flight.FlightWedgeAngle = static_cast<double>(88.0L * kPi / 180.0L);
-    const long double degrees = m_flight.FlightWedgeAngle * 180.0L / kPi;
+    if (DegreesDouble(m_flight.FlightWedgeAngle) > 88.0)
+        m_flight.FlightWedgeAngle = static_cast<double>(Radians(88.0L));
+    const long double degrees = Degrees(m_flight.FlightWedgeAngle);
     m_main.setWedgeAngle(static_cast<std::int32_t>(static_cast<std::uint32_t>(Round(degrees))));
     m_main.apply();
     close();

@@ -163,9 +163,9 @@ void TheoryChart::ShowOutcome(const ApplyOutcome& outcome, const ExactAnswer& ex
         const std::string mach = FloatToStr(RoundTo(e.Mach, -3), m_separator);
         m_current->setName(QStringLiteral("M₁ = ") + QString::fromStdString(mach) + QStringLiteral(" (текущее)"));
         if (e.Weak)
-            m_weak->append(chi, static_cast<double>(e.Weak->ShockAngle * 180.0L / kPi));
+            m_weak->append(chi, static_cast<double>(Degrees(e.Weak->ShockAngle)));
         if (e.Strong)
-            m_strong->append(chi, static_cast<double>(e.Strong->ShockAngle * 180.0L / kPi));
+            m_strong->append(chi, static_cast<double>(Degrees(e.Strong->ShockAngle)));
     }
     m_current->setVisible(exact.Shock.has_value());
     // A family curve of the current Mach number would lie hidden under it.
@@ -183,7 +183,7 @@ void TheoryChart::ShowOutcome(const ApplyOutcome& outcome, const ExactAnswer& ex
     m_wedge->setVisible(outcome.WedgeDegrees >= kMinWedgeDegrees && outcome.WedgeDegrees <= kMaxWedgeDegrees);
 
     // Room for the widest curve and for the wedge, in whole tens of degrees.
-    const double curves = gas ? static_cast<double>(LimitMaxDeflection(gamma) * 180.0L / kPi) : 45.0;
+    const double curves = gas ? static_cast<double>(Degrees(LimitMaxDeflection(gamma))) : 45.0;
     const double widest = std::max(curves, m_wedge->isVisible() ? chi + 2.0 : 0.0);
     m_axisX->setRange(0, std::ceil(widest / 10.0) * 10.0);
     m_axisX->setTickCount(static_cast<int>(std::ceil(widest / 10.0)) + 1);

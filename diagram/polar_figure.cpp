@@ -27,7 +27,7 @@ Point operator/(Point a, double k) { return {a.x / k, a.y / k}; }
 // The points of the construction, in the velocity plane.
 struct Construction {
     ShockPolar polar{kMach, kGamma};
-    double wedge = kWedgeDegrees * kPiDouble / 180;
+    double wedge = RadiansDouble(kWedgeDegrees);
     long double shockAngle = 0;  // β = φ, of the weak shock that turns the stream by χ
     long double tailAngle = 0;   // where the branches beyond B are cut off
     PolarPoint a, b, c, k, d;
@@ -284,7 +284,7 @@ void DrawLabels(Canvas& canvas, const Construction& s, const Layout& l)
     // The tangential components run along OD, written on its upper side.
     const Point upSide{l.outward.y, -l.outward.x};
     DrawLabel(canvas, Label{{"υ", "1τ"}, {" = υ", "2τ"}}, l.o + (l.d - l.o) * 0.6 + upSide * 9,
-              shockAngle * 180 / kPiDouble);
+              DegreesDouble(shockAngle));
     DrawLabel(canvas, SpeedSymbol("2n"), (l.d + l.c) / 2 + l.outward * (l.innerOffset + l.outerOffset) / 2);
     DrawLabel(canvas, SpeedSymbol("1n"), (l.d + l.b) / 2 + l.outward * (l.outerOffset + 13));
     DrawLabel(canvas, Symbol("φ = β"), {kPolarFigureWidth - 40, 22});

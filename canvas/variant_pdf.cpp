@@ -128,9 +128,11 @@ void DrawWorksheetPage(QPainter& p, const VariantPages& pages, const Variant& v,
     const QString blanks[] = {QStringLiteral("β = ____________ °"),   QStringLiteral("M₁ = ____________"),
                               QStringLiteral("p₂/p₁ = ____________"), QStringLiteral("ρ₂/ρ₁ = ____________"),
                               QStringLiteral("T₂/T₁ = ____________"), QStringLiteral("υ₂/υ₁ = ____________")};
-    for (int k = 0; k < 6; ++k)
-        p.drawText(QRectF((k % 2) * kWidth / 2, y + (k / 2) * 66, kWidth / 2, 60), Qt::AlignLeft | Qt::AlignVCenter,
+    for (int k = 0; k < 6; ++k) {
+        const int row = k / 2;  // two blanks a row
+        p.drawText(QRectF((k % 2) * kWidth / 2, y + row * 66, kWidth / 2, 60), Qt::AlignLeft | Qt::AlignVCenter,
                    blanks[k]);
+    }
     y += 3 * 66;
     p.drawText(QRectF(0, y, kWidth, 60), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Скачок присоединён:   да   /   нет"));

@@ -182,11 +182,14 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
                          " reports the diamond airfoil: --bmp, --png, --svg and --save belong to the wedge's run");
     if (o.SweepAngle && (o.BitmapFile || o.PngFile || o.SvgFile || o.SaveFile))
         throw UsageError("--sweep-angle prints a table of many runs: --bmp, --png, --svg and --save need one run");
-    const std::pair<bool, const char*> singleRun[] = {
-        {o.BitmapFile.has_value(), "--bmp"}, {o.PngFile.has_value(), "--png"},
-        {o.SvgFile.has_value(), "--svg"},    {o.OpenFile.has_value(), "--open"},
-        {o.SaveFile.has_value(), "--save"},  {o.SweepAngle.has_value(), "--sweep-angle"},
-        {o.AirfoilIncidence.has_value(), "--airfoil"}, {o.SweepIncidence.has_value(), "--sweep-incidence"}};
+    const std::pair<bool, const char*> singleRun[] = {{o.BitmapFile.has_value(), "--bmp"},
+                                                      {o.PngFile.has_value(), "--png"},
+                                                      {o.SvgFile.has_value(), "--svg"},
+                                                      {o.OpenFile.has_value(), "--open"},
+                                                      {o.SaveFile.has_value(), "--save"},
+                                                      {o.SweepAngle.has_value(), "--sweep-angle"},
+                                                      {o.AirfoilIncidence.has_value(), "--airfoil"},
+                                                      {o.SweepIncidence.has_value(), "--sweep-incidence"}};
     std::string given;
     for (const auto& [set, flag] : singleRun)
         if (set && given.empty())

@@ -27,8 +27,8 @@ TEST(DiagramViewAtOneToOne, ShowsTheBitmapsPixelsWithoutRedrawing)
         bitmap.setPixel(x, x * 2 / 3, qRgb(0, 128, 0));
     int redraws = 0;
     QWidget parent;
-    DiagramView view([&bitmap]() -> const QImage& { return bitmap; }, [&redraws](Canvas&) { ++redraws; },
-                     bitmap.size(), &parent);
+    DiagramView view([&bitmap]() -> const QImage& { return bitmap; }, [&redraws](Canvas&) { ++redraws; }, bitmap.size(),
+                     &parent);
     ASSERT_EQ(view.devicePixelRatioF(), 1.0);
     view.pictureChanged();
     EXPECT_EQ(view.grab().toImage().convertToFormat(QImage::Format_RGB32), bitmap);

@@ -70,6 +70,7 @@ VariantAnswer SolveVariant(const SetDefinition& d, const Variant& variant, Canva
 std::vector<VariantAnswer> SolveVariants(const SetDefinition& d, const std::vector<Variant>& variants)
 {
     std::vector<VariantAnswer> answers;
+    answers.reserve(variants.size());
     NullCanvas canvas;
     for (const Variant& v : variants)
         answers.push_back(SolveVariant(d, v, canvas));

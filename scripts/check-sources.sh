@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The checks the C++ sources pass before any test runs:
 #   format      every tracked .cpp and .h is laid out as .clang-format says;
-#   tidy [DIR]  clang-tidy with the project's .clang-tidy finds nothing in any
-#               tracked .cpp the build in DIR (default build/) compiles, nor in
-#               the product's headers they include. It needs that build made:
-#               it reads DIR/compile_commands.json and the generated moc files.
+#   tidy [DIR [FILE...]]
+#               clang-tidy with the project's .clang-tidy finds nothing in any
+#               tracked .cpp the build in DIR (default build/) compiles (or in
+#               the FILEs among them), nor in the product's headers they
+#               include. It needs that build made: it reads
+#               DIR/compile_commands.json and the generated moc files.
 # Both run JOBS (default: all processors) files at a time and name each file
 # that fails with the command that mends it.
 set -euo pipefail
@@ -13,6 +15,7 @@ JOBS="${JOBS:-$(nproc)}"
 
 case "${1:-}" in
 format)
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
     bad="$(git ls-files -z -- '*.cpp' '*.h' |
         xargs -0 -r -n 16 -P "$JOBS" sh -c \
             'for f; do clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' sh | sort)"
@@ -27,6 +30,7 @@ format)
     ;;
 tidy)
     build="${2:-build}"
+    shift $(($# < 2 ? $# : 2))
     database="$build/compile_commands.json"
     if [ ! -f "$database" ]; then
         echo "$database is missing: configure and build first (cmake --preset dev && cmake --build --preset dev)" >&2
@@ -38,16 +42,17 @@ tidy)
     files=()
     while IFS= read -r f; do
         grep -qxF "$PWD/$f" <<<"$compiled" && files+=("$f")
-    done < <(git ls-files -- '*.cpp')
+    done < <(git ls-files -- "${@:-*.cpp}")
     logs="$(mktemp -d)"
     trap 'rm -rf "$logs"' EXIT
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
     printf '%s\0' "${files[@]}" |
         xargs -0 -r -n 1 -P "$JOBS" sh -c \
             'clang-tidy -p "$1" --quiet --warnings-as-errors="*" "$3" >"$2/$(echo "$3" | tr / _).log" 2>&1 ||
              echo "$3" >"$2/$(echo "$3" | tr / _).failed"' sh "$build" "$logs" || true
     if compgen -G "$logs/*.failed" >/dev/null; then
         # A header's finding comes once for each file that includes it.
-        grep -h -A3 -E ': (error|warning): ' "$logs"/*.log | grep -v -E '^[0-9]+ (warnings?|errors?) (generated|treated)' |
+        grep -h -A3 -E ': (error|warning): ' "$logs"/*.log | grep -v -E '^--$|^[0-9]+ (warnings?|errors?) (generated|treated)' |
             awk '/: (error|warning): /{keep = !seen[$0]++} keep' | sed 's/,-warnings-as-errors\]/]/'
         echo
         echo "clang-tidy (.clang-tidy) found the above in:"
@@ -56,13 +61,13 @@ tidy)
         echo "Mend the code; where a finding is deliberate, say why in a comment and add"
         echo "// NOLINTNEXTLINE(check-name) above the line; a check unsuitable for the whole code"
         echo "leaves .clang-tidy with its reason in the comment there."
-        echo "Recheck one file: clang-tidy -p $build FILE.cpp"
+        echo "Recheck: bash scripts/check-sources.sh tidy $build FILE.cpp"
         exit 1
     fi
     echo "clang-tidy: ${#files[@]} files clean"
     ;;
 *)
-    echo "usage: $0 format | tidy [BUILD_DIR]" >&2
+    echo "usage: $0 format | tidy [BUILD_DIR [FILE...]]" >&2
     exit 2
     ;;
 esac

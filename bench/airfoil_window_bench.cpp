@@ -90,15 +90,3 @@ BENCHMARK(BM_NewIncidence)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lambrika
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,8 +15,6 @@
 #include "canvas/sharp_picture.h"
 #include "diagram/apply_run.h"
 
-#include <QGuiApplication>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -93,17 +91,3 @@ BENCHMARK(BM_SharpPicture)
 
 }  // namespace
 }  // namespace lambrika
-
-// Text on the bitmap needs a GUI application's fonts; the offscreen platform
-// needs no display.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

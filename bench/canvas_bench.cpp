@@ -7,8 +7,6 @@
 // and taking the tiles a frame of ticks changed.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -114,22 +112,6 @@ void BM_NearlyVerticalRay(benchmark::State& state)
 }
 BENCHMARK(BM_NearlyVerticalRay)->Arg(1)->Arg(3);
 
-// Text needs the application object for its fonts. Made on first use, on
-// the offscreen platform unless another is asked for, and kept to the end
-// of the process: tearing it down among the static destructors is unsafe.
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "canvas_bench";
-    static char* argv[] = {name, nullptr};
-    static const QGuiApplication* const app = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
-
 // The flight window's image with a flight activated on it: no particles,
 // or all 500.
 FlightOnWindowImage Flight(bool detached, bool allParticles)
@@ -142,7 +124,6 @@ FlightOnWindowImage Flight(bool detached, bool allParticles)
 // and hatching, streamlines, the shock and the captions.
 void BM_SceneTickRaster(benchmark::State& state)
 {
-    EnsureGuiApplication();
     FlightOnWindowImage w = Flight(state.range(0) != 0, false);
     w.flight.PointerAngle = 0.4;
     w.flight.PointerInField = true;
@@ -175,7 +156,6 @@ BENCHMARK(BM_ParticleTickRaster)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // are not timed.
 void BM_FrameChanges(benchmark::State& state)
 {
-    EnsureGuiApplication();
     FlightOnWindowImage w = Flight(false, true);
     for (int i = 0; i < 200; ++i)
         TickParticles(w.flight, w.random, 50, w.canvas);

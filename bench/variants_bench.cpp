@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 
 namespace lambrika {
 namespace {
@@ -75,17 +74,3 @@ BENCHMARK(BM_AnswerKey)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lambrika
-
-// The PDFs' fonts need a GUI application; the offscreen platform needs no
-// display.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -162,9 +162,9 @@ int RunSolveMode(const SolveMode& mode, const SolveOptions& options, std::ostrea
         // V1 land in fields that clamp them to their design limits.
         try {
             const double wedge = ReadParametersInto(ReadWholeFile(*options.OpenFile), start.Flow);
-            start.Inputs.WedgeDegrees =
-                std::clamp(LowBits(Round(wedge)), kMinWedgeDegrees, kMaxWedgeDegrees);
-            start.Inputs.FreeStreamSpeed = std::clamp(start.Flow.FreeStreamSpeed, kMinFreeStreamSpeed, kMaxFreeStreamSpeed);
+            start.Inputs.WedgeDegrees = std::clamp(LowBits(Round(wedge)), kMinWedgeDegrees, kMaxWedgeDegrees);
+            start.Inputs.FreeStreamSpeed =
+                std::clamp(start.Flow.FreeStreamSpeed, kMinFreeStreamSpeed, kMaxFreeStreamSpeed);
         } catch (const UserError& e) {
             return PrintStop(err, Stop::ParameterFile, e.what());
         }

@@ -96,6 +96,8 @@ public:
     // on any canvas. `points` lie in the coordinates of those LineTo calls,
     // unrounded. A canvas that keeps pixels ignores all three.
     virtual bool DrawsSmoothCurves() const { return false; }
+    // By value: a canvas that keeps the points takes them over.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void BeginSmoothCurve(std::vector<CurvePoint> /*points*/) {}
     virtual void EndSmoothCurve() {}
 

@@ -17,6 +17,8 @@ PACKAGES=(
   openbox x11-utils xdotool imagemagick
   libxcb1-dev qt6-translations-l10n
   clang libclang-rt-14-dev
+  # the layout and static checks of the sources (scripts/check-sources.sh)
+  clang-format clang-tidy
   # the checks of the desktop entry, AppStream data, MIME type and man pages
   desktop-file-utils appstream libxml2-utils shared-mime-info groff-base man-db
   # the tests read the worksheets and answer keys back as text

@@ -4,9 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+
+# The sources as .clang-format lays them out; then, once the build has made
+# the compilation database and the generated files, clang-tidy's checks.
+# Either names the files that fail and how to mend them.
+bash scripts/check-sources.sh format
 export QT_QPA_PLATFORM=offscreen
 cmake --preset dev
 cmake --build --preset dev
+bash scripts/check-sources.sh tidy build
 ctest --preset dev -j2
 
 # A short run of the parameter-file fuzzer.

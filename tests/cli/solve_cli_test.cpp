@@ -313,8 +313,9 @@ TEST(SolveCli, WritesTheDiagramAsPngAndSvg)
     const std::string png = dir.filePath("d.png").toStdString();
     const std::string svg = dir.filePath("d.svg").toStdString();
     for (const char* angle : {"20", "30"}) {
-        const SolverResult r =
-            RunSolverInShell(std::string("--angle ") + angle + " --bmp " + bmp + " --png " + png + " --svg " + svg);
+        std::string command = "--angle ";
+        command.append(angle).append(" --bmp ").append(bmp).append(" --png ").append(png).append(" --svg ").append(svg);
+        const SolverResult r = RunSolverInShell(command);
         ASSERT_EQ(r.status, 0) << r.err;
         const QImage bitmap = QImage(QString::fromStdString(bmp), "BMP").convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(bitmap.size(), QSize(609, 449));

@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -43,6 +45,49 @@ std::vector<std::string> PdfPages(const QString& file)
     for (std::size_t feed; (feed = all.find('\f', at)) != std::string::npos; at = feed + 1)
         pages.push_back(all.substr(at, feed - at));
     return pages;
+}
+
+// A word of a PDF page where pdftotext -bbox puts it: the left end of its
+// baseline box, in points from the page's top left.
+struct PdfWord {
+    double left, top;
+    std::string text;
+};
+
+std::vector<std::vector<PdfWord>> PdfWords(const QString& file)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(60000)) << "pdftotext (poppler-utils) did not run";
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
+    std::vector<std::vector<PdfWord>> pages;
+    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+        if (m.captured(0) == QLatin1String("<page "))
+            pages.emplace_back();
+        else if (!pages.empty())
+            pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toStdString()});
+    }
+    return pages;
+}
+
+// The word in the row that starts with `label` which begins where the
+// column's heading `heading` begins (the key aligns both on the left), or
+// "" if that place is empty.
+std::string CellUnder(const std::vector<PdfWord>& page, const std::string& heading, const std::string& label)
+{
+    const auto at = [&page](const std::string& text) {
+        return std::find_if(page.begin(), page.end(), [&text](const PdfWord& w) { return w.text == text; });
+    };
+    const auto head = at(heading), row = at(label);
+    if (head == page.end() || row == page.end())
+        return "no " + (head == page.end() ? heading : label) + " on the page";
+    for (const PdfWord& w : page)
+        if (std::fabs(w.top - row->top) < 0.5 && std::fabs(w.left - head->left) < 0.5)
+            return w.text;
+    return "";
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -89,6 +134,8 @@ TEST_F(VariantsCli, WritesTheWorksheetTheKeyAndTheTableOfOneSet)
     const std::vector<std::string> key = PdfPages(Path("k.pdf"));
     ASSERT_EQ(sheet.size(), 6u);
     ASSERT_EQ(key.size(), 6u);
+    const std::vector<std::vector<PdfWord>> keyWords = PdfWords(Path("k.pdf"));
+    ASSERT_EQ(keyWords.size(), 6u);
     for (std::size_t k = 0; k < 6; ++k) {
         const VariantAnswer& a = answers[k];
         const std::string number = "Вариант " + std::to_string(k + 1);
@@ -120,6 +167,24 @@ TEST_F(VariantsCli, WritesTheWorksheetTheKeyAndTheTableOfOneSet)
         for (const std::string& answer : shown) {
             EXPECT_TRUE(Contains(key[k], answer)) << answer << " not on key page " << k + 1;
             EXPECT_FALSE(Contains(sheet[k], answer)) << answer << " on worksheet page " << k + 1;
+        }
+        // Each answer under its own heading: the program's construction
+        // beside the exact weak shock.
+        const std::string mach = RatioAnswerText(a.Mach, ",");
+        const std::string rows[][3] = {
+            {"β,", AngleAnswerText(a.Graphical.ShockAngleDegrees, ","),
+             AngleAnswerText(a.ExactWeak.ShockAngle * 180.0L / kPi, ",")},
+            {"M₁", mach, mach},
+            {"p₂/p₁", RatioAnswerText(a.Graphical.PressureRatio, ","), RatioAnswerText(a.ExactWeak.PressureRatio, ",")},
+            {"ρ₂/ρ₁", RatioAnswerText(a.Graphical.DensityRatio, ","), RatioAnswerText(a.ExactWeak.DensityRatio, ",")},
+            {"T₂/T₁", RatioAnswerText(a.Graphical.TemperatureRatio, ","),
+             RatioAnswerText(a.ExactWeak.TemperatureRatio, ",")},
+            {"υ₂/υ₁", RatioAnswerText(a.Graphical.SpeedRatio, ","), RatioAnswerText(a.ExactWeak.SpeedRatio, ",")},
+            {"M₂", "—", RatioAnswerText(a.ExactWeak.DownstreamMach, ",")},
+        };
+        for (const auto& [label, program, exact] : rows) {
+            EXPECT_EQ(CellUnder(keyWords[k], "построение", label), program) << label << ", key page " << k + 1;
+            EXPECT_EQ(CellUnder(keyWords[k], "точно", label), exact) << label << ", key page " << k + 1;
         }
         // The key's diagram is the program's own for this variant: its
         // captions of the shock angle and the wedge angle, which the sheet

@@ -108,7 +108,7 @@ ScratchFolder::~ScratchFolder()
 
 QString ScratchFolder::Make(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.path() + QLatin1Char('/') + name;
+    QString path = m_dir.path() + QLatin1Char('/') + name;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());

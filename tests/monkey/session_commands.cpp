@@ -32,7 +32,8 @@ namespace lambrika::monkey {
 std::vector<Session::MenuPath> Session::MenuCommands()
 {
     std::vector<MenuPath> paths;
-    std::function<void(MenuPath, const QList<QAction*>&)> walk = [&](MenuPath prefix, const QList<QAction*>& actions) {
+    std::function<void(const MenuPath&, const QList<QAction*>&)> walk = [&](const MenuPath& prefix,
+                                                                            const QList<QAction*>& actions) {
         for (QAction* a : actions) {
             if (a->isSeparator() || !a->isVisible())
                 continue;
@@ -228,9 +229,10 @@ bool Session::ActOnPopup()
         static const std::vector<std::pair<int, const char*>> keys = {
             {Qt::Key_Escape, "Escape"}, {Qt::Key_Down, "Down"},   {Qt::Key_Up, "Up"},
             {Qt::Key_Left, "Left"},     {Qt::Key_Right, "Right"}, {Qt::Key_Return, "Return"}};
-        const auto& [key, name] = m_run.dice.Pick(keys);
-        Act(std::string("key ") + name + " in menu \"" + Text(menu->title()) + "\"",
-            [&] { m_run.windows.Key(handle, key, {}, QString()); });
+        // Not a structured binding: clang before 16 cannot capture one.
+        const auto& key = m_run.dice.Pick(keys);
+        Act(std::string("key ") + key.second + " in menu \"" + Text(menu->title()) + "\"",
+            [&] { m_run.windows.Key(handle, key.first, {}, QString()); });
         return true;
     }
     QAction* item = m_run.dice.Pick(items);

@@ -59,6 +59,30 @@ TEST(AirfoilTableTest, FacesShowTheWavesAndTheirStates)
               "M₁ = 2, γ = 1,4, ε = χ = 10°, α = 5°. Передние скачки присоединены, за ними поток сверхзвуковой.");
 }
 
+TEST(AirfoilTableTest, PressureCoefficientOfEachFaceFollowsItsPressureRatio)
+{
+    // Cp = (p/p1 - 1) 2 / (gamma M1^2), here with gamma = 1.4: shocks give
+    // it above zero, fans below, a face along the stream zero and vacuum
+    // -2 / (gamma M1^2).
+    struct Case {
+        double v1, epsilon, alpha, mach;
+    };
+    const Case cases[] = {{680, 10, 5, 2}, {680, 10, -2.5, 2}, {1020, 5, 0, 3}, {3400, 15, 15, 10}};
+    for (const Case& c : cases) {
+        const AirfoilTable t = Table(Problem(c.v1, c.epsilon, c.alpha));
+        const double k = 2 / (1.4 * c.mach * c.mach);
+        for (int face = 0; face < kFaceRows; ++face) {
+            const double p = Number(t.FaceCells[face][Pressure]), cp = Number(t.FaceCells[face][PressureCoefficient]);
+            // p/p1 has five significant digits, Cp four.
+            EXPECT_NEAR(cp, (p - 1) * k, 5e-4 * std::fabs((p - 1) * k) + 1e-4 * p * k)
+                << "V1 " << c.v1 << ", alpha " << c.alpha << ", " << t.FaceNames[face];
+        }
+    }
+    const AirfoilTable vacuum = Table(Problem(3400, 15, 15));
+    EXPECT_EQ(vacuum.FaceCells[UpperFront][PressureCoefficient], "0");
+    EXPECT_EQ(vacuum.FaceCells[UpperRear][PressureCoefficient], "-0,01429");
+}
+
 TEST(AirfoilTableTest, CoefficientsBesideLinearTheoryWithTheDifference)
 {
     const AirfoilTable t = Table(Problem(680, 10, 5));

@@ -42,7 +42,7 @@ ApplyOutcome WedgeRun(std::int32_t chi)
 }
 
 enum { UpperFront = 0, LowerFront = 2 };
-enum { Wave = 0, Angles = 2 };
+enum { Wave = 0, Angles = 2, Pressure = 4, PressureCoefficient = 5 };
 
 class AirfoilWindowTest : public ::testing::Test {
 protected:
@@ -55,7 +55,7 @@ protected:
     {
         return static_cast<QXYSeries*>(window.chart()->series(series))->points();
     }
-    void AnswerDialogs(std::optional<QString> name)
+    void AnswerDialogs(const std::optional<QString>& name)
     {
         auto ask = [name](QWidget*) { return name; };
         window.setFileDialogs({ask, ask});
@@ -105,6 +105,11 @@ TEST_F(AirfoilWindowTest, IncidenceFieldChangesTableAndChartMark)
     EXPECT_EQ(field->text(), "5,00") << "the decimal comma";
     EXPECT_EQ(Face(UpperFront, Angles), "34,302");
     EXPECT_EQ(Face(LowerFront, Angles), "45,344");
+    // Cp = (p/p1 - 1) 2 / (gamma M1^2): (1.3154 - 1) / 2.8 and (2.1947 - 1) / 2.8.
+    EXPECT_EQ(Face(UpperFront, Pressure), "1,3154");
+    EXPECT_EQ(Face(UpperFront, PressureCoefficient), "0,1126");
+    EXPECT_EQ(Face(LowerFront, Pressure), "2,1947");
+    EXPECT_EQ(Face(LowerFront, PressureCoefficient), "0,4267");
     EXPECT_EQ(Coefficient(0, 0), "0,21492");
     EXPECT_EQ(window.view().IncidenceDegrees, 5);
     EXPECT_EQ(Points("incidence").first().x(), 5);

@@ -63,7 +63,7 @@ protected:
         main->setSecondaryWindows(w);
     }
 
-    void AnswerDialogs(std::optional<QString> name)
+    void AnswerDialogs(const std::optional<QString>& name)
     {
         auto ask = [name](QWidget*) { return name; };
         main->setFileDialogs({ask, ask, ask, ask, ask});

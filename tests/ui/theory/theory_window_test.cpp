@@ -45,7 +45,7 @@ protected:
     {
         return static_cast<QXYSeries*>(window.chart()->series(series))->points();
     }
-    void AnswerDialogs(std::optional<QString> name)
+    void AnswerDialogs(const std::optional<QString>& name)
     {
         auto ask = [name](QWidget*) { return name; };
         window.setFileDialogs({ask, ask});

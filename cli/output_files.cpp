@@ -49,6 +49,7 @@ void CheckOutputFiles(const SolveOptions& options, int standardOutput)
 int WriteOutputFiles(const std::vector<std::pair<std::string, QByteArray>>& files, std::ostream& err)
 {
     std::vector<FileBytes> together;
+    together.reserve(files.size());
     for (const auto& [path, bytes] : files)
         together.push_back({path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))});
     try {

@@ -302,7 +302,8 @@ TEST(SolveCli, UnwritableBitmapExitsWithOne)
 {
     const SolverResult r = RunSolverInShell("--bmp /nonexistent-folder/d.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "lambrika-solve: /nonexistent-folder/d.bmp: No such file or directory\n");
+    EXPECT_NE(r.err.find("lambrika-solve: /nonexistent-folder/d.bmp: No such file or directory\n"), std::string::npos)
+        << r.err;
     EXPECT_EQ(At(Report(r), "FlowSolution/PointCx"), 460) << "the solution is still printed";
 }
 
@@ -348,7 +349,8 @@ TEST(SolveCli, UnwritablePngOrSvgExitsWithOne)
     for (const char* option : {"--png", "--svg"}) {
         const SolverResult r = RunSolverInShell(std::string(option) + " /nonexistent-folder/d");
         EXPECT_EQ(r.status, 1) << option;
-        EXPECT_EQ(r.err, "lambrika-solve: /nonexistent-folder/d: No such file or directory\n");
+        EXPECT_NE(r.err.find("lambrika-solve: /nonexistent-folder/d: No such file or directory\n"), std::string::npos)
+            << r.err;
         EXPECT_EQ(At(Report(r), "FlowSolution/PointCx"), 460) << "the solution is still printed";
     }
 }

@@ -4,6 +4,8 @@
 
 #include <QIODevice>
 
+#include <functional>
+
 namespace lambrika {
 
 namespace {
@@ -15,16 +17,19 @@ QImage Rgb32(const QImage& image)
     return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
-void SaveAs(const QImage& image, const QString& fileName, const char* format)
+std::function<bool(QIODevice&)> Encoder(const QImage& image, const char* format)
 {
-    const QImage source = Rgb32(image);
-    SaveEncodedFile(fileName, [&](QIODevice& file) { return source.save(&file, format); });
+    return [source = Rgb32(image), format](QIODevice& file) { return source.save(&file, format); };
 }
 
 }  // namespace
 
-void SaveBitmapFile(const QImage& image, const QString& fileName) { SaveAs(image, fileName, "BMP"); }
+void SaveBitmapFile(const QImage& image, const QString& fileName) { SaveEncodedFile(fileName, Encoder(image, "BMP")); }
 
-void SavePngFile(const QImage& image, const QString& fileName) { SaveAs(image, fileName, "PNG"); }
+void SavePngFile(const QImage& image, const QString& fileName) { SaveEncodedFile(fileName, Encoder(image, "PNG")); }
+
+std::optional<QByteArray> BitmapFileBytes(const QImage& image) { return EncodeInMemory(Encoder(image, "BMP")); }
+
+std::optional<QByteArray> PngFileBytes(const QImage& image) { return EncodeInMemory(Encoder(image, "PNG")); }
 
 }  // namespace lambrika

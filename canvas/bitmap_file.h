@@ -2,8 +2,11 @@
 // command) or a PNG (the "файл png" command).
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+
+#include <optional>
 
 namespace lambrika {
 
@@ -15,5 +18,10 @@ void SaveBitmapFile(const QImage& image, const QString& fileName);
 
 // The same as a PNG file, which keeps every pixel as it is (lossless).
 void SavePngFile(const QImage& image, const QString& fileName);
+
+// The bytes of those files, for a caller that writes several files as one;
+// nullopt when the image cannot be encoded.
+std::optional<QByteArray> BitmapFileBytes(const QImage& image);
+std::optional<QByteArray> PngFileBytes(const QImage& image);
 
 }  // namespace lambrika

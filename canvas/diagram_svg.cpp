@@ -6,16 +6,33 @@
 
 #include <QIODevice>
 
+#include <functional>
+#include <memory>
+
 namespace lambrika {
+
+namespace {
+
+std::function<bool(QIODevice&)> Encoder(const DiagramRecord& record)
+{
+    auto canvas = std::make_shared<SvgCanvas>(kDiagramWidth, kDiagramHeight);
+    record.Redraw(*canvas);
+    return [canvas](QIODevice& file) {
+        canvas->Write(file, QStringLiteral("Ламбрика"), QStringLiteral("Годограф скоростей: ударная поляра и клин"));
+        return true;
+    };
+}
+
+}  // namespace
 
 void SaveDiagramSvg(const DiagramRecord& record, const QString& fileName)
 {
-    SvgCanvas canvas(kDiagramWidth, kDiagramHeight);
-    record.Redraw(canvas);
-    SaveEncodedFile(fileName, [&canvas](QIODevice& file) {
-        canvas.Write(file, QStringLiteral("Ламбрика"), QStringLiteral("Годограф скоростей: ударная поляра и клин"));
-        return true;
-    });
+    SaveEncodedFile(fileName, Encoder(record));
+}
+
+QByteArray DiagramSvgBytes(const DiagramRecord& record)
+{
+    return EncodeInMemory(Encoder(record)).value_or(QByteArray());
 }
 
 }  // namespace lambrika

@@ -4,6 +4,7 @@
 
 #include "diagram/diagram_record.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace lambrika {
@@ -14,5 +15,8 @@ namespace lambrika {
 // intact. Throws UserError "Cannot create file " + fileName when the file
 // cannot be written. Needs the application object (fonts).
 void SaveDiagramSvg(const DiagramRecord& record, const QString& fileName);
+
+// The bytes of that file, for a caller that writes several files as one.
+QByteArray DiagramSvgBytes(const DiagramRecord& record);
 
 }  // namespace lambrika

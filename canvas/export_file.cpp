@@ -24,15 +24,23 @@ void WriteExportFile(const QString& fileName, std::string_view bytes)
     }
 }
 
-void SaveEncodedFile(const QString& fileName, const std::function<bool(QIODevice&)>& encode)
+std::optional<QByteArray> EncodeInMemory(const std::function<bool(QIODevice&)>& encode)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!encode(buffer))
-        throw CannotCreate(fileName);
+        return std::nullopt;
     buffer.close();
-    WriteExportFile(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return bytes;
+}
+
+void SaveEncodedFile(const QString& fileName, const std::function<bool(QIODevice&)>& encode)
+{
+    const std::optional<QByteArray> bytes = EncodeInMemory(encode);
+    if (!bytes)
+        throw CannotCreate(fileName);
+    WriteExportFile(fileName, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }
 
 }  // namespace lambrika

@@ -5,9 +5,11 @@
 // own text instead.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class QIODevice;
@@ -22,5 +24,9 @@ void WriteExportFile(const QString& fileName, std::string_view bytes);
 // them as WriteExportFile does; encode() returning false is the same error,
 // and nothing is written.
 void SaveEncodedFile(const QString& fileName, const std::function<bool(QIODevice&)>& encode);
+
+// The bytes encode() writes to a device in memory; nullopt when it returns
+// false.
+std::optional<QByteArray> EncodeInMemory(const std::function<bool(QIODevice&)>& encode);
 
 }  // namespace lambrika

@@ -123,6 +123,8 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
         const std::string value = Bytes(parser.values(key).at(taken[key]++));
         const std::string name = Bytes(key);
         const std::string flag = "--" + name;
+        if (option.valueName() == QLatin1String("FILE") && value.empty())
+            throw UsageError(flag + ": empty file name");
         if (name == "sound-speed")
             o.SoundSpeed = RealOption(flag, value);
         else if (name == "gamma")

@@ -5,6 +5,7 @@
 #include "canvas/raster_canvas.h"
 #include "cli/airfoil_report.h"
 #include "cli/exact_report.h"
+#include "cli/output_files.h"
 #include "cli/solve_stop.h"
 #include "cli/variants_cli.h"
 #include "core/constants.h"
@@ -21,10 +22,16 @@
 #include <QLocale>
 #include <QString>
 
+#include <QByteArray>
+#include <QImage>
+
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lambrika {
 
@@ -110,24 +117,29 @@ int RunWedge(const SolveStart& s, std::ostream& out, std::ostream& err)
     out << JsonText(SolveReport(flow, trace, CaptionsOf(result.Rounded, captionSeparator), result.Error, exactMembers))
         << std::endl;
 
+    // Every file in memory first, then all of them put in place together:
+    // a file that cannot be written leaves none of the others.
+    std::vector<std::pair<std::string, QByteArray>> files;
     if (options.SaveFile) {
         try {
-            ReplaceFileContents(*options.SaveFile, FormatParameterFile(flow));
+            files.emplace_back(*options.SaveFile, QByteArray::fromStdString(FormatParameterFile(flow)));
         } catch (const UserError& e) {
-            return PrintStop(err, Stop::ParameterFile, e.what());
+            return PrintFileStop(err, *options.SaveFile, e.what());
         }
     }
-    try {
-        if (options.BitmapFile)
-            SaveBitmapFile(raster->image(), QString::fromStdString(*options.BitmapFile));
-        if (options.PngFile)
-            SavePngFile(raster->image(), QString::fromStdString(*options.PngFile));
-        if (options.SvgFile)
-            SaveDiagramSvg(record, QString::fromStdString(*options.SvgFile));
-    } catch (const UserError& e) {
-        return PrintStop(err, Stop::File, e.what());
+    const std::pair<const std::optional<std::string>*, std::optional<QByteArray> (*)(const QImage&)> bitmaps[] = {
+        {&options.BitmapFile, BitmapFileBytes}, {&options.PngFile, PngFileBytes}};
+    for (const auto& [file, encode] : bitmaps) {
+        if (!*file)
+            continue;
+        std::optional<QByteArray> bytes = encode(raster->image());
+        if (!bytes)
+            return PrintFileStop(err, **file, "the picture cannot be encoded");
+        files.emplace_back(**file, std::move(*bytes));
     }
-    return 0;
+    if (options.SvgFile)
+        files.emplace_back(*options.SvgFile, DiagramSvgBytes(record));
+    return WriteOutputFiles(files, err);
 }
 
 bool Always(const SolveOptions&) { return true; }
@@ -166,7 +178,7 @@ int RunSolveMode(const SolveMode& mode, const SolveOptions& options, std::ostrea
             start.Inputs.FreeStreamSpeed =
                 std::clamp(start.Flow.FreeStreamSpeed, kMinFreeStreamSpeed, kMaxFreeStreamSpeed);
         } catch (const UserError& e) {
-            return PrintStop(err, Stop::ParameterFile, e.what());
+            return PrintFileStop(err, *options.OpenFile, FileStopReason(e));
         }
     }
     return mode.Run(start, out, err);

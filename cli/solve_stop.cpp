@@ -1,6 +1,6 @@
 #include "cli/solve_stop.h"
 
-#include "core/errors.h"
+#include "io/file_access.h"
 
 #include <ostream>
 
@@ -8,18 +8,20 @@ namespace lambrika {
 
 int PrintStop(std::ostream& err, Stop stop, const std::string& message)
 {
-    switch (stop) {
-        case Stop::Refused:
-            err << "lambrika-solve: " << message << "\n";
-            return 2;
-        case Stop::ParameterFile:
-            err << ErrorBoxText(message) << "\n";
-            return 1;
-        case Stop::File:
-            break;
-    }
-    err << message << "\n";
-    return 1;
+    err << "lambrika-solve: " << message << "\n";
+    return stop == Stop::Refused ? 2 : 1;
+}
+
+int PrintFileStop(std::ostream& err, const std::string& file, const std::string& reason)
+{
+    return PrintStop(err, Stop::File, file + ": " + reason);
+}
+
+std::string FileStopReason(const std::exception& error)
+{
+    if (const auto* file = dynamic_cast<const FileError*>(&error))
+        return SystemErrorText(file->systemError());
+    return error.what();
 }
 
 }  // namespace lambrika

@@ -1,6 +1,7 @@
 #include "cli/variants_cli.h"
 
 #include "canvas/export_file.h"
+#include "cli/output_files.h"
 #include "cli/solve_cli.h"
 #include "cli/solve_stop.h"
 #include "core/input_fields.h"
@@ -10,28 +11,22 @@
 #include "report/variant_csv.h"
 #include "worksheets/variant_pdf.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QFile>
-#include <QString>
+#include <QIODevice>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace lambrika {
 
 namespace {
 
-QString FileName(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-
-QByteArray Pdf(bool (*write)(QIODevice&, const VariantPages&), const VariantPages& pages, const std::string& file)
+std::optional<QByteArray> Pdf(bool (*write)(QIODevice&, const VariantPages&), const VariantPages& pages)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!write(buffer, pages))
-        throw UserError("Cannot create file " + file);
-    return bytes;
+    return EncodeInMemory([&](QIODevice& device) { return write(device, pages); });
 }
 
 }  // namespace
@@ -121,22 +116,24 @@ int RunVariants(const VariantOptions& o, double soundSpeed, double gamma, const 
         return PrintStop(err, Stop::Refused, e.what());
     }
     pages.Header = o.Title.value_or(kDefaultSetHeader);
-    try {
-        // Everything in memory first: a failure on the way leaves no file.
-        const QByteArray worksheet = o.WorksheetFile ? Pdf(WriteWorksheet, pages, *o.WorksheetFile) : QByteArray();
-        const QByteArray key = o.AnswerKeyFile ? Pdf(WriteAnswerKey, pages, *o.AnswerKeyFile) : QByteArray();
-        const std::string csv = o.AnswersFile
-                                    ? VariantAnswersCsv(SolveVariants(pages.Definition, pages.Variants), csvSeparator)
-                                    : std::string();
-        if (o.WorksheetFile)
-            WriteExportFile(FileName(*o.WorksheetFile), std::string_view(worksheet.constData(), worksheet.size()));
-        if (o.AnswerKeyFile)
-            WriteExportFile(FileName(*o.AnswerKeyFile), std::string_view(key.constData(), key.size()));
-        if (o.AnswersFile)
-            WriteExportFile(FileName(*o.AnswersFile), csv);
-    } catch (const UserError& e) {
-        return PrintStop(err, Stop::File, e.what());
+    // Everything in memory first, then put in place together: a failure on
+    // the way leaves no file.
+    std::vector<std::pair<std::string, QByteArray>> files;
+    const std::pair<const std::optional<std::string>*, bool (*)(QIODevice&, const VariantPages&)> pdfs[] = {
+        {&o.WorksheetFile, WriteWorksheet}, {&o.AnswerKeyFile, WriteAnswerKey}};
+    for (const auto& [file, write] : pdfs) {
+        if (!*file)
+            continue;
+        std::optional<QByteArray> bytes = Pdf(write, pages);
+        if (!bytes)
+            return PrintFileStop(err, **file, "the PDF cannot be made");
+        files.emplace_back(**file, std::move(*bytes));
     }
+    if (o.AnswersFile)
+        files.emplace_back(*o.AnswersFile, QByteArray::fromStdString(VariantAnswersCsv(
+                                               SolveVariants(pages.Definition, pages.Variants), csvSeparator)));
+    if (const int status = WriteOutputFiles(files, err); status != 0)
+        return status;
     out << EncodeSetCode(pages.Definition) << "\n";
     return 0;
 }

@@ -5,16 +5,44 @@
 
 #include <cerrno>
 #include <climits>
-#include <functional>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace lambrika {
 
+FileError::FileError(int code, int systemError, std::string file)
+    : InOutError(code), m_systemError(systemError), m_file(std::move(file))
+{
+}
+
+std::string SystemErrorText(int err)
+{
+    // The C locale's words, as the program's other English messages, not the
+    // user's locale that Qt may have set.
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c ? ::strerror_l(err, c) : "error " + std::to_string(err);
+}
+
 namespace {
 
-[[noreturn]] void Fail(int err) { throw InOutError(InOutCodeFromErrno(err)); }
+// Thrown without the file's name; the public functions add the name as given.
+[[noreturn]] void Fail(int err) { throw FileError(InOutCodeFromErrno(err), err, {}); }
+
+// Runs `step` and has a FileError it throws name `path`.
+template <typename Step>
+auto Naming(const std::string& path, Step step)
+{
+    try {
+        return step();
+    } catch (const FileError& e) {
+        throw FileError(e.code(), e.systemError(), path);
+    }
+}
 
 bool FolderExists(const std::string& path)
 {
@@ -30,7 +58,7 @@ bool FolderExists(const std::string& path)
         const std::string::size_type slash = path.find_last_of('/');
         const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
         if (!FolderExists(folder))
-            throw InOutError(3);
+            throw FileError(3, err, {});
     }
     Fail(err);
 }
@@ -66,7 +94,9 @@ bool FileExists(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
-std::string ReadWholeFile(const std::string& path)
+namespace {
+
+std::string ReadRegularFile(const std::string& path)
 {
     // Not blocking, so that opening a pipe without a writer returns; the
     // flag does nothing to a regular file.
@@ -95,6 +125,13 @@ std::string ReadWholeFile(const std::string& path)
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return bytes;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path)
+{
+    return Naming(path, [&] { return ReadRegularFile(path); });
 }
 
 namespace {
@@ -154,50 +191,132 @@ std::string LinkedFile(std::string path)
     Fail(ELOOP);
 }
 
-}  // namespace
-
-void ReplaceFileContents(const std::string& path, std::string_view bytes)
+// A device or a pipe: there is no file to put in its place.
+bool WrittenInPlace(const std::string& path)
 {
     // stat() follows the kernel's own links too (/dev/stdout to a pipe),
     // which reading the links one by one could not.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        WriteInPlace(path, bytes);
-        return;
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+// The files written beside their targets and not yet renamed into place;
+// what is still held when it goes is removed.
+class TemporaryFiles {
+public:
+    TemporaryFiles() = default;
+    TemporaryFiles(const TemporaryFiles&) = delete;
+    TemporaryFiles& operator=(const TemporaryFiles&) = delete;
+    ~TemporaryFiles()
+    {
+        for (const Written& w : m_written)
+            if (!w.temp.empty())
+                ::unlink(w.temp.c_str());
     }
 
-    const std::string target = LinkedFile(path);
-    mode_t mode = 0;
-    if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            Fail(EISDIR);
-        if (::access(target.c_str(), W_OK) != 0)
+    // Writes the bytes to a new file beside the file `path` leads to.
+    void Write(const std::string& path, std::string_view bytes)
+    {
+        const std::string target = LinkedFile(path);
+        struct stat st {};
+        mode_t mode = 0;
+        if (::stat(target.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode))
+                Fail(EISDIR);
+            if (::access(target.c_str(), W_OK) != 0)
+                Fail(errno);
+            mode = st.st_mode & 0777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+
+        std::string temp = target + ".XXXXXX";
+        Descriptor fd(::mkstemp(temp.data()));
+        if (fd.get() < 0)
+            FailToFind(errno, target);
+        m_written.push_back({path, target, temp});
+        // Not every file system keeps permissions (FAT on a memory stick
+        // refuses them); the bytes matter more.
+        ::fchmod(fd.get(), mode);
+        WriteAll(fd.get(), bytes, [](int err) { Fail(err); });
+        if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
             Fail(errno);
-        mode = st.st_mode & 0777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        if (fd.Close() != 0)
+            Fail(errno);
     }
 
-    std::string temp = target + ".XXXXXX";
-    Descriptor fd(::mkstemp(temp.data()));
-    if (fd.get() < 0)
-        FailToFind(errno, target);
-    auto failAndRemove = [&temp](int err) {
-        ::unlink(temp.c_str());
-        Fail(err);
+    // Puts every file in place, in the order written.
+    void RenameAll()
+    {
+        for (Written& w : m_written) {
+            Naming(w.path, [&] {
+                if (::rename(w.temp.c_str(), w.target.c_str()) != 0)
+                    Fail(errno);
+            });
+            w.temp.clear();
+        }
+    }
+
+private:
+    struct Written {
+        std::string path;  // as given
+        std::string target;
+        std::string temp;  // empty once renamed
     };
-    // Not every file system keeps permissions (FAT on a memory stick
-    // refuses them); the bytes matter more.
-    ::fchmod(fd.get(), mode);
-    WriteAll(fd.get(), bytes, failAndRemove);
-    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
-        failAndRemove(errno);
-    if (fd.Close() != 0)
-        failAndRemove(errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-        failAndRemove(errno);
+    std::vector<Written> m_written;
+};
+
+std::optional<FileIdentity> IdentityOf(const struct stat& st, std::string name)
+{
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), std::move(name),
+                        S_ISCHR(st.st_mode)};
+}
+
+}  // namespace
+
+void WriteFilesTogether(const std::vector<FileBytes>& files)
+{
+    TemporaryFiles temporaries;
+    std::vector<const FileBytes*> inPlace;
+    for (const FileBytes& f : files) {
+        if (WrittenInPlace(f.Path))
+            inPlace.push_back(&f);
+        else
+            Naming(f.Path, [&] { temporaries.Write(f.Path, f.Bytes); });
+    }
+    for (const FileBytes* f : inPlace)
+        Naming(f->Path, [&] { WriteInPlace(f->Path, f->Bytes); });
+    temporaries.RenameAll();
+}
+
+void ReplaceFileContents(const std::string& path, std::string_view bytes) { WriteFilesTogether({{path, bytes}}); }
+
+std::optional<FileIdentity> SaveTarget(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        return IdentityOf(st, {});
+    std::string target;
+    try {
+        target = LinkedFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+    const std::string::size_type slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    return IdentityOf(st, slash == std::string::npos ? target : target.substr(slash + 1));
+}
+
+std::optional<FileIdentity> OpenFileIdentity(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return std::nullopt;
+    return IdentityOf(st, {});
 }
 
 }  // namespace lambrika

@@ -3,10 +3,33 @@
 // program's I/O error codes (InOutError).
 #pragma once
 
+#include "core/errors.h"
+
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lambrika {
+
+// A file the system refused to read or write. what() is the program's I/O
+// text, as the windows show it ("Disk full"); the system's own error and the
+// file as it was named let the command line say which file and why in full.
+class FileError : public InOutError {
+public:
+    FileError(int code, int systemError, std::string file);
+    int systemError() const { return m_systemError; }
+    const std::string& file() const { return m_file; }
+
+private:
+    int m_systemError;
+    std::string m_file;
+};
+
+// The system's words for an errno, in English whatever the locale: "No space
+// left on device".
+std::string SystemErrorText(int err);
 
 bool FileExists(const std::string& path);
 
@@ -28,8 +51,41 @@ std::string ReadWholeFile(const std::string& path);
 // itself. The open does not wait for a pipe's reader; without one the save
 // fails at once.
 //
-// Throws InOutError with the code of the failure (InOutCodeFromErrno); a
+// Throws FileError with the code of the failure (InOutCodeFromErrno); a
 // missing folder on the way is "Invalid filename" (3), not "File not found".
 void ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+struct FileBytes {
+    std::string Path;
+    std::string_view Bytes;
+};
+
+// Writes several files as one save: all of them or none. Each is first
+// written beside its target as ReplaceFileContents does; a device or a pipe
+// is written in place once the others are ready; then they are all renamed
+// into place. A failure before the renames removes every temporary file and
+// leaves the targets as they were (a device already written stays written).
+// The names must lead to different files (SaveTarget), or the last one wins.
+// Throws FileError naming the file that failed, as it was given.
+void WriteFilesTogether(const std::vector<FileBytes>& files);
+
+// Where a save lands, so that two names of one file can be told: the same
+// file through symbolic links and different spellings of its folder, also a
+// file that does not exist yet (its folder and name then).
+struct FileIdentity {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;       // of the file, or of its folder when the file is still to be made
+    std::string Name;              // empty when the file exists
+    bool CharacterDevice = false;  // a terminal, /dev/null: written in place by any number of writers
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The file a save of `path` writes; nullopt when no file can be written
+// there (a missing folder, a loop of links), which the save itself reports.
+std::optional<FileIdentity> SaveTarget(const std::string& path);
+
+// The open file of a descriptor (standard output's, say); nullopt when it
+// is not open.
+std::optional<FileIdentity> OpenFileIdentity(int fd);
 
 }  // namespace lambrika

@@ -26,4 +26,9 @@ SolverResult RunSolver(const QStringList& args, std::chrono::milliseconds timeou
 // quotes and redirections taken as the shell takes them.
 SolverResult RunSolverInShell(const std::string& args, std::chrono::milliseconds timeout = kSolverTimeout);
 
+// As RunSolver, with the descriptor `output` as the program's standard
+// output (a pipe whose reader has gone, say); `out` stays empty.
+SolverResult RunSolverWithOutput(const QStringList& args, int output,
+                                 std::chrono::milliseconds timeout = kSolverTimeout);
+
 }  // namespace lambrika::test_support

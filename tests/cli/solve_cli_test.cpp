@@ -302,7 +302,8 @@ TEST(SolveCli, UnwritableBitmapExitsWithOne)
 {
     const SolverResult r = RunSolverInShell("--bmp /nonexistent-folder/d.bmp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("Cannot create file /nonexistent-folder/d.bmp"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("lambrika-solve: /nonexistent-folder/d.bmp: No such file or directory\n"), std::string::npos)
+        << r.err;
     EXPECT_EQ(At(Report(r), "FlowSolution/PointCx"), 460) << "the solution is still printed";
 }
 
@@ -348,7 +349,8 @@ TEST(SolveCli, UnwritablePngOrSvgExitsWithOne)
     for (const char* option : {"--png", "--svg"}) {
         const SolverResult r = RunSolverInShell(std::string(option) + " /nonexistent-folder/d");
         EXPECT_EQ(r.status, 1) << option;
-        EXPECT_NE(r.err.find("Cannot create file /nonexistent-folder/d\n"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("lambrika-solve: /nonexistent-folder/d: No such file or directory\n"), std::string::npos)
+            << r.err;
         EXPECT_EQ(At(Report(r), "FlowSolution/PointCx"), 460) << "the solution is still printed";
     }
 }
@@ -384,7 +386,7 @@ TEST(SolveCli, OpensAndSavesParameterFiles)
     }
     const SolverResult failed = RunSolverInShell("--open " + bad.toStdString());
     EXPECT_EQ(failed.status, 1);
-    EXPECT_NE(failed.err.find("Invalid numeric input."), std::string::npos) << failed.err;
+    EXPECT_EQ(failed.err, "lambrika-solve: " + bad.toStdString() + ": Invalid numeric input\n");
     EXPECT_EQ(failed.out, "");
 }
 

@@ -261,7 +261,7 @@ TEST_F(VariantsCli, ExitsWithOneWhenAFileCannotBeWritten)
     const QString missing = Path("no such folder/a.csv");
     const SolverResult r = RunSolver({"--variants", "2", "--seed", "9", "--answers", missing}, kSetTimeout);
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(Contains(r.err, "Cannot create file " + missing.toStdString())) << r.err;
+    EXPECT_TRUE(Contains(r.err, "lambrika-solve: " + missing.toStdString() + ": No such file or directory\n")) << r.err;
 }
 
 }  // namespace

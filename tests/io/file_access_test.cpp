@@ -222,5 +222,92 @@ TEST_F(Files, APipeIsWrittenInPlaceNeverReplaced)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// Several files saved as one: when one cannot be written, wherever it stands
+// among them, none of the others is put in place, every earlier file keeps
+// its bytes, no temporary file is left, and the error names the file that
+// failed as it was given, with the system's own error.
+TEST_F(Files, FilesWrittenTogetherAreAllOrNothing)
+{
+    Write("plain", "");
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;  // under dir unless absolute
+        std::size_t failing;
+        int systemError;
+    };
+    const Case cases[] = {
+        {"the last under a plain file", {"kept.lmb", "new.png", "plain/x.svg"}, 2, ENOTDIR},
+        {"the first under a plain file", {"plain/x.svg", "kept.lmb", "new.png"}, 0, ENOTDIR},
+        {"a directory in the middle", {"kept.lmb", "sub", "new.png"}, 1, EISDIR},
+        {"a full device, written after the others are ready", {"/dev/full", "kept.lmb", "new.png"}, 0, ENOSPC},
+    };
+    fs::create_directory(dir / "sub");
+    for (const Case& c : cases) {
+        const std::string kept = Write("kept.lmb", "earlier");
+        std::vector<FileBytes> files;
+        for (const std::string& name : c.names)
+            files.push_back({name.front() == '/' ? name : (dir / name).string(), "new bytes"});
+        try {
+            WriteFilesTogether(files);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.file(), files[c.failing].Path) << c.what;
+            EXPECT_EQ(e.systemError(), c.systemError) << c.what;
+        }
+        EXPECT_EQ(Contents(kept), "earlier") << c.what;
+        EXPECT_FALSE(fs::exists(dir / "new.png")) << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3)
+            << c.what << ": kept.lmb, plain and sub only";
+    }
+
+    // A pipe is written only once the files are ready: a file that fails
+    // leaves its reader nothing.
+    const std::string fifo = (dir / "pipe").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_THROW(WriteFilesTogether({{fifo, "bytes"}, {(dir / "plain" / "x").string(), "b"}}), FileError);
+    char received[8];
+    EXPECT_LE(::read(reader, received, sizeof received), 0);
+    ::close(reader);
+
+    WriteFilesTogether({{(dir / "kept.lmb").string(), "a"}, {(dir / "new.png").string(), "b"}});
+    EXPECT_EQ(Contents((dir / "kept.lmb").string()), "a");
+    EXPECT_EQ(Contents((dir / "new.png").string()), "b");
+}
+
+// Two names of one file are one save target, whether the file exists or is
+// still to be made; a device is marked, as any number of writers share it.
+TEST_F(Files, SaveTargetsTellNamesOfOneFile)
+{
+    Write("x", "1");
+    fs::create_directory(dir / "sub");
+    fs::create_symlink("x", dir / "link-x");
+    fs::create_symlink("sub/new", dir / "link-new");
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"x", "./x", true},
+        {"x", "sub/../x", true},
+        {"x", "link-x", true},
+        {"sub/new", "link-new", true},
+        {"sub/new", "sub//new", true},
+        {"new", "sub/new", false},
+        {"x", "sub/x", false},
+        {"x", "new", false},
+    };
+    for (const auto& c : cases) {
+        const auto a = SaveTarget((dir / c.a).string());
+        const auto b = SaveTarget((dir / c.b).string());
+        ASSERT_TRUE(a && b) << c.a << " " << c.b;
+        EXPECT_EQ(*a == *b, c.same) << c.a << " " << c.b;
+    }
+    EXPECT_FALSE(SaveTarget((dir / "no-such-dir" / "x").string())) << "no file can be made there";
+    EXPECT_TRUE(SaveTarget("/dev/null")->CharacterDevice);
+    EXPECT_FALSE(SaveTarget((dir / "x").string())->CharacterDevice);
+}
+
 }  // namespace
 }  // namespace lambrika

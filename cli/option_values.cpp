@@ -21,6 +21,11 @@ std::array<Number, 3> SweepOption(const std::string& flag, const std::string& te
     const auto [from, to, step] = *parts;
     if (!(step > 0) || from > to)
         throw UsageError(flag + ": needs FROM <= TO and STEP > 0: " + text);
+    // Compared before it is converted: a span of 1e300 steps has no integer,
+    // and one of 2^32 whole degrees none of 32 bits.
+    if (!((static_cast<double>(to) - static_cast<double>(from)) / static_cast<double>(step) <
+          static_cast<double>(kMostSweepRows)))
+        throw UsageError(flag + ": more than " + std::to_string(kMostSweepRows) + " rows: " + text);
     return *parts;
 }
 
@@ -59,9 +64,6 @@ AngleSweep ParseAngleSweep(const std::string& text)
 IncidenceSteps ParseIncidenceSweep(const std::string& text)
 {
     const auto [from, to, step] = SweepOption("--sweep-incidence", text, "degrees", ParseFiniteNumber);
-    // Compared before it is converted: a span of 1e300 steps has no integer.
-    if (!((to - from) / step < static_cast<double>(kMostIncidenceRows)))
-        throw UsageError("--sweep-incidence: more than " + std::to_string(kMostIncidenceRows) + " rows: " + text);
     return {from, to, step};
 }
 

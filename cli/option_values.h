@@ -29,11 +29,17 @@ std::int32_t WholeOption(const std::string& flag, const std::string& text);
 // degrees: 5-25"; the set's checks judge the range itself.
 WholeRange WholeRangeOption(const std::string& flag, const std::string& text, const char* unit);
 
-// --sweep-angle's FROM:TO:STEP in whole degrees, FROM <= TO, STEP > 0.
+// The most rows a sweep prints. The rows are written as they are solved,
+// but a million already takes minutes; a typing slip of a few more digits
+// would run for days.
+inline constexpr std::int64_t kMostSweepRows = 1000000;
+
+// --sweep-angle's FROM:TO:STEP in whole degrees, FROM <= TO, STEP > 0, and
+// at most kMostSweepRows rows.
 AngleSweep ParseAngleSweep(const std::string& text);
 
 // --sweep-incidence's FROM:TO:STEP in degrees, decimals allowed: FROM <=
-// TO, STEP > 0, and at most kMostIncidenceRows rows.
+// TO, STEP > 0, and at most kMostSweepRows rows.
 IncidenceSteps ParseIncidenceSweep(const std::string& text);
 
 }  // namespace lambrika

@@ -2,6 +2,7 @@
 
 #include "canvas/export_file.h"
 
+#include <QFile>
 #include <QIODevice>
 
 namespace lambrika {
@@ -15,16 +16,22 @@ QImage Rgb32(const QImage& image)
     return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
-void SaveAs(const QImage& image, const QString& fileName, const char* format)
+void SaveAs(const QImage& image, const std::string& path, const char* format)
 {
     const QImage source = Rgb32(image);
-    SaveEncodedFile(fileName, [&](QIODevice& file) { return source.save(&file, format); });
+    SaveEncodedFile(path, [&](QIODevice& file) { return source.save(&file, format); });
 }
+
+std::string Path(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 }  // namespace
 
-void SaveBitmapFile(const QImage& image, const QString& fileName) { SaveAs(image, fileName, "BMP"); }
+void SaveBitmapFile(const QImage& image, const QString& fileName) { SaveAs(image, Path(fileName), "BMP"); }
 
-void SavePngFile(const QImage& image, const QString& fileName) { SaveAs(image, fileName, "PNG"); }
+void SaveBitmapFile(const QImage& image, const std::string& path) { SaveAs(image, path, "BMP"); }
+
+void SavePngFile(const QImage& image, const QString& fileName) { SaveAs(image, Path(fileName), "PNG"); }
+
+void SavePngFile(const QImage& image, const std::string& path) { SaveAs(image, path, "PNG"); }
 
 }  // namespace lambrika

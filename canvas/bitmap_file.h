@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <string>
+
 namespace lambrika {
 
 // Writes `image` to `fileName` as a 24-bit Windows BMP, replacing a file of
@@ -12,8 +14,11 @@ namespace lambrika {
 // save leaves an earlier file intact. Throws UserError "Cannot create file "
 // + fileName when the file cannot be written.
 void SaveBitmapFile(const QImage& image, const QString& fileName);
+// The same for a name in the file system's bytes (WriteExportFile).
+void SaveBitmapFile(const QImage& image, const std::string& path);
 
 // The same as a PNG file, which keeps every pixel as it is (lossless).
 void SavePngFile(const QImage& image, const QString& fileName);
+void SavePngFile(const QImage& image, const std::string& path);
 
 }  // namespace lambrika

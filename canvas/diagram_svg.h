@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace lambrika {
 
 // Writes the picture of the record's last drawing run to `fileName` as a
@@ -14,5 +16,7 @@ namespace lambrika {
 // intact. Throws UserError "Cannot create file " + fileName when the file
 // cannot be written. Needs the application object (fonts).
 void SaveDiagramSvg(const DiagramRecord& record, const QString& fileName);
+// The same for a name in the file system's bytes (WriteExportFile).
+void SaveDiagramSvg(const DiagramRecord& record, const std::string& path);
 
 }  // namespace lambrika

@@ -11,28 +11,37 @@ namespace lambrika {
 
 namespace {
 
-UserError CannotCreate(const QString& fileName) { return UserError("Cannot create file " + fileName.toStdString()); }
+UserError CannotCreate(const std::string& path) { return UserError("Cannot create file " + path); }
+
+std::string Path(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 }  // namespace
 
-void WriteExportFile(const QString& fileName, std::string_view bytes)
+void WriteExportFile(const QString& fileName, std::string_view bytes) { WriteExportFile(Path(fileName), bytes); }
+
+void WriteExportFile(const std::string& path, std::string_view bytes)
 {
     try {
-        ReplaceFileContents(QFile::encodeName(fileName).toStdString(), bytes);
+        ReplaceFileContents(path, bytes);
     } catch (const InOutError&) {
-        throw CannotCreate(fileName);
+        throw CannotCreate(path);
     }
 }
 
 void SaveEncodedFile(const QString& fileName, const std::function<bool(QIODevice&)>& encode)
 {
+    SaveEncodedFile(Path(fileName), encode);
+}
+
+void SaveEncodedFile(const std::string& path, const std::function<bool(QIODevice&)>& encode)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!encode(buffer))
-        throw CannotCreate(fileName);
+        throw CannotCreate(path);
     buffer.close();
-    WriteExportFile(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    WriteExportFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace lambrika

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 class QIODevice;
@@ -17,10 +18,14 @@ namespace lambrika {
 // Writes the bytes as the file `fileName`. Throws UserError "Cannot create
 // file " + fileName when they cannot be written.
 void WriteExportFile(const QString& fileName, std::string_view bytes);
+// The same for a name in the file system's bytes, as a command line gives
+// it: not every such name has a QString that encodes back to it.
+void WriteExportFile(const std::string& path, std::string_view bytes);
 
 // Calls encode() with a device in memory for the file's bytes and writes
 // them as WriteExportFile does; encode() returning false is the same error,
 // and nothing is written.
 void SaveEncodedFile(const QString& fileName, const std::function<bool(QIODevice&)>& encode);
+void SaveEncodedFile(const std::string& path, const std::function<bool(QIODevice&)>& encode);
 
 }  // namespace lambrika

@@ -119,11 +119,11 @@ int RunWedge(const SolveStart& s, std::ostream& out, std::ostream& err)
     }
     try {
         if (options.BitmapFile)
-            SaveBitmapFile(raster->image(), QString::fromStdString(*options.BitmapFile));
+            SaveBitmapFile(raster->image(), *options.BitmapFile);
         if (options.PngFile)
-            SavePngFile(raster->image(), QString::fromStdString(*options.PngFile));
+            SavePngFile(raster->image(), *options.PngFile);
         if (options.SvgFile)
-            SaveDiagramSvg(record, QString::fromStdString(*options.SvgFile));
+            SaveDiagramSvg(record, *options.SvgFile);
     } catch (const UserError& e) {
         return PrintStop(err, Stop::File, e.what());
     }

@@ -12,8 +12,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
-#include <QString>
 
 #include <cmath>
 #include <ostream>
@@ -21,8 +19,6 @@
 namespace lambrika {
 
 namespace {
-
-QString FileName(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 QByteArray Pdf(bool (*write)(QIODevice&, const VariantPages&), const VariantPages& pages, const std::string& file)
 {
@@ -129,11 +125,11 @@ int RunVariants(const VariantOptions& o, double soundSpeed, double gamma, const 
                                     ? VariantAnswersCsv(SolveVariants(pages.Definition, pages.Variants), csvSeparator)
                                     : std::string();
         if (o.WorksheetFile)
-            WriteExportFile(FileName(*o.WorksheetFile), std::string_view(worksheet.constData(), worksheet.size()));
+            WriteExportFile(*o.WorksheetFile, std::string_view(worksheet.constData(), worksheet.size()));
         if (o.AnswerKeyFile)
-            WriteExportFile(FileName(*o.AnswerKeyFile), std::string_view(key.constData(), key.size()));
+            WriteExportFile(*o.AnswerKeyFile, std::string_view(key.constData(), key.size()));
         if (o.AnswersFile)
-            WriteExportFile(FileName(*o.AnswersFile), csv);
+            WriteExportFile(*o.AnswersFile, csv);
     } catch (const UserError& e) {
         return PrintStop(err, Stop::File, e.what());
     }

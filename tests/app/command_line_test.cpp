@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -174,6 +176,24 @@ TEST_F(CommandLineTest, OpenedFileReachesTheInputsAndTheSettingsWindow)
     EXPECT_TRUE(errors.messages.empty());
 }
 
+// A name need not be UTF-8: the file it names is the one opened, not one
+// whose name has the replacement character in its place.
+TEST_F(CommandLineTest, FileWhoseNameIsNotUtf8Opens)
+{
+    const std::string path = Bytes(dir.path()) + "/bad\xff.lmb";
+    std::ofstream(path, std::ios::binary) << "300\r\n167\r\n1000\r\n35\r\n";
+    RecordingErrors errors;
+    Application app(",", errors);
+    std::ostringstream diagnostics;
+    OpenFromCommandLine({"lambrika", path}, app.mainWindow(), errors, diagnostics);
+    RunQueuedEvents();
+    EXPECT_EQ(errors.messages, std::vector<std::string>());
+    EXPECT_EQ(app.flow().SoundSpeed, 300.0);
+    EXPECT_EQ(app.flow().FreeStreamSpeed, 1000);
+    EXPECT_EQ(app.mainWindow().wedgeAngleField()->value(), 35);
+    std::remove(path.c_str());  // QTemporaryDir cannot name it
+}
+
 // A file that cannot be read is reported, unlike a missing name from the
 // open dialog, and the program stays on its start-up problem.
 TEST_F(CommandLineTest, FileThatCannotBeReadIsReportedAndTheDefaultsStay)
@@ -309,6 +329,8 @@ TEST_F(CommandLineTest, ArgumentsAfterQtsOwn)
         {{"lambrika", "--file=a.lmb"}, std::nullopt, true},
         {{"lambrika", "-xyz"}, std::nullopt, true},
         {{"lambrika", "-", "a.lmb"}, std::nullopt, true},
+        {{"lambrika", "bad\xff.lmb"}, std::string("bad\xff.lmb"), false},
+        {{"lambrika", "--", "-\xfe\xff"}, std::string("-\xfe\xff"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.arguments));

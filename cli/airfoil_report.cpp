@@ -96,8 +96,9 @@ void WriteIncidenceSweepCsv(std::ostream& out, double soundSpeed, double gamma, 
                             std::int32_t halfAngleDegrees, const IncidenceSteps& sweep, std::string_view csvSeparator)
 {
     const char fieldSeparator = CsvFieldSeparator(csvSeparator);
-    out << CsvLine({"alpha_deg", "cl", "cd", "cm_le", "linear_cl", "linear_cd", "linear_cm_le", "lift_to_drag", "reason"},
-                fieldSeparator);
+    out << CsvLine(
+        {"alpha_deg", "cl", "cd", "cm_le", "linear_cl", "linear_cd", "linear_cm_le", "lift_to_drag", "reason"},
+        fieldSeparator);
     auto number = [&](long double x) {
         const double value = static_cast<double>(x) + 0.0;
         return std::isfinite(value) ? CsvNumber(value, csvSeparator) : std::string();

@@ -68,12 +68,12 @@ void WriteAngleSweepCsv(std::ostream& out, double soundSpeed, double gamma, std:
 {
     const char fieldSeparator = CsvFieldSeparator(csvSeparator);
     out << CsvLine({"chi_deg",         "graphical_beta_deg", "graphical_p2_p1",     "graphical_rho1_rho2",
-                               "graphical_t2_t1", "graphical_v2_v1",    "exact_beta_deg",      "exact_p2_p1",
-                               "exact_rho2_rho1", "exact_t2_t1",        "exact_v2_v1",         "exact_m2",
-                               "exact_p02_p01",   "diff_beta_pct",      "diff_p2_p1_pct",      "diff_rho2_rho1_pct",
-                               "diff_t2_t1_pct",  "diff_v2_v1_pct",     "max_wedge_angle_deg", "detached",
-                               "error",           "exact_reason"},
-                              fieldSeparator);
+                    "graphical_t2_t1", "graphical_v2_v1",    "exact_beta_deg",      "exact_p2_p1",
+                    "exact_rho2_rho1", "exact_t2_t1",        "exact_v2_v1",         "exact_m2",
+                    "exact_p02_p01",   "diff_beta_pct",      "diff_p2_p1_pct",      "diff_rho2_rho1_pct",
+                    "diff_t2_t1_pct",  "diff_v2_v1_pct",     "max_wedge_angle_deg", "detached",
+                    "error",           "exact_reason"},
+                   fieldSeparator);
     auto number = [&](const std::optional<long double>& x) {
         return x ? CsvNumber(static_cast<double>(*x), csvSeparator) : std::string();
     };

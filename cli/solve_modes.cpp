@@ -161,7 +161,8 @@ int RunSolveMode(const SolveMode& mode, const SolveOptions& options, std::ostrea
         // As "Открыть" does into freshly created inputs: the wedge angle and
         // V1 land in fields that clamp them to their design limits.
         try {
-            const double wedge = ReadParametersInto(ReadWholeFile(*options.OpenFile, kMostParameterFileBytes), start.Flow);
+            const double wedge =
+                ReadParametersInto(ReadWholeFile(*options.OpenFile, kMostParameterFileBytes), start.Flow);
             start.Inputs.WedgeDegrees = std::clamp(LowBits(Round(wedge)), kMinWedgeDegrees, kMaxWedgeDegrees);
             start.Inputs.FreeStreamSpeed =
                 std::clamp(start.Flow.FreeStreamSpeed, kMinFreeStreamSpeed, kMaxFreeStreamSpeed);

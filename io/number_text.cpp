@@ -156,15 +156,15 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text)
 namespace {
 
 // The whole text read by from_chars, after one plus that no minus follows
-// (from_chars takes neither); the error of the read, or invalid_argument
-// when the read stops short of the end.
+// (from_chars takes neither); invalid_argument when the number's form
+// stops short of the end ("1e400x"), else the error of the read.
 std::errc ReadTypedNumber(std::string_view text, double& value)
 {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-')
         text.remove_prefix(1);
     const char* end = text.data() + text.size();
     const auto read = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (text.empty() || (read.ec == std::errc() && read.ptr != end))
+    if (text.empty() || read.ptr != end)
         return std::errc::invalid_argument;
     return read.ec;
 }

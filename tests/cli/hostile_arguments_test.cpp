@@ -146,9 +146,10 @@ TEST_F(HostileArguments, OutputNamesKeepTheirBytes)
         EXPECT_TRUE(std::filesystem::is_regular_file(Path(name))) << name;
     EXPECT_EQ(Files().size(), 4u);
 
-    const SolverResult set = Run("--variants 1 --seed 1 --answers \"$(printf '@/a\\376.csv')\" --worksheet \"$(printf "
-                                 "'@/a\\377.pdf')\"",
-                                 std::chrono::minutes(2));
+    const SolverResult set =
+        Run("--variants 1 --seed 1 --answers \"$(printf '@/a\\376.csv')\" --worksheet \"$(printf "
+            "'@/a\\377.pdf')\"",
+            std::chrono::minutes(2));
     ASSERT_EQ(set.status, 0) << set.err;
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("a\xfe.csv")));
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("a\xff.pdf")));

@@ -245,8 +245,9 @@ TEST_F(VariantsCli, AnyTitleStaysInsideThePage)
                     EXPECT_LE(w.right, kPageWidth - kMargin + 0.5) << w.text;
                 }
                 for (const std::string& shown : c.shown)
-                    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const PdfWord& w) { return w.text == shown; }))
-                        << shown;
+                    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const PdfWord& w) {
+                        return w.text == shown;
+                    })) << shown;
             }
         }
     }

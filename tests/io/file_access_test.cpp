@@ -62,9 +62,12 @@ TEST_F(Files, OpeningWhatIsNoParameterFile)
 {
     FlowSolution flow;
     EXPECT_EQ(CodeOf([&] { ReadWholeFile(dir.string(), kMostParameterFileBytes); }), 5) << "a directory";
-    EXPECT_EQ(CodeOf([&] { ReadWholeFile((dir / "missing.lmb").string(), kMostParameterFileBytes); }), 2) << "a missing file";
-    EXPECT_EQ(CodeOf([&] { ReadWholeFile((dir / "no-such-dir" / "x.lmb").string(), kMostParameterFileBytes); }), 3) << "a missing folder";
-    EXPECT_EQ(CodeOf([&] { ReadWholeFile("relative-missing.lmb", kMostParameterFileBytes); }), 2) << "a missing file in the current folder";
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile((dir / "missing.lmb").string(), kMostParameterFileBytes); }), 2)
+        << "a missing file";
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile((dir / "no-such-dir" / "x.lmb").string(), kMostParameterFileBytes); }), 3)
+        << "a missing folder";
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile("relative-missing.lmb", kMostParameterFileBytes); }), 2)
+        << "a missing file in the current folder";
 
     // An empty file reads four zeros without an error.
     flow.SoundSpeed = 340;
@@ -79,7 +82,9 @@ TEST_F(Files, OpeningWhatIsNoParameterFile)
     std::string noise(4096, '\0');
     for (char& c : noise)
         c = static_cast<char>(random());
-    EXPECT_EQ(CodeOf([&] { ReadParametersInto(ReadWholeFile(Write("noise.lmb", noise), kMostParameterFileBytes), flow); }), 106);
+    EXPECT_EQ(
+        CodeOf([&] { ReadParametersInto(ReadWholeFile(Write("noise.lmb", noise), kMostParameterFileBytes), flow); }),
+        106);
 }
 
 // Devices and pipes have no end a parameter file could have: /dev/full and

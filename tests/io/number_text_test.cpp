@@ -204,7 +204,8 @@ TEST(ParseFiniteNumber, TakesTheWholeTextAsAFiniteNumber)
     // range" for these and "not a number" for the rest.
     for (const std::string_view text : {"1e400", "-1.7976931348623159e308", "1e-400", "+1e-400", "-1e-400"})
         EXPECT_TRUE(TypedNumberOutOfRange(text)) << text;
-    for (const std::string_view text : {"1.4", "0", "4.9406564584124654e-324", "1,4", "inf", "nan", "", "1e400x", "+-1e-400"})
+    for (const std::string_view text :
+         {"1.4", "0", "4.9406564584124654e-324", "1,4", "inf", "nan", "", "1e400x", "+-1e-400"})
         EXPECT_FALSE(TypedNumberOutOfRange(text)) << text;
 }
 

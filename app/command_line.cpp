@@ -3,34 +3,47 @@
 #include "ui/main/main_window.h"
 #include "ui/shell/error_reporter.h"
 
+#include "io/file_access.h"
+
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <string>
 
 namespace lambrika {
 
-CommandLine ParseCommandLine(const QStringList& arguments)
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
+    // Each byte as one character and back: the parser sees the options'
+    // ASCII as it is, and a name comes back exactly as given.
+    auto chars = [](const std::string& bytes) {
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    };
     // A file of the current folder may itself be named "-…": such a name
     // goes behind the "--" that ends the options, where the parser takes
     // every argument as a file name. A lone "-" (standard input to other
     // programs) that names no file is no file here either.
-    QStringList parsed = arguments.mid(0, 1);
+    QStringList parsed;
+    if (!arguments.empty())
+        parsed.append(chars(arguments.front()));
     QStringList namedLikeOptions;
     bool loneDash = false;
-    qsizetype i = 1;
-    for (; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
-        const QString& argument = arguments[i];
-        if (argument.startsWith(QLatin1Char('-')) && QFileInfo::exists(argument)) {
-            namedLikeOptions.append(argument);
+    std::size_t i = 1;
+    for (; i < arguments.size() && arguments[i] != "--"; ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.rfind('-', 0) == 0 && FileExists(argument)) {
+            namedLikeOptions.append(chars(argument));
         } else {
-            loneDash = loneDash || argument == QLatin1String("-");
-            parsed.append(argument);
+            loneDash = loneDash || argument == "-";
+            parsed.append(chars(argument));
         }
     }
-    parsed.append(i < arguments.size() ? arguments.mid(i) : QStringList{QStringLiteral("--")});
+    if (i == arguments.size())
+        parsed.append(QStringLiteral("--"));
+    for (; i < arguments.size(); ++i)
+        parsed.append(chars(arguments[i]));
     parsed.append(namedLikeOptions);
 
     // The program has no options of its own: every option is unknown.
@@ -41,11 +54,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (!understood || loneDash || files.size() > 1)
         line.Malformed = true;
     else if (files.size() == 1)
-        line.ParameterFile = files.constFirst();
+        line.ParameterFile = files.constFirst().toLatin1().toStdString();
     return line;
 }
 
-void OpenFromCommandLine(const QStringList& arguments, MainWindow& main, ErrorReporter& errors,
+void OpenFromCommandLine(const std::vector<std::string>& arguments, MainWindow& main, ErrorReporter& errors,
                          std::ostream& diagnostics)
 {
     const CommandLine line = ParseCommandLine(arguments);
@@ -56,7 +69,7 @@ void OpenFromCommandLine(const QStringList& arguments, MainWindow& main, ErrorRe
     }
     if (!line.ParameterFile)
         return;
-    const QString path = *line.ParameterFile;
+    const std::string path = *line.ParameterFile;
     QTimer::singleShot(
         0, &main, [&main, &errors, path] { RunGuarded(errors, [&main, &path] { main.openParameterFile(path); }); });
 }

@@ -3,11 +3,10 @@
 // (-platform, -style, ...) before these are read.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace lambrika {
 
@@ -18,22 +17,24 @@ class MainWindow;
 inline constexpr const char* kUsageLine = "Использование: lambrika [ФАЙЛ.lmb]";
 
 struct CommandLine {
-    std::optional<QString> ParameterFile;
-    bool Malformed = false;  // more than one file, or an unknown option
+    std::optional<std::string> ParameterFile;  // the name's bytes as given
+    bool Malformed = false;                    // more than one file, or an unknown option
 };
 
-// arguments as QCoreApplication::arguments() gives them, the program's name
-// first; read by QCommandLineParser. An argument that starts with '-' is an
-// option unless a file of that name exists; every argument after "--" is a
-// file name.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// arguments as main's argv holds them once the application object has taken
+// out its own, the program's name first; read by QCommandLineParser. An
+// argument that starts with '-' is an option unless a file of that name
+// exists; every argument after "--" is a file name. A file name comes back
+// byte for byte, also one that is not UTF-8 (QCoreApplication::arguments()
+// would have replaced such bytes).
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // Reads the command line. A malformed one writes the usage line to
 // diagnostics and opens nothing. A named file is opened as "Открыть" opens
 // the file its dialog returns, but from the event loop once it runs, so the
 // start-up is complete and a failure shows in the ordinary error box; a
 // missing file is such a failure here.
-void OpenFromCommandLine(const QStringList& arguments, MainWindow& main, ErrorReporter& errors,
+void OpenFromCommandLine(const std::vector<std::string>& arguments, MainWindow& main, ErrorReporter& errors,
                          std::ostream& diagnostics);
 
 }  // namespace lambrika

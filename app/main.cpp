@@ -10,11 +10,15 @@
 #include <QApplication>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     lambrika::ApplicationStart start(argc, argv);
     lambrika::Program program;
-    lambrika::OpenFromCommandLine(QApplication::arguments(), program.app().mainWindow(), program.errors(), std::cerr);
+    // argv as the application object left it, without its own options.
+    lambrika::OpenFromCommandLine(std::vector<std::string>(argv, argv + argc), program.app().mainWindow(),
+                                  program.errors(), std::cerr);
     return QApplication::exec();
 }

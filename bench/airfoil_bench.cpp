@@ -7,6 +7,8 @@
 #include "cli/airfoil_report.h"
 #include "core/diamond_airfoil.h"
 
+#include <sstream>
+
 namespace lambrika {
 namespace {
 
@@ -38,8 +40,11 @@ void BM_IncidenceSweepCsv(benchmark::State& state)
     const auto v1 = static_cast<std::int32_t>(state.range(0));
     const auto epsilon = static_cast<std::int32_t>(state.range(1));
     const IncidenceSteps sweep{-30, 30, 0.1};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(IncidenceSweepCsv(340, 1.4, v1, epsilon, sweep, ","));
+    for (auto _ : state) {
+        std::ostringstream csv;
+        WriteIncidenceSweepCsv(csv, 340, 1.4, v1, epsilon, sweep, ",");
+        benchmark::DoNotOptimize(csv.str());
+    }
 }
 
 BENCHMARK(BM_IncidenceSweepCsv)->Args({1700, 5})->Args({680, 20})->Unit(benchmark::kMillisecond);

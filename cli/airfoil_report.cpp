@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,13 +92,13 @@ QJsonObject AirfoilMembers(const AirfoilAnswer& answer, const AirfoilProblem& pr
     return QJsonObject{{"Airfoil", airfoil}, {"AirfoilReason", QJsonValue::Null}};
 }
 
-std::string IncidenceSweepCsv(double soundSpeed, double gamma, std::int32_t v1, std::int32_t halfAngleDegrees,
-                              const IncidenceSteps& sweep, std::string_view csvSeparator)
+void WriteIncidenceSweepCsv(std::ostream& out, double soundSpeed, double gamma, std::int32_t v1,
+                            std::int32_t halfAngleDegrees, const IncidenceSteps& sweep, std::string_view csvSeparator)
 {
     const char fieldSeparator = CsvFieldSeparator(csvSeparator);
-    std::string csv =
-        CsvLine({"alpha_deg", "cl", "cd", "cm_le", "linear_cl", "linear_cd", "linear_cm_le", "lift_to_drag", "reason"},
-                fieldSeparator);
+    out << CsvLine(
+        {"alpha_deg", "cl", "cd", "cm_le", "linear_cl", "linear_cd", "linear_cm_le", "lift_to_drag", "reason"},
+        fieldSeparator);
     auto number = [&](long double x) {
         const double value = static_cast<double>(x) + 0.0;
         return std::isfinite(value) ? CsvNumber(value, csvSeparator) : std::string();
@@ -118,10 +119,9 @@ std::string IncidenceSweepCsv(double soundSpeed, double gamma, std::int32_t v1, 
             atAlpha.IncidenceDegrees = alpha;
             row.push_back(NoAirfoilText(*answer.Reason, atAlpha, csvSeparator));
         }
-        csv += CsvLine(row, fieldSeparator);
-        return true;
+        out << CsvLine(row, fieldSeparator);
+        return static_cast<bool>(out);
     });
-    return csv;
 }
 
 }  // namespace lambrika

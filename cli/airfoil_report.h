@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -22,13 +23,14 @@ QJsonObject AirfoilMembers(const AirfoilAnswer& answer, const AirfoilProblem& pr
                            std::string_view decimalSeparator);
 
 // Solves the diamond for each incidence of the sweep (a, gamma, V1 and the
-// half-angle as given) and returns the CSV: a header, then one row per
-// incidence with c_l, c_d, c_m,LE of shock-expansion and of linear theory,
+// half-angle as given) and writes the CSV to `out`, each row as soon as it
+// is solved, up to the first row `out` fails to take: a header, then one
+// row per incidence with c_l, c_d, c_m,LE of shock-expansion and of linear theory,
 // L/D (shock-expansion; empty when c_d is 0) and, where the theory has no
 // answer, the reason with the other fields empty. Numbers use csvSeparator
 // as their decimal separator; the field separator is ';' when that is a
 // comma.
-std::string IncidenceSweepCsv(double soundSpeed, double gamma, std::int32_t v1, std::int32_t halfAngleDegrees,
-                              const IncidenceSteps& sweep, std::string_view csvSeparator);
+void WriteIncidenceSweepCsv(std::ostream& out, double soundSpeed, double gamma, std::int32_t v1,
+                            std::int32_t halfAngleDegrees, const IncidenceSteps& sweep, std::string_view csvSeparator);
 
 }  // namespace lambrika

@@ -14,6 +14,7 @@
 #include <QJsonValue>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace lambrika {
@@ -62,21 +63,21 @@ QJsonObject ExactMembers(const ExactAnswer& answer, const WedgeProblem& problem,
     return QJsonObject{{"Exact", exact}, {"ExactReason", QJsonValue::Null}};
 }
 
-std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, const AngleSweep& sweep,
-                          std::string_view csvSeparator)
+void WriteAngleSweepCsv(std::ostream& out, double soundSpeed, double gamma, std::int32_t v1, const AngleSweep& sweep,
+                        std::string_view csvSeparator)
 {
     const char fieldSeparator = CsvFieldSeparator(csvSeparator);
-    std::string csv = CsvLine({"chi_deg",         "graphical_beta_deg", "graphical_p2_p1",     "graphical_rho1_rho2",
-                               "graphical_t2_t1", "graphical_v2_v1",    "exact_beta_deg",      "exact_p2_p1",
-                               "exact_rho2_rho1", "exact_t2_t1",        "exact_v2_v1",         "exact_m2",
-                               "exact_p02_p01",   "diff_beta_pct",      "diff_p2_p1_pct",      "diff_rho2_rho1_pct",
-                               "diff_t2_t1_pct",  "diff_v2_v1_pct",     "max_wedge_angle_deg", "detached",
-                               "error",           "exact_reason"},
-                              fieldSeparator);
+    out << CsvLine({"chi_deg",         "graphical_beta_deg", "graphical_p2_p1",     "graphical_rho1_rho2",
+                    "graphical_t2_t1", "graphical_v2_v1",    "exact_beta_deg",      "exact_p2_p1",
+                    "exact_rho2_rho1", "exact_t2_t1",        "exact_v2_v1",         "exact_m2",
+                    "exact_p02_p01",   "diff_beta_pct",      "diff_p2_p1_pct",      "diff_rho2_rho1_pct",
+                    "diff_t2_t1_pct",  "diff_v2_v1_pct",     "max_wedge_angle_deg", "detached",
+                    "error",           "exact_reason"},
+                   fieldSeparator);
     auto number = [&](const std::optional<long double>& x) {
         return x ? CsvNumber(static_cast<double>(*x), csvSeparator) : std::string();
     };
-    for (std::int64_t chi = sweep.From; chi <= sweep.To; chi += sweep.Step) {
+    for (std::int64_t chi = sweep.From; chi <= sweep.To && out; chi += sweep.Step) {
         FlowSolution flow;
         flow.SoundSpeed = soundSpeed;
         flow.Gamma = gamma;
@@ -131,9 +132,8 @@ std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, cons
                                                   static_cast<long double>(inputs.WedgeDegrees)},
                                                  csvSeparator)
                                    : "");
-        csv += CsvLine(row, fieldSeparator);
+        out << CsvLine(row, fieldSeparator);
     }
-    return csv;
 }
 
 }  // namespace lambrika

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,12 @@ struct AngleSweep {
 };
 
 // Runs Apply for each wedge angle of the sweep from fresh inputs (a, gamma
-// and V1 as given) and returns the CSV: a header, then one row per angle,
-// the graphical values as the main window's result column rounds them.
+// and V1 as given) and writes the CSV to `out`: a header, then one row per
+// angle as soon as it is solved, the graphical values as the main window's
+// result column rounds them. Stops at the first row `out` fails to take.
 // Numbers use csvSeparator as their decimal separator; the field separator
 // is ';' when that is a comma.
-std::string AngleSweepCsv(double soundSpeed, double gamma, std::int32_t v1, const AngleSweep& sweep,
-                          std::string_view csvSeparator);
+void WriteAngleSweepCsv(std::ostream& out, double soundSpeed, double gamma, std::int32_t v1, const AngleSweep& sweep,
+                        std::string_view csvSeparator);
 
 }  // namespace lambrika

@@ -2,6 +2,10 @@
 
 #include "io/number_text.h"
 
+#include <QChar>
+#include <QList>
+#include <QString>
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -21,6 +25,11 @@ std::array<Number, 3> SweepOption(const std::string& flag, const std::string& te
     const auto [from, to, step] = *parts;
     if (!(step > 0) || from > to)
         throw UsageError(flag + ": needs FROM <= TO and STEP > 0: " + text);
+    // Compared before it is converted: a span of 1e300 steps has no integer,
+    // and one of 2^32 whole degrees none of 32 bits.
+    if (!((static_cast<double>(to) - static_cast<double>(from)) / static_cast<double>(step) <
+          static_cast<double>(kMostSweepRows)))
+        throw UsageError(flag + ": more than " + std::to_string(kMostSweepRows) + " rows: " + text);
     return *parts;
 }
 
@@ -30,7 +39,7 @@ double RealOption(const std::string& flag, const std::string& text)
 {
     const std::optional<double> value = ParseFiniteNumber(text);
     if (!value)
-        throw UsageError(flag + ": not a number: " + text);
+        throw UsageError(flag + (TypedNumberOutOfRange(text) ? ": out of range: " : ": not a number: ") + text);
     return *value;
 }
 
@@ -40,6 +49,19 @@ std::int32_t WholeOption(const std::string& flag, const std::string& text)
     if (!value)
         throw UsageError(flag + ": not a whole number: " + text);
     return *value;
+}
+
+std::string SeparatorOption(const std::string& flag, const std::string& text)
+{
+    if (text.empty())
+        throw UsageError(flag + ": empty separator");
+    const QString chars = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QList<uint> points = chars.toUcs4();
+    const bool one = points.size() == 1 && chars.toUtf8().toStdString() == text;
+    if (!one || QChar::isLetterOrNumber(points[0]) || QChar::category(points[0]) == QChar::Other_Control ||
+        points[0] == uint{'+'} || points[0] == uint{'-'})
+        throw UsageError(flag + ": not one character other than a digit, a sign or a letter: " + text);
+    return text;
 }
 
 WholeRange WholeRangeOption(const std::string& flag, const std::string& text, const char* unit)
@@ -59,9 +81,6 @@ AngleSweep ParseAngleSweep(const std::string& text)
 IncidenceSteps ParseIncidenceSweep(const std::string& text)
 {
     const auto [from, to, step] = SweepOption("--sweep-incidence", text, "degrees", ParseFiniteNumber);
-    // Compared before it is converted: a span of 1e300 steps has no integer.
-    if (!((to - from) / step < static_cast<double>(kMostIncidenceRows)))
-        throw UsageError("--sweep-incidence: more than " + std::to_string(kMostIncidenceRows) + " rows: " + text);
     return {from, to, step};
 }
 

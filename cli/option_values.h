@@ -19,21 +19,35 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A real number (ParseFiniteNumber): "--gamma: not a number: 1,4".
+// A real number (ParseFiniteNumber): "--gamma: not a number: 1,4",
+// "--gamma: out of range: 1e-400".
 double RealOption(const std::string& flag, const std::string& text);
 
 // A whole number (ParseWholeNumber): "--speed: not a whole number: 680.5".
 std::int32_t WholeOption(const std::string& flag, const std::string& text);
 
+// A decimal separator: one character (UTF-8) that is neither a digit, a
+// sign, a letter (e and E among them) nor a control character, so a number
+// written with it never reads as another number or breaks its line:
+// "--decimal-separator: not one character other than a digit, a sign or a
+// letter: 5".
+std::string SeparatorOption(const std::string& flag, const std::string& text);
+
 // FROM:TO in whole units, in any order: "--angle-range: not FROM:TO in whole
 // degrees: 5-25"; the set's checks judge the range itself.
 WholeRange WholeRangeOption(const std::string& flag, const std::string& text, const char* unit);
 
-// --sweep-angle's FROM:TO:STEP in whole degrees, FROM <= TO, STEP > 0.
+// The most rows a sweep prints. The rows are written as they are solved,
+// but a million already takes minutes; a typing slip of a few more digits
+// would run for days.
+inline constexpr std::int64_t kMostSweepRows = 1000000;
+
+// --sweep-angle's FROM:TO:STEP in whole degrees, FROM <= TO, STEP > 0, and
+// at most kMostSweepRows rows.
 AngleSweep ParseAngleSweep(const std::string& text);
 
 // --sweep-incidence's FROM:TO:STEP in degrees, decimals allowed: FROM <=
-// TO, STEP > 0, and at most kMostIncidenceRows rows.
+// TO, STEP > 0, and at most kMostSweepRows rows.
 IncidenceSteps ParseIncidenceSweep(const std::string& text);
 
 }  // namespace lambrika

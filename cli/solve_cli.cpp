@@ -133,11 +133,9 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
             o.FreeStreamSpeed = WholeOption(flag, value);
         else if (name == "angle")
             o.WedgeDegrees = WholeOption(flag, value);
-        else if (name == "decimal-separator") {
-            if (value.empty())
-                throw UsageError(flag + ": empty separator");
-            o.DecimalSeparator = value;
-        } else if (name == "bmp")
+        else if (name == "decimal-separator")
+            o.DecimalSeparator = SeparatorOption(flag, value);
+        else if (name == "bmp")
             o.BitmapFile = value;
         else if (name == "png")
             o.PngFile = value;

@@ -56,15 +56,15 @@ int RunVariantSet(const SolveStart& s, std::ostream& out, std::ostream& err)
 
 int RunAngleSweep(const SolveStart& s, std::ostream& out, std::ostream&)
 {
-    out << AngleSweepCsv(s.Flow.SoundSpeed, s.Flow.Gamma, s.Inputs.FreeStreamSpeed, *s.Options.SweepAngle,
-                         CsvSeparator(s.Options));
+    WriteAngleSweepCsv(out, s.Flow.SoundSpeed, s.Flow.Gamma, s.Inputs.FreeStreamSpeed, *s.Options.SweepAngle,
+                       CsvSeparator(s.Options));
     return 0;
 }
 
 int RunIncidenceSweep(const SolveStart& s, std::ostream& out, std::ostream&)
 {
-    out << IncidenceSweepCsv(s.Flow.SoundSpeed, s.Flow.Gamma, s.Inputs.FreeStreamSpeed, s.Inputs.WedgeDegrees,
-                             *s.Options.SweepIncidence, CsvSeparator(s.Options));
+    WriteIncidenceSweepCsv(out, s.Flow.SoundSpeed, s.Flow.Gamma, s.Inputs.FreeStreamSpeed, s.Inputs.WedgeDegrees,
+                           *s.Options.SweepIncidence, CsvSeparator(s.Options));
     return 0;
 }
 
@@ -173,7 +173,8 @@ int RunSolveMode(const SolveMode& mode, const SolveOptions& options, std::ostrea
         // As "Открыть" does into freshly created inputs: the wedge angle and
         // V1 land in fields that clamp them to their design limits.
         try {
-            const double wedge = ReadParametersInto(ReadWholeFile(*options.OpenFile), start.Flow);
+            const double wedge =
+                ReadParametersInto(ReadWholeFile(*options.OpenFile, kMostParameterFileBytes), start.Flow);
             start.Inputs.WedgeDegrees = std::clamp(LowBits(Round(wedge)), kMinWedgeDegrees, kMaxWedgeDegrees);
             start.Inputs.FreeStreamSpeed =
                 std::clamp(start.Flow.FreeStreamSpeed, kMinFreeStreamSpeed, kMaxFreeStreamSpeed);

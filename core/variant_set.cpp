@@ -62,7 +62,11 @@ std::vector<AngleRow> AttachedRows(const SetDefinition& d)
 
 std::string GammaTenthsText(std::int32_t tenths)
 {
-    return tenths % 10 == 0 ? Whole(tenths / 10) : Whole(tenths / 10) + "," + Whole(tenths % 10);
+    // The sign once, before the magnitude's digits: "−0,5", not "0,-5".
+    const std::int64_t magnitude = tenths < 0 ? -static_cast<std::int64_t>(tenths) : tenths;
+    const std::string digits =
+        magnitude % 10 == 0 ? Whole(magnitude / 10) : Whole(magnitude / 10) + "," + Whole(magnitude % 10);
+    return tenths < 0 ? "−" + digits : digits;
 }
 
 double GammaOf(const SetDefinition& definition) { return GammaOfTenths(definition.GammaTenths); }

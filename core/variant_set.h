@@ -51,7 +51,8 @@ struct SetDefinition {
 
 inline const std::string kDefaultSetHeader = "Косой скачок уплотнения";
 
-// gamma in tenths as Russian text writes it: "1,4", "10".
+// gamma in tenths as Russian text writes it: "1,4", "10", "−0,5" (the
+// minus sign U+2212).
 std::string GammaTenthsText(std::int32_t tenths);
 
 // gamma as the flow record holds it: the double nearest 10 gamma / 10, as

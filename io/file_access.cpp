@@ -3,9 +3,12 @@
 #include "core/errors.h"
 #include "io/io_error_codes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <fcntl.h>
 #include <functional>
 #include <locale.h>
@@ -63,6 +66,19 @@ bool FolderExists(const std::string& path)
     Fail(err);
 }
 
+// "Файл больше 1 МиБ", in the largest binary unit that divides the bound.
+std::string TooLargeText(std::size_t mostBytes)
+{
+    const char* units[] = {"байт", "КиБ", "МиБ", "ГиБ"};
+    std::size_t unit = 0;
+    std::size_t amount = mostBytes;
+    while (unit + 1 < std::size(units) && amount >= 1024 && amount % 1024 == 0) {
+        amount /= 1024;
+        ++unit;
+    }
+    return "Файл больше " + std::to_string(amount) + " " + units[unit] + " — это не файл параметров";
+}
+
 class Descriptor {
 public:
     explicit Descriptor(int fd) : m_fd(fd) {}
@@ -94,9 +110,11 @@ bool FileExists(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
+FileTooLarge::FileTooLarge(std::size_t mostBytes) : UserError(TooLargeText(mostBytes)) {}
+
 namespace {
 
-std::string ReadRegularFile(const std::string& path)
+std::string ReadRegularFile(const std::string& path, std::size_t mostBytes)
 {
     // Not blocking, so that opening a pipe without a writer returns; the
     // flag does nothing to a regular file.
@@ -110,11 +128,15 @@ std::string ReadRegularFile(const std::string& path)
         Fail(EISDIR);
     if (!S_ISREG(st.st_mode))
         Fail(EACCES);
+    if (static_cast<std::uintmax_t>(st.st_size) > mostBytes)
+        throw FileTooLarge(mostBytes);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        // One byte beyond the bound tells a file that is too long.
+        const std::size_t wanted = std::min(sizeof buffer, mostBytes + 1 - bytes.size());
+        const ssize_t n = ::read(fd.get(), buffer, wanted);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -123,15 +145,17 @@ std::string ReadRegularFile(const std::string& path)
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > mostBytes)
+            throw FileTooLarge(mostBytes);
     }
     return bytes;
 }
 
 }  // namespace
 
-std::string ReadWholeFile(const std::string& path)
+std::string ReadWholeFile(const std::string& path, std::size_t mostBytes)
 {
-    return Naming(path, [&] { return ReadRegularFile(path); });
+    return Naming(path, [&] { return ReadRegularFile(path, mostBytes); });
 }
 
 namespace {

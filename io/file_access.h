@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,11 +34,21 @@ std::string SystemErrorText(int err);
 
 bool FileExists(const std::string& path);
 
-// The whole contents of a regular file. A missing file is "File not found"
-// (2). A directory, a device, a pipe or a socket is "File access denied"
-// (5): only a regular file is read, since a device such as /dev/zero or
-// /dev/full never ends and a pipe may never deliver.
-std::string ReadWholeFile(const std::string& path);
+// A file longer than its reader can need; what() says so in words.
+class FileTooLarge : public UserError {
+public:
+    explicit FileTooLarge(std::size_t mostBytes);
+};
+
+// The whole contents of a regular file of at most `mostBytes` bytes. A
+// missing file is "File not found" (2). A directory, a device, a pipe or a
+// socket is "File access denied" (5): only a regular file is read, since a
+// device such as /dev/zero or /dev/full never ends and a pipe may never
+// deliver. A longer file, also one that grows while it is read or one whose
+// size the file system does not tell (/proc), is FileTooLarge after at most
+// mostBytes + 1 bytes read: a huge file costs neither its memory nor its
+// reading time.
+std::string ReadWholeFile(const std::string& path, std::size_t mostBytes);
 
 // The program's one file writer: puts `bytes` in place as the file `path`.
 //

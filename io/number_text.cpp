@@ -153,14 +153,36 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text)
     return value;
 }
 
+namespace {
+
+// The whole text read by from_chars, after one plus that no minus follows
+// (from_chars takes neither); invalid_argument when the number's form
+// stops short of the end ("1e400x"), else the error of the read.
+std::errc ReadTypedNumber(std::string_view text, double& value)
+{
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (text.empty() || read.ptr != end)
+        return std::errc::invalid_argument;
+    return read.ec;
+}
+
+}  // namespace
+
 std::optional<double> ParseFiniteNumber(std::string_view text)
 {
     double value = 0;
-    const char* end = text.data() + text.size();
-    const auto read = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (text.empty() || read.ec != std::errc() || read.ptr != end || !std::isfinite(value))
+    if (ReadTypedNumber(text, value) != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+bool TypedNumberOutOfRange(std::string_view text)
+{
+    double value = 0;
+    return ReadTypedNumber(text, value) == std::errc::result_out_of_range;
 }
 
 IntegerValue ParseIntegerText(std::string_view text)

@@ -51,12 +51,17 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
 // A real number as a user types it on the command line or in a field: the
 // whole text, read as std::from_chars reads it with a period (an optional
-// minus but no plus, ".5" and "5." taken, an optional exponent), and
-// finite. Empty otherwise, also for "inf" and "nan" and for a text whose
-// value lies beyond the double range or, not being zero, rounds to zero
-// ("1e-400"). The one reader of such numbers: lambrika-solve's real options
-// and the answers typed in the variants window go through it.
+// sign, "+" or "-", ".5" and "5." taken, an optional exponent), and finite.
+// Empty otherwise, also for "inf" and "nan" and for a text whose value lies
+// beyond the double range or, not being zero, rounds to zero ("1e-400").
+// The one reader of such numbers: lambrika-solve's real options and the
+// answers typed in the variants window go through it.
 std::optional<double> ParseFiniteNumber(std::string_view text);
+
+// Whether ParseFiniteNumber refuses the text for its value alone: a number
+// of its form beyond the double range ("1e400") or, not zero, too small for
+// a double ("1e-400").
+bool TypedNumberOutOfRange(std::string_view text);
 
 // Count numbers between colons, as "5:25" or "-30:30:0.5": exactly Count
 // parts, each read whole by `read` (ParseWholeNumber, ParseFiniteNumber).

@@ -22,8 +22,6 @@ struct IncidenceSteps {
     double Step = 1;
 };
 
-inline constexpr std::int64_t kMostIncidenceRows = 1000000;
-
 // The incidences of FROM:TO:STEP: FROM + k STEP up to TO, with TO itself
 // when the steps reach it to within rounding. Each is rounded to twelve
 // digits after the leading digit of the largest magnitude, so that steps of

@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -38,13 +40,57 @@ QFont PageFont(double size, bool bold = false)
     return font;
 }
 
+// The header as one line of text: a line break, a tab or another control
+// character typed or pasted into it is a space, on the page and in the
+// document's title alike.
+QString HeaderLine(const std::string& header)
+{
+    QString line = Q(header);
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return line;
+}
+
+// The header across the top of the page, never beyond its edges: on one
+// line at full size where it fits, else on one line at a smaller size down
+// to kSmallestTitle, else wrapped at that size (inside a word that is wider
+// than the page), smaller still where more lines than kMostTitleHeight
+// holds would be needed. Returns the height it takes, 70 for one line.
+double DrawTitle(QPainter& p, const QString& title)
+{
+    constexpr int kFullTitle = 52, kSmallestTitle = 30;
+    constexpr double kLineHeight = 70, kMostTitleHeight = 240;
+    const int oneLine = Qt::AlignHCenter | Qt::AlignVCenter;
+    for (int size = kFullTitle; size >= kSmallestTitle; size -= 2) {
+        p.setFont(PageFont(size, true));
+        if (p.boundingRect(QRectF(0, 0, 0, kLineHeight), oneLine | Qt::TextDontClip, title).width() <= kWidth) {
+            p.drawText(QRectF(0, 0, kWidth, kLineHeight), oneLine, title);
+            return kLineHeight;
+        }
+    }
+    QTextOption wrapped(Qt::AlignHCenter);
+    wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QRectF used;
+    for (double size = kSmallestTitle; size >= 1; size *= 0.9) {
+        p.setFont(PageFont(size, true));
+        used = p.boundingRect(QRectF(0, 0, kWidth, 1e9), title, wrapped);
+        if (used.height() <= kMostTitleHeight)
+            break;
+    }
+    const double height = std::max(kLineHeight, used.height());
+    p.drawText(QRectF(0, 0, kWidth, height), title, wrapped);
+    return height;
+}
+
 // The page furniture every page of both documents shares; returns the
 // height used.
 double PageTop(QPainter& p, const VariantPages& pages, const Variant& v, const QString& code, const QString& what)
 {
     p.setPen(Qt::black);
-    p.setFont(PageFont(52, true));
-    p.drawText(QRectF(0, 0, kWidth, 70), Qt::AlignHCenter | Qt::AlignVCenter, Q(pages.Header));
+    // A header of more than one line moves the rest down.
+    const double below = DrawTitle(p, HeaderLine(pages.Header)) - 70;
+    p.translate(0, below);
     p.setFont(PageFont(44, true));
     p.drawText(QRectF(0, 90, kWidth, 60), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Вариант %1").arg(v.Number) + what);
@@ -58,7 +104,8 @@ double PageTop(QPainter& p, const VariantPages& pages, const Variant& v, const Q
                               .arg(pages.Definition.SoundSpeed)
                               .arg(Q(GammaTenthsText(pages.Definition.GammaTenths)));
     p.drawText(QRectF(0, 190, kWidth, 60), Qt::AlignLeft | Qt::AlignVCenter, given);
-    return 270;
+    p.translate(0, -below);
+    return 270 + below;
 }
 
 // A step between ticks that puts five to ten of them on `span`.
@@ -230,14 +277,14 @@ bool WriteDocument(QIODevice& device, const VariantPages& pages, const QString& 
 bool WriteWorksheet(QIODevice& device, const VariantPages& pages)
 {
     return WriteDocument(
-        device, pages, Q(pages.Header) + QStringLiteral(" — задания"),
+        device, pages, HeaderLine(pages.Header) + QStringLiteral(" — задания"),
         [&pages](QPainter& p, const Variant& v, const QString& code) { DrawWorksheetPage(p, pages, v, code); });
 }
 
 bool WriteAnswerKey(QIODevice& device, const VariantPages& pages)
 {
     return WriteDocument(
-        device, pages, Q(pages.Header) + QStringLiteral(" — ответы"),
+        device, pages, HeaderLine(pages.Header) + QStringLiteral(" — ответы"),
         [&pages](QPainter& p, const Variant& v, const QString& code) { DrawAnswerPage(p, pages, v, code); });
 }
 

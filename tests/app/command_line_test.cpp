@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -88,6 +90,17 @@ void RunQueuedEvents()
     ASSERT_EQ(QApplication::exec(), 0) << "the event loop did not come back";
 }
 
+// A name as the file system spells it, as main's argv holds it.
+std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string Joined(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& a : arguments)
+        line += (line.empty() ? "" : " ") + a;
+    return line;
+}
+
 void WriteFile(const QString& path, const char* text)
 {
     QFile file(path);
@@ -133,7 +146,7 @@ TEST_F(CommandLineTest, FileOpensExactlyAsTheOpenCommandOpensIt)
         Application app(",", errors);
         const ProgramState started = StateOf(app, errors);
         std::ostringstream diagnostics;
-        OpenFromCommandLine({"lambrika", path}, app.mainWindow(), errors, diagnostics);
+        OpenFromCommandLine({"lambrika", Bytes(path)}, app.mainWindow(), errors, diagnostics);
         ExpectSameState(StateOf(app, errors), started);  // nothing before the loop runs
         RunQueuedEvents();
 
@@ -150,7 +163,7 @@ TEST_F(CommandLineTest, OpenedFileReachesTheInputsAndTheSettingsWindow)
     RecordingErrors errors;
     Application app(",", errors);
     std::ostringstream diagnostics;
-    OpenFromCommandLine({"lambrika", path}, app.mainWindow(), errors, diagnostics);
+    OpenFromCommandLine({"lambrika", Bytes(path)}, app.mainWindow(), errors, diagnostics);
     RunQueuedEvents();
     EXPECT_EQ(app.flow().SoundSpeed, 300.0);
     EXPECT_DOUBLE_EQ(app.flow().Gamma, 1.67);
@@ -161,6 +174,24 @@ TEST_F(CommandLineTest, OpenedFileReachesTheInputsAndTheSettingsWindow)
     EXPECT_EQ(app.mainWindow().findChild<QLabel*>("soundSpeedLabel")->text(), "300")
         << "Apply ran on the opened values";
     EXPECT_TRUE(errors.messages.empty());
+}
+
+// A name need not be UTF-8: the file it names is the one opened, not one
+// whose name has the replacement character in its place.
+TEST_F(CommandLineTest, FileWhoseNameIsNotUtf8Opens)
+{
+    const std::string path = Bytes(dir.path()) + "/bad\xff.lmb";
+    std::ofstream(path, std::ios::binary) << "300\r\n167\r\n1000\r\n35\r\n";
+    RecordingErrors errors;
+    Application app(",", errors);
+    std::ostringstream diagnostics;
+    OpenFromCommandLine({"lambrika", path}, app.mainWindow(), errors, diagnostics);
+    RunQueuedEvents();
+    EXPECT_EQ(errors.messages, std::vector<std::string>());
+    EXPECT_EQ(app.flow().SoundSpeed, 300.0);
+    EXPECT_EQ(app.flow().FreeStreamSpeed, 1000);
+    EXPECT_EQ(app.mainWindow().wedgeAngleField()->value(), 35);
+    std::remove(path.c_str());  // QTemporaryDir cannot name it
 }
 
 // A file that cannot be read is reported, unlike a missing name from the
@@ -184,7 +215,7 @@ TEST_F(CommandLineTest, FileThatCannotBeReadIsReportedAndTheDefaultsStay)
         RecordingErrors errors;
         Application app(",", errors);
         std::ostringstream diagnostics;
-        OpenFromCommandLine({"lambrika", c.path}, app.mainWindow(), errors, diagnostics);
+        OpenFromCommandLine({"lambrika", Bytes(c.path)}, app.mainWindow(), errors, diagnostics);
         RunQueuedEvents();
         ASSERT_EQ(errors.messages.size(), 1u);
         EXPECT_EQ(ErrorBoxText(errors.messages[0]), c.message);
@@ -201,7 +232,7 @@ TEST_F(CommandLineTest, MissingFileShowsTheStandardErrorBox)
     ErrorReporter errors;
     Application app(",", errors);
     std::ostringstream diagnostics;
-    OpenFromCommandLine({"lambrika", dir.filePath("missing.lmb")}, app.mainWindow(), errors, diagnostics);
+    OpenFromCommandLine({"lambrika", Bytes(dir.filePath("missing.lmb"))}, app.mainWindow(), errors, diagnostics);
 
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -245,7 +276,7 @@ TEST_F(CommandLineTest, FileNoSettingsFieldCanHoldGivesOneErrorBoxAndTheDefaults
     ErrorReporter errors;
     Application app(",", errors);
     std::ostringstream diagnostics;
-    OpenFromCommandLine({"lambrika", path}, app.mainWindow(), errors, diagnostics);
+    OpenFromCommandLine({"lambrika", Bytes(path)}, app.mainWindow(), errors, diagnostics);
     std::vector<std::string> boxes;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -275,32 +306,34 @@ TEST_F(CommandLineTest, ArgumentsAfterQtsOwn)
     WriteFile(dir.filePath("-odd.lmb"), "340\r\n140\r\n680\r\n20\r\n");
 
     const struct {
-        QStringList arguments;
-        std::optional<QString> file;
+        std::vector<std::string> arguments;
+        std::optional<std::string> file;
         bool malformed;
     } cases[] = {
         {{"lambrika"}, std::nullopt, false},
-        {{"lambrika", "a.lmb"}, QStringLiteral("a.lmb"), false},
-        {{"lambrika", "/tmp/урок 1.lmb"}, QStringLiteral("/tmp/урок 1.lmb"), false},
+        {{"lambrika", "a.lmb"}, std::string("a.lmb"), false},
+        {{"lambrika", "/tmp/урок 1.lmb"}, std::string("/tmp/урок 1.lmb"), false},
         {{"lambrika", "a.lmb", "b.lmb"}, std::nullopt, true},
         {{"lambrika", "--help"}, std::nullopt, true},
         {{"lambrika", "-x", "a.lmb"}, std::nullopt, true},
         {{"lambrika", "a.lmb", "--verbose"}, std::nullopt, true},
         {{"lambrika", "-"}, std::nullopt, true},
-        {{"lambrika", "-odd.lmb"}, QStringLiteral("-odd.lmb"), false},
-        {{"lambrika", "--", "-other.lmb"}, QStringLiteral("-other.lmb"), false},
+        {{"lambrika", "-odd.lmb"}, std::string("-odd.lmb"), false},
+        {{"lambrika", "--", "-other.lmb"}, std::string("-other.lmb"), false},
         {{"lambrika", "--", "a.lmb", "b.lmb"}, std::nullopt, true},
         {{"lambrika", "--"}, std::nullopt, false},
-        {{"lambrika", "--", "-"}, QStringLiteral("-"), false},
-        {{"lambrika", "--", "--"}, QStringLiteral("--"), false},
+        {{"lambrika", "--", "-"}, std::string("-"), false},
+        {{"lambrika", "--", "--"}, std::string("--"), false},
         {{"lambrika", "-odd.lmb", "b.lmb"}, std::nullopt, true},
         {{"lambrika", "-odd.lmb", "--", "b.lmb"}, std::nullopt, true},
         {{"lambrika", "--file=a.lmb"}, std::nullopt, true},
         {{"lambrika", "-xyz"}, std::nullopt, true},
         {{"lambrika", "-", "a.lmb"}, std::nullopt, true},
+        {{"lambrika", "bad\xff.lmb"}, std::string("bad\xff.lmb"), false},
+        {{"lambrika", "--", "-\xfe\xff"}, std::string("-\xfe\xff"), false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        SCOPED_TRACE(Joined(c.arguments));
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.ParameterFile, c.file);
         EXPECT_EQ(line.Malformed, c.malformed);
@@ -318,9 +351,10 @@ TEST_F(CommandLineTest, MalformedCommandLinePrintsTheUsageLineAndStartsNormally)
     Application fresh(",", defaultErrors);
     const ProgramState defaults = StateOf(fresh, defaultErrors);
 
-    const QStringList lines[] = {{"lambrika", path, path}, {"lambrika", "--open", path}};
-    for (const QStringList& arguments : lines) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
+    const std::vector<std::string> lines[] = {{"lambrika", Bytes(path), Bytes(path)},
+                                              {"lambrika", "--open", Bytes(path)}};
+    for (const std::vector<std::string>& arguments : lines) {
+        SCOPED_TRACE(Joined(arguments));
         RecordingErrors errors;
         Application app(",", errors);
         std::ostringstream diagnostics;

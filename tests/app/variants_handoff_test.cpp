@@ -67,12 +67,13 @@ TEST_F(VariantsHandoffTest, FileValuesBetweenSettingsReachTheSetAsTheSettingsSho
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("between.lmb"));
+    const std::string name = QFile::encodeName(path).toStdString();
     for (const auto& c : cases) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.file);
         file.close();
-        RunGuarded(errors, [&] { app.mainWindow().openParameterFile(path); });
+        RunGuarded(errors, [&] { app.mainWindow().openParameterFile(name); });
         ASSERT_TRUE(errors.messages.empty()) << errors.messages.front();
         EXPECT_EQ(app.settingsWindow().soundSpeedField()->value(), c.soundSpeed) << c.file;
         EXPECT_EQ(app.settingsWindow().gammaField()->value(), c.gammaTenths) << c.file;

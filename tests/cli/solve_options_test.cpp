@@ -123,7 +123,7 @@ TEST(SolveOptions, MessagesOfAMalformedLine)
         {{"--angle", "--speed"}, "--angle: not a whole number: --speed"},
         {{"--sound-speed", "1,4"}, "--sound-speed: not a number: 1,4"},
         {{"--gamma", "inf"}, "--gamma: not a number: inf"},
-        {{"--sound-speed", "1e400"}, "--sound-speed: not a number: 1e400"},
+        {{"--sound-speed", "1e400"}, "--sound-speed: out of range: 1e400"},
         {{"--gamma"}, "--gamma: value missing"},
         {{"--speed", "700", "--open"}, "--open: value missing"},
         {{"--bogus", "1"}, "unknown option: --bogus"},

@@ -48,10 +48,11 @@ std::vector<std::string> PdfPages(const QString& file)
 }
 
 // A word of a PDF page where pdftotext -bbox puts it: the left end of its
-// baseline box, in points from the page's top left.
+// baseline box, in points from the page's top left, and its right end.
 struct PdfWord {
     double left, top;
     std::string text;
+    double right = 0;
 };
 
 std::vector<std::vector<PdfWord>> PdfWords(const QString& file)
@@ -62,13 +63,14 @@ std::vector<std::vector<PdfWord>> PdfWords(const QString& file)
     EXPECT_TRUE(text.waitForFinished(60000)) << "pdftotext (poppler-utils) did not run";
     const QString html = QString::fromUtf8(text.readAllStandardOutput());
     static const QRegularExpression word(
-        QStringLiteral(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
+        QStringLiteral(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
     std::vector<std::vector<PdfWord>> pages;
     for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
         if (m.captured(0) == QLatin1String("<page "))
             pages.emplace_back();
         else if (!pages.empty())
-            pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toStdString()});
+            pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(4).toStdString(),
+                                    m.captured(3).toDouble()});
     }
     return pages;
 }
@@ -205,6 +207,50 @@ TEST_F(VariantsCli, WritesTheWorksheetTheKeyAndTheTableOfOneSet)
         EXPECT_EQ(rows[k + 1].substr(0, rows[k + 1].find(",330,")), std::to_string(k + 1) + "," +
                                                                         std::to_string(variants[k].AngleDegrees) + "," +
                                                                         std::to_string(variants[k].Speed));
+}
+
+// A header of any length stays on the page, every word of it inside the
+// margins of both documents; a line break or a tab in it is a space.
+TEST_F(VariantsCli, AnyTitleStaysInsideThePage)
+{
+    std::string words;
+    for (int k = 0; k < 12; ++k)
+        words += "Косой скачок уплотнения на клине ";
+    std::string oneWord;
+    for (int k = 0; k < 150; ++k)
+        oneWord += "Ж";
+    const struct {
+        const char* why;
+        std::string title;
+        std::vector<std::string> shown;  // words the page shows
+    } cases[] = {
+        {"a long title", words, {"Косой", "скачок", "уплотнения", "клине"}},
+        {"line breaks and a tab", "Контрольная\nработа\r\n№ 3\tгруппа", {"Контрольная", "работа", "№", "3", "группа"}},
+        {"one word wider than the page", oneWord, {}},
+    };
+    constexpr double kPageWidth = 595.28, kMargin = 15 / 25.4 * 72;  // A4, points
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const SolverResult r = RunSolver({"--variants", "2", "--seed", "5", "--title", QString::fromStdString(c.title),
+                                          "--worksheet", Path("w.pdf"), "--answer-key", Path("k.pdf")},
+                                         kSetTimeout);
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char* file : {"w.pdf", "k.pdf"}) {
+            SCOPED_TRACE(file);
+            const std::vector<std::vector<PdfWord>> pages = PdfWords(Path(file));
+            ASSERT_EQ(pages.size(), 2u);
+            for (const std::vector<PdfWord>& page : pages) {
+                for (const PdfWord& w : page) {
+                    EXPECT_GE(w.left, kMargin - 0.5) << w.text;
+                    EXPECT_LE(w.right, kPageWidth - kMargin + 0.5) << w.text;
+                }
+                for (const std::string& shown : c.shown)
+                    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const PdfWord& w) {
+                        return w.text == shown;
+                    })) << shown;
+            }
+        }
+    }
 }
 
 TEST_F(VariantsCli, WritesTheTableWithADecimalCommaAsTheSweepDoes)

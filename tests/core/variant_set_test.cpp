@@ -165,6 +165,9 @@ TEST(DrawVariants, RefusesWhatGivesNoSetNamingWhatToChange)
         {"no sound speed", With([](SetDefinition& d) { d.SoundSpeed = 0; }), "Скорость звука a = 0"},
         {"gamma one", With([](SetDefinition& d) { d.GammaTenths = 10; }), "γ = 1 не годится"},
         {"gamma too large", With([](SetDefinition& d) { d.GammaTenths = 101; }), "до 10"},
+        {"gamma negative", With([](SetDefinition& d) { d.GammaTenths = -14; }), "γ = −1,4 не годится"},
+        {"gamma below one", With([](SetDefinition& d) { d.GammaTenths = -5; }), "γ = −0,5 не годится"},
+        {"gamma zero", With([](SetDefinition& d) { d.GammaTenths = 0; }), "γ = 0 не годится"},
         {"only detached", With([](SetDefinition& d) {
              d.AngleDegrees = {40, 45};
          }),

@@ -61,14 +61,17 @@ int CodeOf(const std::function<void()>& f)
 TEST_F(Files, OpeningWhatIsNoParameterFile)
 {
     FlowSolution flow;
-    EXPECT_EQ(CodeOf([&] { ReadWholeFile(dir.string()); }), 5) << "a directory";
-    EXPECT_EQ(CodeOf([&] { ReadWholeFile((dir / "missing.lmb").string()); }), 2) << "a missing file";
-    EXPECT_EQ(CodeOf([&] { ReadWholeFile((dir / "no-such-dir" / "x.lmb").string()); }), 3) << "a missing folder";
-    EXPECT_EQ(CodeOf([&] { ReadWholeFile("relative-missing.lmb"); }), 2) << "a missing file in the current folder";
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile(dir.string(), kMostParameterFileBytes); }), 5) << "a directory";
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile((dir / "missing.lmb").string(), kMostParameterFileBytes); }), 2)
+        << "a missing file";
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile((dir / "no-such-dir" / "x.lmb").string(), kMostParameterFileBytes); }), 3)
+        << "a missing folder";
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile("relative-missing.lmb", kMostParameterFileBytes); }), 2)
+        << "a missing file in the current folder";
 
     // An empty file reads four zeros without an error.
     flow.SoundSpeed = 340;
-    EXPECT_EQ(ReadParametersInto(ReadWholeFile(Write("empty.lmb", "")), flow), 0.0);
+    EXPECT_EQ(ReadParametersInto(ReadWholeFile(Write("empty.lmb", ""), kMostParameterFileBytes), flow), 0.0);
     EXPECT_EQ(flow.SoundSpeed, 0.0);
     EXPECT_EQ(flow.Gamma, 0.0);
     EXPECT_EQ(flow.FreeStreamSpeed, 0);
@@ -79,7 +82,9 @@ TEST_F(Files, OpeningWhatIsNoParameterFile)
     std::string noise(4096, '\0');
     for (char& c : noise)
         c = static_cast<char>(random());
-    EXPECT_EQ(CodeOf([&] { ReadParametersInto(ReadWholeFile(Write("noise.lmb", noise)), flow); }), 106);
+    EXPECT_EQ(
+        CodeOf([&] { ReadParametersInto(ReadWholeFile(Write("noise.lmb", noise), kMostParameterFileBytes), flow); }),
+        106);
 }
 
 // Devices and pipes have no end a parameter file could have: /dev/full and
@@ -94,27 +99,59 @@ TEST_F(Files, DevicesAndPipesAreRefusedNotReadForEver)
          {fifo, std::string("/dev/null"), std::string("/dev/full"), std::string("/dev/zero")}) {
         SCOPED_TRACE(path);
         alarm(3);
-        EXPECT_EQ(CodeOf([&] { ReadWholeFile(path); }), 5);
+        EXPECT_EQ(CodeOf([&] { ReadWholeFile(path, kMostParameterFileBytes); }), 5);
         alarm(0);
     }
 }
 
-TEST_F(Files, AHundredMegabyteLineIsReadToItsEnd)
+// What a parameter file may hold beyond its values, padding and notes, is
+// read to its end up to the bound; one byte more is no parameter file, and
+// a huge file is refused before it is read (a sparse file of 100 GB has no
+// blocks, so only its reading would cost).
+TEST_F(Files, ALongFileIsReadToItsEndUpToTheBound)
 {
-    std::string big = "340\r\n140\r\n680\r\n20";
-    big.append(100u << 20, ' ');
-    big += "x\r\n";
+    std::string padded = "340\r\n140\r\n680\r\n20";
+    padded.append(kMostParameterFileBytes - padded.size() - 3, ' ');
+    padded += "x\r\n";
+    ASSERT_EQ(padded.size(), kMostParameterFileBytes);
     FlowSolution flow;
-    const double wedge = ReadParametersInto(ReadWholeFile(Write("big.lmb", big)), flow);
+    const double wedge = ReadParametersInto(ReadWholeFile(Write("padded.lmb", padded), kMostParameterFileBytes), flow);
     EXPECT_EQ(wedge, 20.0);
     EXPECT_EQ(flow.FreeStreamSpeed, 680);
 
     // One run of digits without a line break: its first 64 characters are
     // the speed of sound, the rest goes with the line, and the file ends.
     const std::string oneRun(1u << 20, '7');
-    EXPECT_EQ(ReadParametersInto(ReadWholeFile(Write("run.lmb", oneRun)), flow), 0.0);
+    EXPECT_EQ(ReadParametersInto(ReadWholeFile(Write("run.lmb", oneRun), kMostParameterFileBytes), flow), 0.0);
     EXPECT_DOUBLE_EQ(flow.SoundSpeed, 7.777777777777777777e63);
     EXPECT_EQ(flow.FreeStreamSpeed, 0);
+
+    const std::string sparse = Write("sparse.lmb", "340\r\n140\r\n680\r\n20\r\n");
+    for (const std::uintmax_t size : {std::uintmax_t{kMostParameterFileBytes} + 1, std::uintmax_t{100} << 30}) {
+        SCOPED_TRACE(size);
+        fs::resize_file(sparse, size);
+        try {
+            ReadWholeFile(sparse, kMostParameterFileBytes);
+            ADD_FAILURE() << "read a file beyond the bound";
+        } catch (const FileTooLarge& e) {
+            EXPECT_STREQ(e.what(), "Файл больше 1 МиБ — это не файл параметров");
+        }
+    }
+}
+
+// A file that grows beyond the bound while it is read, or one whose size
+// the file system does not tell, is refused once the bound is passed: the
+// bound holds for what is read, not only for what the size says.
+TEST_F(Files, TheBoundHoldsForTheBytesRead)
+{
+    const std::string path = Write("small.lmb", std::string(4096, ' '));
+    for (const std::size_t bound : {std::size_t{4095}, std::size_t{100}, std::size_t{0}}) {
+        SCOPED_TRACE(bound);
+        EXPECT_THROW(ReadWholeFile(path, bound), FileTooLarge);
+    }
+    EXPECT_EQ(ReadWholeFile(path, 4096).size(), 4096u);
+    // /proc's files have the size 0 and hold more.
+    EXPECT_THROW(ReadWholeFile("/proc/self/status", 16), FileTooLarge);
 }
 
 TEST_F(Files, ReplacingKeepsTheEarlierFileWhenWritingFails)

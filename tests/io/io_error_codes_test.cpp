@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "io/file_access.h"
+#include "io/parameter_open.h"
 
 #include <gtest/gtest.h>
 
@@ -106,15 +107,16 @@ TEST(InOutCodeFromErrno, FailedOpensAndSavesShowTheTextOfTheirCode)
         std::function<void()> call;
         const char* shown;
     } cases[] = {
-        {"ENOENT", [&] { ReadWholeFile((dir / "missing.lmb").string()); }, "File not found"},
-        {"ENOTDIR", [&] { ReadWholeFile(file + "/x.lmb"); }, "Invalid filename"},
+        {"ENOENT", [&] { ReadWholeFile((dir / "missing.lmb").string(), kMostParameterFileBytes); }, "File not found"},
+        {"ENOTDIR", [&] { ReadWholeFile(file + "/x.lmb", kMostParameterFileBytes); }, "Invalid filename"},
         {"ENAMETOOLONG", [&] { ReplaceFileContents((dir / std::string(300, 'x')).string(), "1"); }, "Invalid filename"},
-        {"EMFILE", [&] { UnderLimit(RLIMIT_NOFILE, 0, [&] { ReadWholeFile(file); }); }, "Too many open files"},
+        {"EMFILE", [&] { UnderLimit(RLIMIT_NOFILE, 0, [&] { ReadWholeFile(file, kMostParameterFileBytes); }); },
+         "Too many open files"},
         {"EISDIR", [&] { ReplaceFileContents(dir.string(), "1"); }, "File access denied"},
         {"ENOSPC", [&] { ReplaceFileContents("/dev/full", "340\r\n"); }, "Disk full"},
         {"EFBIG", [&] { UnderLimit(RLIMIT_FSIZE, 2, [&] { ReplaceFileContents(file, "340\r\n"); }); }, "Disk full"},
         {"ENXIO, a pipe without a reader", [&] { ReplaceFileContents(fifo, "1"); }, "I/O error 6"},
-        {"ELOOP", [&] { ReadWholeFile(loop); }, "I/O error 40"},
+        {"ELOOP", [&] { ReadWholeFile(loop, kMostParameterFileBytes); }, "I/O error 40"},
     };
     // The alarm ends the test instead of letting it hang if a save waits
     // for the pipe's reader.

@@ -175,7 +175,11 @@ TEST(ParseFiniteNumber, TakesTheWholeTextAsAFiniteNumber)
         {"14e-1", 1.4},
         {"1.7976931348623157e308", 1.7976931348623157e308},
         {"4.9406564584124654e-324", 4.9406564584124654e-324},
-        {"+1.4", std::nullopt},
+        {"+1.4", 1.4},
+        {"+.5e+1", 5.0},
+        {"+-1.4", std::nullopt},
+        {"++1.4", std::nullopt},
+        {"+", std::nullopt},
         {"1,4", std::nullopt},
         {"", std::nullopt},
         {" 1.4", std::nullopt},
@@ -195,6 +199,14 @@ TEST(ParseFiniteNumber, TakesTheWholeTextAsAFiniteNumber)
     for (const auto& c : cases)
         EXPECT_EQ(ParseFiniteNumber(c.text), c.value) << '"' << c.text << '"';
     EXPECT_TRUE(std::signbit(*ParseFiniteNumber("-0")));
+
+    // Refused for the value alone, not the form: the options say "out of
+    // range" for these and "not a number" for the rest.
+    for (const std::string_view text : {"1e400", "-1.7976931348623159e308", "1e-400", "+1e-400", "-1e-400"})
+        EXPECT_TRUE(TypedNumberOutOfRange(text)) << text;
+    for (const std::string_view text :
+         {"1.4", "0", "4.9406564584124654e-324", "1,4", "inf", "nan", "", "1e400x", "+-1e-400"})
+        EXPECT_FALSE(TypedNumberOutOfRange(text)) << text;
 }
 
 // Ranges and sweeps: exactly as many parts as asked for, each read whole.

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -427,7 +428,7 @@ void MainWindow::saveParameters()
     const std::optional<QString> name = m_dialogs.ParameterSave(this);
     if (!name)
         return;
-    ReplaceFileContents(name->toStdString(), FormatParameterFile(m_flow));
+    ReplaceFileContents(QFile::encodeName(*name).toStdString(), FormatParameterFile(m_flow));
 }
 
 // Opens a parameter file: each value is stored as soon as it is read, and
@@ -437,12 +438,13 @@ void MainWindow::openParameters()
     const std::optional<QString> name = m_dialogs.ParameterOpen(this);
     if (!name)
         return;
-    if (!FileExists(name->toStdString()))
+    const std::string path = QFile::encodeName(*name).toStdString();
+    if (!FileExists(path))
         return;
-    openParameterFile(*name);
+    openParameterFile(path);
 }
 
-void MainWindow::openParameterFile(const QString& path)
+void MainWindow::openParameterFile(const std::string& path)
 {
     // The other windows start from the values in force, before the file
     // changes them: a value no settings field can hold then fails here, as
@@ -450,7 +452,7 @@ void MainWindow::openParameterFile(const QString& path)
     Windows();
     double wedge = 0.0;
     try {
-        wedge = ReadParametersInto(ReadWholeFile(path.toStdString()), m_flow);
+        wedge = ReadParametersInto(ReadWholeFile(path, kMostParameterFileBytes), m_flow);
     } catch (const UserError&) {
         // The values read before the failing line stay in force; the window
         // shows them, so the next Apply's numbers come as no surprise.

@@ -99,7 +99,9 @@ public:
     // openParameters checks for it first because its dialog accepts any name.
     // A read that fails keeps the values read before it, and the window then
     // shows a and gamma as they stand (the labels and the settings fields).
-    void openParameterFile(const QString& path);
+    // The name is the file system's bytes, as the command line gives them;
+    // not every such name has a QString that encodes back to it.
+    void openParameterFile(const std::string& path);
 
     // MainWindowLink
     QWidget* mainWidget() override { return this; }

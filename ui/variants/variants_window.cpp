@@ -251,10 +251,12 @@ QGroupBox* VariantsWindow::BuildCheckControls()
     for (QLineEdit* field : m_answerFields)
         connect(field, &QLineEdit::textChanged, this, clear);
     connect(m_checkCodeField, &QLineEdit::textChanged, this, clear);
-    connect(m_checkVariantField, &QSpinBox::textChanged, this, clear);
+    // Also a text that is no variant yet, as the variant is retyped.
+    connect(m_checkVariantField, &QSpinBox::valueChanged, this, clear);
+    connect(m_checkVariantField->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, clear);
     connect(m_attachedField, &QComboBox::currentIndexChanged, this, clear);
     for (DecimalField* field : {m_angleToleranceField, m_relativeToleranceField})
-        connect(field, &QDoubleSpinBox::textChanged, this, clear);
+        connect(field, &DecimalField::shownTextChanged, this, clear);
     connect(m_acceptGraphicalBox, &QCheckBox::toggled, this, clear);
     return group;
 }

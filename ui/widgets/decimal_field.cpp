@@ -26,6 +26,9 @@ DecimalField::DecimalField(QWidget* parent) : QDoubleSpinBox(parent)
 {
     const QString point = QLocale().decimalPoint();
     m_separator = point.isEmpty() ? QChar(u'.') : point.front();
+    // The spin box rewrites its edit line with the line's signals blocked.
+    connect(lineEdit(), &QLineEdit::textChanged, this, &DecimalField::shownTextChanged);
+    connect(this, &QDoubleSpinBox::textChanged, this, &DecimalField::shownTextChanged);
 }
 
 void DecimalField::setDecimalSeparator(QChar separator)

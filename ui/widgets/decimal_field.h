@@ -36,6 +36,12 @@ public:
     double valueFromText(const QString& text) const override;
     QString textFromValue(double value) const override;
 
+signals:
+    // Each change of the text shown, typed or set, also to a text the field
+    // does not hold yet (valueChanged and textChanged come only with a new
+    // value); a keystroke that gives a new value may bring it twice.
+    void shownTextChanged(const QString& text);
+
 private:
     // The value rounded to the decimals shown and brought into the bounds.
     double Held(double value) const;

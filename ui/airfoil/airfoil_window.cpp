@@ -7,12 +7,10 @@
 #include "ui/airfoil/airfoil_picture_view.h"
 #include "ui/shell/error_reporter.h"
 
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -59,10 +57,11 @@ AirfoilWindow::AirfoilWindow(ErrorReporter& errors, std::string decimalSeparator
     setWindowTitle(QStringLiteral("Ромбовидный профиль"));
 
     auto* incidenceCaption = new QLabel(QStringLiteral("Угол атаки α, °:"), this);
-    m_incidence = new QDoubleSpinBox(this);
+    m_incidence = new DecimalField(this);
     m_incidence->setObjectName(QStringLiteral("incidenceField"));
     // The field writes numbers as the rest of the program does.
-    m_incidence->setLocale(m_separator == "," ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c());
+    m_incidence->setDecimalSeparator(m_separator == "," ? u',' : u'.');
+    m_incidence->setUnit(QStringLiteral("°"));
     m_incidence->setRange(kLeastIncidence, kGreatestIncidence);
     m_incidence->setSingleStep(0.5);
     m_incidence->setDecimals(2);

@@ -12,12 +12,12 @@
 #include "report/graphical_values.h"
 #include "ui/shell/apply_follower.h"
 #include "ui/shell/file_dialog.h"
+#include "ui/widgets/decimal_field.h"
 
 #include <QWidget>
 
 #include <string>
 
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -53,7 +53,7 @@ public:
     };
     void setFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
 
-    QDoubleSpinBox* incidenceField() const { return m_incidence; }
+    DecimalField* incidenceField() const { return m_incidence; }
     QTableWidget* faceTable() const { return m_faces; }
     QTableWidget* coefficientTable() const { return m_coefficients; }
     QLabel* summary() const { return m_summary; }
@@ -77,7 +77,7 @@ private:
     AirfoilView m_view;
     AirfoilTable m_shown;
 
-    QDoubleSpinBox* m_incidence = nullptr;
+    DecimalField* m_incidence = nullptr;
     QLabel* m_summary = nullptr;
     AirfoilPictureView* m_picture = nullptr;
     AirfoilChart* m_chart = nullptr;

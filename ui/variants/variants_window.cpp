@@ -8,15 +8,15 @@
 #include "core/set_code.h"
 #include "diagram/null_canvas.h"
 #include "diagram/variant_answers.h"
-#include "io/number_text.h"
 #include "report/variant_csv.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_links.h"
+#include "ui/widgets/decimal_field.h"
+#include "ui/widgets/typed_number.h"
 #include "worksheets/variant_pdf.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,10 +45,11 @@ QSpinBox* WholeField(QWidget* parent, const char* name, int low, int high, int v
     return field;
 }
 
-QDoubleSpinBox* RealField(QWidget* parent, const char* name, double low, double high, double step, int decimals,
-                          double value)
+DecimalField* RealField(QWidget* parent, const char* name, double low, double high, double step, int decimals,
+                        double value, const QString& unit = {})
 {
-    auto* field = new QDoubleSpinBox(parent);
+    auto* field = new DecimalField(parent);
+    field->setUnit(unit);
     field->setObjectName(QString::fromLatin1(name));
     field->setDecimals(decimals);
     field->setRange(low, high);
@@ -64,32 +65,39 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text)
     return button;
 }
 
-// A number as a student types it, with a comma or a point; empty when the
-// field is empty. Throws UserError naming the field otherwise.
-std::optional<long double> TypedNumber(const QLineEdit& field, const QString& what)
+// One answer of the checking: its row caption, the symbol its messages
+// name it by, the unit sign a student may write after the number, and the
+// object names of its field and its mark.
+struct AnswerRow {
+    QString Caption;
+    QString Symbol;
+    QString Unit;
+    const char* FieldName;
+    const char* VerdictName;
+};
+
+const AnswerRow kAnswerRows[kAnsweredQuantities] = {
+    {QStringLiteral("β, °"), QStringLiteral("β"), QStringLiteral("°"), "shockAngleAnswerField",
+     "shockAngleVerdictLabel"},
+    {QStringLiteral("M₁"), QStringLiteral("M₁"), {}, "machAnswerField", "machVerdictLabel"},
+    {QStringLiteral("p₂/p₁"), QStringLiteral("p₂/p₁"), {}, "pressureAnswerField", "pressureVerdictLabel"},
+    {QStringLiteral("ρ₂/ρ₁"), QStringLiteral("ρ₂/ρ₁"), {}, "densityAnswerField", "densityVerdictLabel"},
+    {QStringLiteral("T₂/T₁"), QStringLiteral("T₂/T₁"), {}, "temperatureAnswerField", "temperatureVerdictLabel"},
+    {QStringLiteral("υ₂/υ₁"), QStringLiteral("υ₂/υ₁"), {}, "speedAnswerField", "speedVerdictLabel"},
+};
+
+// A number as a student writes it ("42,5", "+42", "42 °"); empty when the
+// field is empty. Throws UserError quoting what was typed otherwise.
+std::optional<long double> TypedNumber(const QLineEdit& field, const AnswerRow& row)
 {
-    std::string text = field.text().trimmed().toStdString();
-    if (text.empty())
+    const QString typed = field.text().trimmed();
+    if (typed.isEmpty())
         return std::nullopt;
-    for (char& c : text)
-        if (c == ',')
-            c = '.';
-    const std::optional<double> value = ParseFiniteNumber(text);
+    const std::optional<double> value = ReadTypedNumber(typed, row.Unit);
     if (!value)
-        throw UserError("Ответ " + what.toStdString() + " «" + field.text().toStdString() + "» — не число");
+        throw UserError("Ответ для " + row.Symbol.toStdString() + " «" + typed.toStdString() + "» — не число");
     return *value;
 }
-
-const QString kQuantityNames[kAnsweredQuantities] = {
-    QStringLiteral("β, °"),  QStringLiteral("M₁"),    QStringLiteral("p₂/p₁"),
-    QStringLiteral("ρ₂/ρ₁"), QStringLiteral("T₂/T₁"), QStringLiteral("υ₂/υ₁"),
-};
-const char* const kAnswerFieldNames[kAnsweredQuantities] = {"shockAngleAnswerField",  "machAnswerField",
-                                                            "pressureAnswerField",    "densityAnswerField",
-                                                            "temperatureAnswerField", "speedAnswerField"};
-const char* const kVerdictNames[kAnsweredQuantities] = {"shockAngleVerdictLabel",  "machVerdictLabel",
-                                                        "pressureVerdictLabel",    "densityVerdictLabel",
-                                                        "temperatureVerdictLabel", "speedVerdictLabel"};
 
 }  // namespace
 
@@ -169,10 +177,16 @@ QGroupBox* VariantsWindow::BuildSetControls()
     connect(worksheet, &QPushButton::clicked, this, [this] { Guarded([this] { saveWorksheet(); }); });
     connect(key, &QPushButton::clicked, this, [this] { Guarded([this] { saveAnswerKey(); }); });
     connect(table, &QPushButton::clicked, this, [this] { Guarded([this] { saveTable(); }); });
+    // With no code typed for the checking, these fields define the set the
+    // answers were checked against.
+    auto definitionChanged = [this] {
+        ShowSetCode();
+        ClearVerdicts();
+    };
     for (QSpinBox* field : {m_countField, m_seedField, m_angleFromField, m_angleToField, m_speedFromField,
                             m_speedToField, m_soundSpeedField})
-        connect(field, &QSpinBox::valueChanged, this, [this] { ShowSetCode(); });
-    connect(m_gammaField, &QDoubleSpinBox::valueChanged, this, [this] { ShowSetCode(); });
+        connect(field, &QSpinBox::valueChanged, this, definitionChanged);
+    connect(m_gammaField, &QDoubleSpinBox::valueChanged, this, definitionChanged);
     return group;
 }
 
@@ -192,10 +206,10 @@ QGroupBox* VariantsWindow::BuildCheckControls()
     int row = 2;
     for (std::size_t k = 0; k < kAnsweredQuantities; ++k, ++row) {
         m_answerFields[k] = new QLineEdit(group);
-        m_answerFields[k]->setObjectName(QString::fromLatin1(kAnswerFieldNames[k]));
+        m_answerFields[k]->setObjectName(QString::fromLatin1(kAnswerRows[k].FieldName));
         m_verdictLabels[k] = new QLabel(group);
-        m_verdictLabels[k]->setObjectName(QString::fromLatin1(kVerdictNames[k]));
-        grid->addWidget(new QLabel(kQuantityNames[k], group), row, 0);
+        m_verdictLabels[k]->setObjectName(QString::fromLatin1(kAnswerRows[k].VerdictName));
+        grid->addWidget(new QLabel(kAnswerRows[k].Caption, group), row, 0);
         grid->addWidget(m_answerFields[k], row, 1);
         grid->addWidget(m_verdictLabels[k], row, 2);
     }
@@ -210,10 +224,10 @@ QGroupBox* VariantsWindow::BuildCheckControls()
     ++row;
 
     const CheckTolerances defaults;
-    m_angleToleranceField =
-        RealField(group, "angleToleranceField", 0, 90, 0.1, 2, static_cast<double>(defaults.ShockAngleDegrees));
-    m_relativeToleranceField =
-        RealField(group, "relativeToleranceField", 0, 100, 0.5, 2, static_cast<double>(defaults.RelativePercent));
+    m_angleToleranceField = RealField(group, "angleToleranceField", 0, 90, 0.1, 2,
+                                      static_cast<double>(defaults.ShockAngleDegrees), QStringLiteral("°"));
+    m_relativeToleranceField = RealField(group, "relativeToleranceField", 0, 100, 0.5, 2,
+                                         static_cast<double>(defaults.RelativePercent), QStringLiteral("%"));
     grid->addWidget(new QLabel(QStringLiteral("Допуск для β, °"), group), row, 0);
     grid->addWidget(m_angleToleranceField, row++, 1);
     grid->addWidget(new QLabel(QStringLiteral("Допуск для остальных, %"), group), row, 0);
@@ -230,6 +244,20 @@ QGroupBox* VariantsWindow::BuildCheckControls()
     grid->addLayout(buttons, row, 0, 1, 3);
     connect(check, &QPushButton::clicked, this, [this] { Guarded([this] { checkAnswers(); }); });
     connect(solution, &QPushButton::clicked, this, [this] { Guarded([this] { showSolution(); }); });
+
+    // A mark is only ever about what the fields hold now: the next student's
+    // variant, another answer or another tolerance takes every mark away.
+    auto clear = [this] { ClearVerdicts(); };
+    for (QLineEdit* field : m_answerFields)
+        connect(field, &QLineEdit::textChanged, this, clear);
+    connect(m_checkCodeField, &QLineEdit::textChanged, this, clear);
+    // Also a text that is no variant yet, as the variant is retyped.
+    connect(m_checkVariantField, &QSpinBox::valueChanged, this, clear);
+    connect(m_checkVariantField->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, clear);
+    connect(m_attachedField, &QComboBox::currentIndexChanged, this, clear);
+    for (DecimalField* field : {m_angleToleranceField, m_relativeToleranceField})
+        connect(field, &DecimalField::shownTextChanged, this, clear);
+    connect(m_acceptGraphicalBox, &QCheckBox::toggled, this, clear);
     return group;
 }
 
@@ -314,14 +342,23 @@ Variant VariantsWindow::CheckedVariant(const SetDefinition& d) const
     return variants[static_cast<std::size_t>(number - 1)];
 }
 
+void VariantsWindow::ClearVerdicts()
+{
+    for (QLabel* label : m_verdictLabels)
+        label->clear();
+    m_attachedVerdict->clear();
+}
+
 void VariantsWindow::checkAnswers()
 {
+    // A check that fails leaves no mark of an earlier one.
+    ClearVerdicts();
     const SetDefinition d = CheckedDefinition();
     NullCanvas canvas;
     const VariantAnswer key = SolveVariant(d, CheckedVariant(d), canvas);
     StudentAnswers given;
     for (std::size_t k = 0; k < kAnsweredQuantities; ++k)
-        given.Values[k] = TypedNumber(*m_answerFields[k], kQuantityNames[k]);
+        given.Values[k] = TypedNumber(*m_answerFields[k], kAnswerRows[k]);
     if (m_attachedField->currentIndex() > 0)
         given.Attached = m_attachedField->currentIndex() == 1;
     CheckTolerances tolerances;

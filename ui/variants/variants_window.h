@@ -18,7 +18,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +26,7 @@ class QSpinBox;
 
 namespace lambrika {
 
+class DecimalField;
 class ErrorReporter;
 class MainWindowLink;
 struct FlowSolution;
@@ -69,6 +69,7 @@ private:
     QGroupBox* BuildSetControls();
     QGroupBox* BuildCheckControls();
     void ShowSetCode();
+    void ClearVerdicts();
     // The set and the variant the checking fields name: the code typed, or
     // the fields' set when it is empty.
     SetDefinition CheckedDefinition() const;
@@ -87,7 +88,7 @@ private:
     QSpinBox* m_speedFromField = nullptr;
     QSpinBox* m_speedToField = nullptr;
     QSpinBox* m_soundSpeedField = nullptr;
-    QDoubleSpinBox* m_gammaField = nullptr;
+    DecimalField* m_gammaField = nullptr;
     QLineEdit* m_headerField = nullptr;
     QLabel* m_setCodeLabel = nullptr;
 
@@ -97,8 +98,8 @@ private:
     std::array<QLabel*, kAnsweredQuantities> m_verdictLabels{};
     QComboBox* m_attachedField = nullptr;
     QLabel* m_attachedVerdict = nullptr;
-    QDoubleSpinBox* m_angleToleranceField = nullptr;
-    QDoubleSpinBox* m_relativeToleranceField = nullptr;
+    DecimalField* m_angleToleranceField = nullptr;
+    DecimalField* m_relativeToleranceField = nullptr;
     QCheckBox* m_acceptGraphicalBox = nullptr;
 };
 

@@ -19,11 +19,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,45 @@ TEST_F(AirfoilWindowTest, IncidenceFieldChangesTableAndChartMark)
     field->setValue(-2.5);
     EXPECT_EQ(Face(UpperFront, Wave), "скачок");
     EXPECT_EQ(Coefficient(0, 0).left(1), "-");
+}
+
+// The incidence as typed, in either locale and with either separator the
+// window writes: never a point or a comma taken for a group separator, and
+// a number beyond ±30° brought to the bound in sight.
+TEST(AirfoilIncidence, IsReadAsTypedInEveryLocale)
+{
+    struct Typed {
+        const char* text;
+        double incidence;  // after Enter
+        const char* shown;
+    };
+    const Typed typed[] = {{"1.5", 1.5, "1%s50"},
+                           {"1,5", 1.5, "1%s50"},
+                           {"-2,5°", -2.5, "-2%s50"},
+                           {"45", 30, "30%s00"},
+                           {"-45", -30, "-30%s00"}};
+    const QLocale saved;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Russian, QLocale::Russia)})
+        for (const char* separator : {",", "."}) {
+            QLocale::setDefault(locale);
+            RecordingErrors errors;
+            AirfoilWindow window(errors, separator);
+            window.show();
+            window.applyEnded(WedgeRun(10));
+            for (const Typed& t : typed) {
+                const std::string where = locale.name().toStdString() + " " + separator + " «" + t.text + "»";
+                window.incidenceField()->setFocus();
+                window.incidenceField()->selectAll();
+                QTest::keyClicks(window.incidenceField(), QString::fromUtf8(t.text));
+                QTest::keyClick(window.incidenceField(), Qt::Key_Return);
+                EXPECT_EQ(window.view().IncidenceDegrees, t.incidence) << where;
+                EXPECT_EQ(window.incidenceField()->text(),
+                          QString::fromUtf8(t.shown).replace(QStringLiteral("%s"), QString::fromUtf8(separator)))
+                    << where;
+            }
+            EXPECT_TRUE(errors.messages.empty());
+        }
+    QLocale::setDefault(saved);
 }
 
 TEST_F(AirfoilWindowTest, PointerReadsOffTheChart)

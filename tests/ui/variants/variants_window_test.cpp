@@ -19,9 +19,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,30 @@ protected:
     }
     void Click(const char* button) { Child<QPushButton>(button)->click(); }
     QString Verdict(const char* label) { return Child<QLabel>(label)->text(); }
+    QStringList Verdicts()
+    {
+        QStringList marks;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->objectName().endsWith("VerdictLabel"))
+                marks << label->text();
+        return marks;
+    }
+    // Variant 3 of a coded set, its exact shock angle typed as `written`
+    // (with "%1" for the number) and checked.
+    QString CheckShockAngle(const char* written)
+    {
+        SetDefinition d;
+        d.Count = 5;
+        d.Seed = 99;
+        Child<QLineEdit>("checkCodeField")->setText(QString::fromStdString(EncodeSetCode(d)));
+        Child<QSpinBox>("checkVariantField")->setValue(3);
+        NullCanvas canvas;
+        const VariantAnswer a = SolveVariant(d, MakeVariantSet(d)[2], canvas);
+        QString beta = QString::fromStdString(AngleAnswerText(a.ExactWeak.ShockAngle * 180.0L / kPi, ","));
+        Child<QLineEdit>("shockAngleAnswerField")->setText(QString::fromUtf8(written).arg(beta));
+        Click("checkButton");
+        return beta;
+    }
 
     FlowSolution flow;
     FakeMain main;
@@ -162,6 +188,137 @@ TEST_F(VariantsWindowTest, MarksEachAnswerAgainstTheKeyOfTheCodedSet)
     Click("checkButton");
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_NE(errors.messages[0].find("не число"), std::string::npos) << errors.messages[0];
+}
+
+TEST_F(VariantsWindowTest, ReadsAnswersAsStudentsWriteThemAndQuotesOnesItCannot)
+{
+    for (const char* written : {"%1", "+%1", "%1°", "%1 °", " +%1 ° "}) {
+        const QString beta = CheckShockAngle(written);
+        EXPECT_EQ(Verdict("shockAngleVerdictLabel"), "верно (точно " + beta + ")") << written;
+    }
+    EXPECT_TRUE(errors.messages.empty());
+
+    struct Unreadable {
+        const char* field;
+        const char* typed;
+        const char* message;
+    };
+    const Unreadable unreadable[] = {
+        {"shockAngleAnswerField", "nan", "Ответ для β «nan» — не число"},
+        {"shockAngleAnswerField", " 42°° ", "Ответ для β «42°°» — не число"},
+        {"shockAngleAnswerField", "4 2", "Ответ для β «4 2» — не число"},
+        {"machAnswerField", "2°", "Ответ для M₁ «2°» — не число"},
+        {"densityAnswerField", "1.234,5", "Ответ для ρ₂/ρ₁ «1.234,5» — не число"},
+    };
+    for (const Unreadable& u : unreadable) {
+        CheckShockAngle("%1");
+        errors.messages.clear();
+        Child<QLineEdit>(u.field)->setText(QString::fromUtf8(u.typed));
+        Click("checkButton");
+        ASSERT_EQ(errors.messages.size(), 1u) << u.typed;
+        EXPECT_EQ(errors.messages[0], u.message);
+        Child<QLineEdit>(u.field)->clear();
+    }
+}
+
+// Every mark goes as soon as what it judged changes, or a check fails; the
+// header of the pages judges nothing and keeps them.
+TEST_F(VariantsWindowTest, MarksGoWhenWhatTheyJudgedChanges)
+{
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool marksStay = false;
+    };
+    const auto type = [](QWidget* field, const char* text) {
+        field->setFocus();
+        QTest::keyClicks(field, QString::fromUtf8(text));
+    };
+    const Change changes[] = {
+        {"another answer", [&] { type(Child<QLineEdit>("machAnswerField"), "2"); }},
+        {"the answer marked", [&] { type(Child<QLineEdit>("shockAngleAnswerField"), "1"); }},
+        {"the variant", [&] { Child<QSpinBox>("checkVariantField")->setValue(2); }},
+        {"the variant typed", [&] { type(Child<QSpinBox>("checkVariantField"), "1"); }},
+        {"the set code", [&] { type(Child<QLineEdit>("checkCodeField"), "x"); }},
+        {"the set above", [&] { Child<QSpinBox>("seedField")->setValue(5); }},
+        {"γ", [&] { Child<QDoubleSpinBox>("gammaField")->setValue(1.2); }},
+        {"the angle tolerance", [&] { type(Child<QDoubleSpinBox>("angleToleranceField"), "1"); }},
+        {"the tolerance set", [&] { Child<QDoubleSpinBox>("angleToleranceField")->setValue(3); }},
+        {"the variant erased",
+         [&] {
+             auto* field = Child<QSpinBox>("checkVariantField");
+             field->setFocus();
+             field->selectAll();
+             QTest::keyClick(field, Qt::Key_Backspace);
+         }},
+        {"the relative tolerance", [&] { type(Child<QDoubleSpinBox>("relativeToleranceField"), ","); }},
+        {"the construction allowed", [&] { Child<QCheckBox>("acceptGraphicalBox")->toggle(); }},
+        {"the attachment", [&] { Child<QComboBox>("attachedField")->setCurrentIndex(1); }},
+        {"a check that fails",
+         [&] {
+             // However the unreadable answer got there.
+             auto* field = Child<QLineEdit>("speedAnswerField");
+             field->blockSignals(true);
+             field->setText("abc");
+             field->blockSignals(false);
+             Click("checkButton");
+             EXPECT_EQ(errors.messages.size(), 1u);
+         }},
+        {"the header", [&] { type(Child<QLineEdit>("headerField"), "!"); }, true},
+    };
+    window.show();
+    for (const Change& c : changes) {
+        Child<QLineEdit>("speedAnswerField")->clear();
+        CheckShockAngle("%1");
+        ASSERT_TRUE(Verdict("shockAngleVerdictLabel").startsWith("верно")) << c.name;
+        const QStringList before = Verdicts();
+        c.make();
+        if (c.marksStay)
+            EXPECT_EQ(Verdicts(), before) << c.name;
+        else
+            EXPECT_EQ(Verdicts(), QStringList(before.size(), QString())) << c.name;
+        errors.messages.clear();
+    }
+}
+
+TEST(VariantsFields, ReadTheToleranceAndGammaAsTypedInEveryLocale)
+{
+    struct Typed {
+        const char* field;
+        const char* text;
+        double value;
+    };
+    const Typed typed[] = {
+        {"relativeToleranceField", "0.5", 0.5},
+        {"relativeToleranceField", "0,5", 0.5},
+        {"relativeToleranceField", "0,5 %", 0.5},
+        {"relativeToleranceField", "150", 100},
+        {"angleToleranceField", "1.25", 1.25},
+        {"angleToleranceField", "0,3°", 0.3},
+        {"gammaField", "1.3", 1.3},
+        {"gammaField", "1,2", 1.2},
+    };
+    const QLocale saved;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Russian, QLocale::Russia)}) {
+        QLocale::setDefault(locale);
+        FlowSolution flow;
+        FakeMain main;
+        RecordingErrors errors;
+        VariantsWindow window(flow, main, errors);
+        window.show();
+        for (const Typed& t : typed) {
+            auto* field = window.findChild<QDoubleSpinBox*>(QString::fromLatin1(t.field));
+            ASSERT_TRUE(field) << t.field;
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromUtf8(t.text));
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_EQ(field->value(), t.value)
+                << locale.name().toStdString() << " " << t.field << " «" << t.text << "»";
+        }
+        EXPECT_EQ(window.definition().GammaTenths, 12);
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST_F(VariantsWindowTest, ShowsTheSolutionOfTheVariantInTheMainWindow)

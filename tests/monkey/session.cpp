@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -108,10 +109,15 @@ void Session::ConfineToScratch(QFileDialog& dialog)
         return clean == root || clean.startsWith(root + QLatin1Char('/'));
     };
     const QPointer<QFileDialog> target(&dialog);
-    connect(&dialog, &QFileDialog::directoryEntered, this, [target, root, inside](const QString& folder) {
+    // The dialog's file model follows every way the folder changes (the
+    // list, the path typed, the side bar, the history buttons).
+    const auto leaveOutside = [target, root, inside](const QString& folder) {
         if (target && !inside(folder))
             target->setDirectory(root);
-    });
+    };
+    connect(&dialog, &QFileDialog::directoryEntered, this, leaveOutside);
+    if (auto* files = dialog.findChild<QFileSystemModel*>())
+        connect(files, &QFileSystemModel::rootPathChanged, this, leaveOutside);
     connect(&dialog, &QFileDialog::filesSelected, this, [this, inside](const QStringList& files) {
         for (const QString& file : files)
             if (!inside(file))

@@ -177,6 +177,7 @@ int main(int argc, char** argv)
         if (!file.isEmpty())
             arguments.push_back(QFile::encodeName(file).toStdString());
         std::vector<char*> programArgv;
+        programArgv.reserve(arguments.size() + 1);
         for (std::string& a : arguments)
             programArgv.push_back(a.data());
         programArgv.push_back(nullptr);

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -44,7 +45,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -422,17 +422,18 @@ TEST(MonkeySession, TextOfEveryKindGoesIntoEveryWindowsFields)
     SessionUnderTest t(false);
     for (std::size_t i = 0; i < CapabilityWindows().size(); ++i)
         t.app.capabilityWindow(i).show();
-    const std::regex into(R"(^(type|paste) (.*) into ([A-Za-z]+)\.([A-Za-z]+)\n$)");
+    const QRegularExpression into(R"(^(type|paste) (.*) into ([A-Za-z]+)\.([A-Za-z]+)\n$)",
+                                  QRegularExpression::DotMatchesEverythingOption);
     std::set<std::string> kinds, fields;
     for (int i = 0; i < 150; ++i) {
         const bool paste = i % 2 == 1;
         ASSERT_TRUE(t.session.Perform(paste ? Session::Action::PasteText : Session::Action::TypeText));
         const std::string last = t.LastAction();
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(last, m, into)) << last;
-        EXPECT_EQ(m[1], paste ? "paste" : "type");
-        fields.insert(m[3].str() + "." + m[4].str());
-        const std::string what = m[2];
+        const QRegularExpressionMatch m = into.match(QString::fromStdString(last));
+        ASSERT_TRUE(m.hasMatch()) << last;
+        EXPECT_EQ(m.captured(1), paste ? "paste" : "type");
+        fields.insert(Text(m.captured(3) + "." + m.captured(4)));
+        const std::string what = Text(m.captured(2));
         kinds.insert(what.find("set code") == 0                    ? "set code"
                      : what.find("times") != std::string::npos     ? "long"
                      : what.find("clipboard") != std::string::npos ? "clipboard"

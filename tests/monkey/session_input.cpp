@@ -388,7 +388,7 @@ QString Session::TextFor(bool paste, std::string& described)
             code = QString::fromStdString(EncodeSetCode(definition));
         }
         std::string how;
-        const QString text = Mangled(code, m_run.dice, how);
+        QString text = Mangled(code, m_run.dice, how);
         described = whose + " \"" + Clipped(text) + "\" (" + how + ")";
         return text;
     }
@@ -403,7 +403,7 @@ QString Session::TextFor(bool paste, std::string& described)
     }
     if (kind == 6 && paste) {
         // Lines, as copied from a table.
-        const QString text = QStringLiteral("12,5\n13,7\r\n") + QString(QChar(0)) + QStringLiteral("14");
+        QString text = QStringLiteral("12,5\n13,7\r\n") + QString(QChar(0)) + QStringLiteral("14");
         described = "lines with a NUL";
         return text;
     }

@@ -260,42 +260,79 @@ TEST_F(CommandLineTest, MissingFileShowsTheStandardErrorBox)
     EXPECT_EQ(app.mainWindow().wedgeAngleField()->value(), 20);
 }
 
-// The program started with a file whose a no settings field can hold, the
-// other windows not made yet: the file is read, the error box comes up once,
-// the other windows are made meanwhile, and everything shows the start-up
-// problem; the value read stays in the flow record, as after "Открыть".
-TEST_F(CommandLineTest, FileNoSettingsFieldCanHoldGivesOneErrorBoxAndTheDefaults)
+// The program started with a hostile file, the other windows not made yet:
+// the file is read, the standard error box comes up once, the other windows
+// are made meanwhile, and the program stands exactly as after "Открыть" of
+// the same file: on the start-up problem where the file's numbers fit no
+// field (they stay in the flow record), with the values read before a
+// failing line otherwise. A missing name, which the open dialog never
+// returns, is reported here.
+TEST_F(CommandLineTest, HostileFileGivesOneErrorBoxAndTheDefaults)
 {
-    RecordingErrors none;
-    Application fresh(",", none);
-    ProgramState expected = StateOf(fresh, none);
-    std::get<0>(expected.flow) = 1e19;
-
-    const QString path = dir.filePath("huge.lmb");
-    WriteFile(path, "1e19\n140\n680\n20\n");
-    ErrorReporter errors;
-    Application app(",", errors);
-    std::ostringstream diagnostics;
-    OpenFromCommandLine({"lambrika", Bytes(path)}, app.mainWindow(), errors, diagnostics);
-    std::vector<std::string> boxes;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes.push_back(box->text().toStdString());
-            box->accept();
-            // Time for a second box, should one follow.
-            QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
+    const struct {
+        const char* why;
+        const char* text;  // nullptr: no such file; "" with `folder`: a directory
+        bool folder;
+        const char* box;  // nullptr: the box of "Открыть"
+    } cases[] = {
+        {"an a no settings field holds", "1e19\n140\n680\n20\n", false, nullptr},
+        {"a gamma far beyond its bound", "340\n1e300\n680\n20\n", false, nullptr},
+        {"a V1 far beyond its bound", "340\n140\n1e300\n20\n", false, nullptr},
+        {"garbage", "Ламбрика\r\nnan\r\ninf\r\n1e99999\r\n", false, nullptr},
+        {"an empty file", "", false, nullptr},
+        {"a missing file", nullptr, false, "File not found."},
+        {"a directory", "", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QString path = dir.filePath(c.folder ? "folder.lmb" : c.text ? "hostile.lmb" : "missing.lmb");
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else if (c.text) {
+            WriteFile(path, c.text);
         }
-    });
-    poll.start(20);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    guard.start(10000);
-    ASSERT_EQ(QApplication::exec(), 0) << "no error box came up";
-    EXPECT_EQ(boxes, std::vector<std::string>{"Invalid floating point operation."});
-    EXPECT_EQ(errors.internalFaults(), 0);
-    ExpectSameState(StateOf(app, none), expected);
+
+        RecordingErrors none;
+        RecordingErrors menuErrors;
+        Application byMenu(",", menuErrors);
+        MainWindow::FileDialogs dialogs;
+        dialogs.ParameterOpen = [path](QWidget*) { return std::optional<QString>(path); };
+        byMenu.mainWindow().setFileDialogs(dialogs);
+        RunGuarded(menuErrors, [&] { byMenu.mainWindow().openParameters(); });
+        std::vector<std::string> expectedBoxes;
+        for (const std::string& m : menuErrors.messages)
+            expectedBoxes.push_back(ErrorBoxText(m));
+        if (c.box)
+            expectedBoxes = {c.box};
+        ProgramState expected = StateOf(byMenu, none);
+
+        ErrorReporter errors;
+        Application app(",", errors);
+        std::ostringstream diagnostics;
+        OpenFromCommandLine({"lambrika", Bytes(path)}, app.mainWindow(), errors, diagnostics);
+        std::vector<std::string> boxes;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes.push_back(box->text().toStdString());
+                box->accept();
+                // Time for a second box, should one follow.
+                QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
+            }
+        });
+        poll.start(20);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        guard.start(10000);
+        ASSERT_EQ(QApplication::exec(), 0) << "no error box came up";
+        EXPECT_EQ(boxes, expectedBoxes);
+        EXPECT_EQ(errors.internalFaults(), 0);
+        ExpectSameState(StateOf(app, none), expected);
+        if (c.folder) {
+            ASSERT_TRUE(QDir(path).removeRecursively());
+        }
+    }
 }
 
 TEST_F(CommandLineTest, ArgumentsAfterQtsOwn)

@@ -10,6 +10,12 @@ namespace lambrika::monkey {
 
 std::string Text(const QString& s) { return s.toStdString(); }
 
+std::string Clipped(const QString& s)
+{
+    constexpr qsizetype kShown = 160;
+    return Text(s.left(kShown)) + (s.size() > kShown ? "…" : "");
+}
+
 std::string NameOf(const QWidget* w)
 {
     if (!w)
@@ -22,7 +28,7 @@ std::string NameOf(const QWidget* w)
 std::string WindowName(const QWidget* window)
 {
     if (const auto* box = qobject_cast<const QMessageBox*>(window))
-        return "message box \"" + Text(box->text()) + "\"";
+        return "message box \"" + Clipped(box->text()) + "\"";
     if (const auto* menu = qobject_cast<const QMenu*>(window))
         return "menu \"" + Text(menu->title()) + "\"";
     return NameOf(window);

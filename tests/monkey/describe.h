@@ -13,6 +13,8 @@ class QWidget;
 namespace lambrika::monkey {
 
 std::string Text(const QString& s);
+// The start of a text that may be long (a box quoting a pasted text).
+std::string Clipped(const QString& s);
 // The object name, or the class where there is none.
 std::string NameOf(const QWidget* w);
 // A window, a message box with its text or a menu with its title.

@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -100,6 +102,23 @@ std::string Invariants::CheckSpinField(const IntSpinEdit& field) const
            Decimal(field.maxValue());
 }
 
+// A save writes "name.XXXXXX" beside its target and renames it over the
+// target; a failure midway (a full disk) must remove it again.
+std::string Invariants::CheckLeftovers() const
+{
+    if (m_leftoverFolder.isEmpty())
+        return {};
+    static const QRegularExpression kTemporary(QStringLiteral(R"(\.(lmb|bmp|png|svg|pdf|csv)\.[A-Za-z0-9]{6}$)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QDirIterator files(m_leftoverFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (kTemporary.match(file).hasMatch())
+            return "a save left its temporary file " + file.toStdString() + " behind";
+    }
+    return {};
+}
+
 std::string Invariants::Check(bool leaving)
 {
     // Clicked away unread like any box, it would pass for a user's error.
@@ -123,6 +142,8 @@ std::string Invariants::Check(bool leaving)
     }
     if (m_deviceKind != 0 && FileKind(m_device) != m_deviceKind)
         return m_device + " is no longer the device or pipe it was: a save put a file in its place";
+    if (std::string f = CheckLeftovers(); !f.empty())
+        return f;
     if (leaving)
         return {};
 

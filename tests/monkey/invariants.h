@@ -4,7 +4,7 @@
 // animates exactly while it is open with 10 to 500 particles; every spin
 // field (χ in 0…180, V1 in its bounds, the settings) holds a value its
 // bounds allow unless the user is typing in it; no caption shows a
-// non-finite number.
+// non-finite number; no save leaves its temporary file behind.
 //
 // The bounds hold for the fields, not for the Apply that reads them: a
 // typed value stands unclamped until the field is left for another control
@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <map>
 #include <string>
@@ -34,6 +35,10 @@ public:
     // put a file in its place.
     Invariants(Application& app, const ErrorReporter& errors, std::string device = "/dev/full");
 
+    // Also checks that no save left its temporary file (the target's name
+    // and six more characters) anywhere under `folder`.
+    void WatchForLeftovers(const QString& folder) { m_leftoverFolder = folder; }
+
     // The first rule broken, or an empty string. `leaving` is true once the
     // user chose "Выход" or closed the main window: the program is ending
     // and only the captions are checked.
@@ -45,6 +50,7 @@ private:
         int max = 0;
     };
     std::string CheckSpinField(const IntSpinEdit& field) const;
+    std::string CheckLeftovers() const;
 
     Application& m_app;
     const ErrorReporter& m_errors;
@@ -64,6 +70,7 @@ private:
     bool m_flightOpened = false;
     std::string m_device;
     unsigned m_deviceKind;  // the file type bits of its mode at the start; 0 when missing
+    QString m_leftoverFolder;
 };
 
 // A caption that shows a non-finite number ("nan", "inf", "∞", ...).

@@ -1,20 +1,25 @@
 // lambrika-monkey SECONDS [SEED]: starts the program in this process exactly
-// as main() does and lets a seeded random user work its windows for SECONDS;
-// "Выход" restarts it (a new application object) and the run goes on. Any
+// as main() does, now and then with a file on its command line, and lets a
+// seeded random user work its windows for SECONDS; "Выход" or the user's own
+// restart starts it anew (a new application object) and the run goes on. Any
 // fault stops the run at once with the seed, the action index and the last
 // 20 actions: an invariant broken after an action, a sanitizer report, an
 // abort, or an event loop that stood still for more than 2 s. The last line
 // of a run without a fault is "N events, no fault". With LAMBRIKA_MONKEY_ECHO
 // set, every action is written to standard error as it begins.
 #include "app/application_start.h"
+#include "app/command_line.h"
 #include "app/program.h"
+#include "tests/monkey/full_folder.h"
 #include "tests/monkey/action_log.h"
+#include "tests/monkey/describe.h"
 #include "tests/monkey/scratch_folder.h"
 #include "tests/monkey/session.h"
 #include "tests/monkey/watchdog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <atomic>
 #include <charconv>
@@ -29,6 +34,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -141,11 +147,17 @@ int main(int argc, char** argv)
                      Decimal(static_cast<std::int64_t>(seed))
               << std::endl;
 
+    // Before any thread starts: the small full file system is mounted where
+    // no one else sees it, and goes with the process however it ends.
+    const bool mayMount = PrivateMounts();
     ActionLog log(seed, std::getenv("LAMBRIKA_MONKEY_ECHO") != nullptr);
     g_log = &log;
     InstallCrashReports();
     g_standardMessages = qInstallMessageHandler(FilterMessages);
-    ScratchFolder scratch;
+    ScratchFolder scratch(mayMount);
+    if (scratch.fullPath().isEmpty())
+        std::cout << "monkey: no small full file system (it needs the superuser); saves into one are left out"
+                  << std::endl;
     // A file dialog opens in the working folder: if one ever shows for real,
     // what it makes stays in the scratch folder.
     QDir::setCurrent(scratch.path());
@@ -154,22 +166,44 @@ int main(int argc, char** argv)
             scratch,    watchdog,    std::chrono::steady_clock::now() + std::chrono::seconds(seconds),
             Fail,       {},          {}};
 
+    // Started from a file manager now and then: a file on the command line.
+    const auto anyFile = [&run, &scratch] {
+        return run.dice.Chance(0.3) ? run.dice.Pick(scratch.CommandLineNames()) : QString();
+    };
+    QString file = anyFile();
     for (;;) {
+        // The program's own command line, as main() reads it.
+        std::vector<std::string> arguments = {argv[0]};
+        if (!file.isEmpty())
+            arguments.push_back(QFile::encodeName(file).toStdString());
+        std::vector<char*> programArgv;
+        programArgv.reserve(arguments.size() + 1);
+        for (std::string& a : arguments)
+            programArgv.push_back(a.data());
+        programArgv.push_back(nullptr);
+        int programArgc = static_cast<int>(arguments.size());
+        const bool realFileDialogs = run.dice.Chance(0.3);
+        log.End(log.Begin("start the program" + (file.isEmpty() ? std::string() : " with \"" + Text(file) + "\"") +
+                          (realFileDialogs ? ", its own file dialogs" : "")));
+
         watchdog.Expect(10s, "the start-up of the program");
-        lambrika::ApplicationStart start(argc, argv);
+        lambrika::ApplicationStart start(programArgc, programArgv.data());
         lambrika::Program program;
-        Session session(program.app(), program.errors(), run);
+        Session session(program.app(), program.errors(), run, realFileDialogs);
+        // As main() does: argv as the application object left it.
+        lambrika::OpenFromCommandLine(std::vector<std::string>(programArgv.data(), programArgv.data() + programArgc),
+                                      program.app().mainWindow(), program.errors(), std::cerr);
         session.Start();
         QApplication::exec();
         watchdog.Expect(10s, "the end of the program");
         if (session.finished())
             break;
-        if (!session.leaving())
+        if (!session.leaving() && !session.restarting())
             Fail("the event loop ended, but the main window was not closed");
         if (std::chrono::steady_clock::now() >= run.deadline)
             break;
         ++run.tally.restarts;
-        log.End(log.Begin("restart the program"));
+        file = session.restarting() ? session.restartFile() : anyFile();
     }
 
     if (g_reported)
@@ -178,7 +212,7 @@ int main(int argc, char** argv)
     for (const auto& [command, times] : run.tally.commands)
         summary += " " + command + " " + Decimal(times) + ";";
     summary += "\nmessage boxes answered " + Decimal(run.tally.boxesAnswered) + ", file dialogs answered " +
-               Decimal(run.tally.dialogsAnswered) + ", restarts after \"Выход\" " + Decimal(run.tally.restarts) + "\n";
+               Decimal(run.tally.dialogsAnswered) + ", restarts " + Decimal(run.tally.restarts) + "\n";
     summary += Decimal(static_cast<std::int64_t>(log.count())) + " events, no fault\n";
     std::cout << summary << std::flush;
     return 0;

@@ -1,12 +1,18 @@
 // The monkey's own parts: the invariants catch each kind of broken state and
 // let the program's deliberate behaviour pass, the window system delivers
 // input as Qt filters it for a user, the watchdog sees a stall, and the
-// fault report names the seed and the last actions.
+// fault report names the seed and the last actions; the newer actions
+// (text of every kind in every window, a restart with a file, the real file
+// dialogs) run and are logged.
 #include "app/application.h"
+#include "app/capability_windows.h"
 #include "core/errors.h"
 #include "tests/monkey/action_log.h"
+#include "tests/monkey/describe.h"
 #include "tests/monkey/invariants.h"
+#include "io/file_access.h"
 #include "tests/monkey/scratch_folder.h"
+#include "tests/monkey/session.h"
 #include "tests/monkey/watchdog.h"
 #include "tests/monkey/window_system.h"
 #include "ui/dialogs/settings_window.h"
@@ -18,13 +24,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +45,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -196,6 +207,21 @@ TEST(MonkeyInvariants, CatchAnInternalFaultBehindAnyBox)
         EXPECT_EQ(invariants.Check(leaving), "an internal fault reached its box: bad optional access");
 }
 
+// A save that failed midway must take its "name.XXXXXX" away again.
+TEST(MonkeyInvariants, CatchATemporaryFileLeftBehind)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("deep/er")));
+    ProgramUnderTest p;
+    p.invariants.WatchForLeftovers(dir.path());
+    for (const char* kept : {"picture.png", "typed", "worksheet.pdf.old", "notes.txt.Ab12Cd"})
+        QFile(dir.filePath(kept)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(p.invariants.Check(false), "");
+    QFile(dir.filePath("deep/er/picture.svg.Ab12Cd")).open(QIODevice::WriteOnly);
+    EXPECT_NE(p.invariants.Check(true).find("deep/er/picture.svg.Ab12Cd behind"), std::string::npos);
+}
+
 TEST(MonkeyInvariants, OnlyCaptionsCountOnceTheProgramIsLeaving)
 {
     ProgramUnderTest p;
@@ -338,6 +364,140 @@ TEST(MonkeyScratchFolder, HoldsTheAwkwardNames)
                 EXPECT_TRUE(name.startsWith(scratch.path() + "/") || name == "/dev/full") << name.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(path)) << "the folder is removed";
+}
+
+// Where the superuser may mount one: a parameter file still fits, a picture
+// runs out of room halfway, and the failed save keeps the earlier file.
+TEST(MonkeyScratchFolder, FullFolderRunsOutOfRoomHalfwayThroughAPicture)
+{
+    ScratchFolder scratch(true);
+    if (scratch.fullPath().isEmpty())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const std::string params = QFile::encodeName(scratch.fullPath() + "/params.lmb").toStdString();
+    ASSERT_NO_THROW(ReplaceFileContents(params, "340\r\n140\r\n680\r\n20\r\n"));
+    EXPECT_THROW(ReplaceFileContents(params, std::string(64 * 1024, 'x')), UserError);
+    QFile kept(QString::fromStdString(params));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "340\r\n140\r\n680\r\n20\r\n");
+    EXPECT_EQ(QDir(scratch.fullPath()).entryList(QDir::Files), QStringList({"ballast", "params.lmb"}));
+}
+
+// A session around a program of the tests' own, acting only when told to.
+struct SessionUnderTest {
+    explicit SessionUnderTest(bool realFileDialogs, std::uint64_t seed = 7)
+        : log(seed),
+          run{Dice(seed),
+              Dice(~seed),
+              log,
+              scratch,
+              watchdog,
+              std::chrono::steady_clock::now() + std::chrono::hours(1),
+              [](const std::string& fault) { ADD_FAILURE() << fault; },
+              {},
+              {}},
+          session(app, errors, run, realFileDialogs)
+    {
+    }
+    // The last action logged, without its index.
+    std::string LastAction() const
+    {
+        const std::string report = log.Report("");
+        const std::string last = report.substr(report.rfind("\n  #") + 4);
+        return last.substr(last.find(' ') + 1);
+    }
+
+    RecordingErrors errors;
+    Application app{",", errors};
+    ActionLog log;
+    ScratchFolder scratch;
+    Watchdog watchdog{[](const std::string&, std::chrono::milliseconds, std::chrono::milliseconds) {}};
+    Run run;
+    Session session;
+};
+
+// Typed and pasted text reaches the edit lines of every window, those of
+// the capability windows among them, found with no list of fields.
+TEST(MonkeySession, TextOfEveryKindGoesIntoEveryWindowsFields)
+{
+    SessionUnderTest t(false);
+    for (std::size_t i = 0; i < CapabilityWindows().size(); ++i)
+        t.app.capabilityWindow(i).show();
+    const QRegularExpression into(R"(^(type|paste) (.*) into ([A-Za-z]+)\.([A-Za-z]+)\n$)",
+                                  QRegularExpression::DotMatchesEverythingOption);
+    std::set<std::string> kinds, fields;
+    for (int i = 0; i < 150; ++i) {
+        const bool paste = i % 2 == 1;
+        ASSERT_TRUE(t.session.Perform(paste ? Session::Action::PasteText : Session::Action::TypeText));
+        const std::string last = t.LastAction();
+        const QRegularExpressionMatch m = into.match(QString::fromStdString(last));
+        ASSERT_TRUE(m.hasMatch()) << last;
+        EXPECT_EQ(m.captured(1), paste ? "paste" : "type");
+        fields.insert(Text(m.captured(3) + "." + m.captured(4)));
+        const std::string what = Text(m.captured(2));
+        kinds.insert(what.find("set code") == 0                    ? "set code"
+                     : what.find("times") != std::string::npos     ? "long"
+                     : what.find("clipboard") != std::string::npos ? "clipboard"
+                                                                   : "other");
+    }
+    for (const char* field : {"mainWindow.speedField", "airfoilWindow.incidenceField", "variantsWindow.checkCodeField",
+                              "variantsWindow.gammaField", "variantsWindow.headerField"})
+        EXPECT_EQ(fields.count(field), 1u) << field;
+    EXPECT_EQ(kinds, (std::set<std::string>{"set code", "long", "clipboard", "other"}));
+}
+
+TEST(MonkeySession, RestartNamesAFileOfTheCommandLineOrNone)
+{
+    SessionUnderTest t(false);
+    while (!t.session.Perform(Session::Action::Restart)) {
+    }
+    EXPECT_TRUE(t.session.restarting());
+    const QString file = t.session.restartFile();
+    const std::vector<QString>& names = t.scratch.CommandLineNames();
+    EXPECT_TRUE(file.isEmpty() || std::find(names.begin(), names.end(), file) != names.end()) << Text(file);
+    EXPECT_EQ(t.LastAction(),
+              file.isEmpty() ? "restart the program\n" : "restart the program with \"" + Text(file) + "\"\n");
+}
+
+// The program's own dialog, answered as a user answers it: a typed name
+// gets the dialog's suffix, an existing file brings the overwrite question,
+// and whatever the dialog is taken to, it stays in the scratch folder.
+TEST(MonkeySession, RealFileDialogsAreAnsweredAndStayInTheScratchFolder)
+{
+    SessionUnderTest t(true);
+    const AskFileName ask = StandardFileDialog(QFileDialog::AcceptSave, "Рисунок PNG (*.png);;Рисунок SVG (*.svg)",
+                                               "png", FileReplacement::Ask);
+    std::set<std::string> answers;
+    std::vector<QString> chosen;
+    bool leftRoot = false;
+    // Each answer is due even while the one before waits in a box it
+    // opened (the overwrite question), as the monkey's steps are.
+    bool done = false;
+    std::function<void()> answer = [&] {
+        if (done)
+            return;
+        QTimer::singleShot(20, answer);
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog && !leftRoot) {
+            leftRoot = true;
+            dialog->setDirectory(QDir::rootPath());
+            EXPECT_EQ(dialog->directory().absolutePath(), t.scratch.path()) << "the dialog left the scratch folder";
+        }
+        if (t.session.Perform(Session::Action::AnswerModal))
+            for (const char* kind : {"answer QFileDialog", "answer message box"})
+                if (t.LastAction().rfind(kind, 0) == 0)
+                    answers.insert(kind);
+    };
+    QTimer::singleShot(20, answer);
+    for (int i = 0; i < 40 && (answers.size() < 2 || chosen.empty()); ++i)
+        if (const std::optional<QString> name = ask(&t.app.mainWindow()))
+            chosen.push_back(*name);
+    done = true;
+    EXPECT_EQ(answers, (std::set<std::string>{"answer QFileDialog", "answer message box"}));
+    ASSERT_FALSE(chosen.empty());
+    for (const QString& name : chosen) {
+        EXPECT_TRUE(name.startsWith(t.scratch.path() + "/")) << Text(name);
+        EXPECT_FALSE(QFileInfo(name).suffix().isEmpty()) << Text(name) << ": the default suffix";
+    }
 }
 
 }  // namespace

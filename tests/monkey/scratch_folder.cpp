@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <initializer_list>
 #include <random>
 #include <stdexcept>
 
@@ -19,7 +20,7 @@ QByteArray Noise(int size, unsigned seed)
 }
 }  // namespace
 
-ScratchFolder::ScratchFolder() : m_dir(QDir::tempPath() + QStringLiteral("/lambrika-monkey-XXXXXX"))
+ScratchFolder::ScratchFolder(bool mayMount) : m_dir(QDir::tempPath() + QStringLiteral("/lambrika-monkey-XXXXXX"))
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot make the scratch folder: " + m_dir.errorString().toStdString());
@@ -39,6 +40,11 @@ ScratchFolder::ScratchFolder() : m_dir(QDir::tempPath() + QStringLiteral("/lambr
     const QString noise = Make("noise.lmb", Noise(4096, 1));
     const QString binary = Make("binary.bin", Noise(1 << 20, 2));
     const QString emptyFile = Make("empty.lmb", QByteArray());
+    // What a file manager may hand the program at start-up: an a that no
+    // settings field holds, γ and V1 far beyond any bound.
+    const QString hugeSoundSpeed = Make("huge-sound-speed.lmb", "1e19\n140\n680\n20\n");
+    const QString hugeGamma = Make("huge-gamma.lmb", "340\n1e300\n680\n20\n");
+    const QString hugeSpeed = Make("huge-speed.lmb", "340\n140\n1e300\n20\n");
     const QString directory = dir + QStringLiteral("/folder.lmb");
     QDir().mkpath(directory);
     QDir().mkpath(dir + QStringLiteral("/picture.bmp"));  // "picture" + ".bmp" is a directory
@@ -59,6 +65,20 @@ ScratchFolder::ScratchFolder() : m_dir(QDir::tempPath() + QStringLiteral("/lambr
     const QString missingFolder = dir + QStringLiteral("/missing/folder/params.lmb");
     const QString fresh = dir + QStringLiteral("/saved.lmb");
     const QString fresh2 = dir + QStringLiteral("/с пробелом и кириллицей.lmb");
+    if (mayMount)
+        m_full = std::make_unique<FullFolder>(dir + QStringLiteral("/full"));
+    const QString full = fullPath();
+    // Names in the full file system, or none.
+    const auto inFull = [&full](std::initializer_list<const char*> names) {
+        std::vector<QString> paths;
+        if (!full.isEmpty())
+            for (const char* name : names)
+                paths.push_back(full + QLatin1Char('/') + QString::fromUtf8(name));
+        return paths;
+    };
+    const auto append = [](std::vector<QString>& to, const std::vector<QString>& more) {
+        to.insert(to.end(), more.begin(), more.end());
+    };
 
     m_open = {defaults,
               extreme,
@@ -90,18 +110,46 @@ ScratchFolder::ScratchFolder() : m_dir(QDir::tempPath() + QStringLiteral("/lambr
                  m_readOnlyDir + QStringLiteral("/diagram"),
                  beneathFile,
                  dir + QStringLiteral("/missing/diagram")};
+    append(m_save, inFull({"saved.lmb"}));
+    append(m_picture, inFull({"diagram", "diagram.svg", "diagram.png"}));
+    // Every format a window saves, chosen by the name's suffix: the
+    // airfoil's picture as PNG and SVG, the worksheets' PDF, the tables' CSV,
+    // and a name without one.
     m_export = {dir + QStringLiteral("/theory.csv"),
                 dir + QStringLiteral("/chart.png"),
+                dir + QStringLiteral("/airfoil.svg"),
+                dir + QStringLiteral("/airfoil.SVG"),
+                dir + QStringLiteral("/worksheet.pdf"),
+                dir + QStringLiteral("/no-suffix"),
                 directory,
                 m_readOnlyDir + QStringLiteral("/theory.csv"),
                 beneathFile,
                 missingFolder,
                 QStringLiteral("/dev/full")};
+    append(m_export, inFull({"table.csv", "picture.png", "picture.svg", "worksheet.pdf"}));
     m_print = {dir + QStringLiteral("/print.pdf"), dir + QStringLiteral("/missing/print.pdf")};
+    append(m_print, inFull({"print.pdf"}));
+    m_commandLine = {defaults, extreme,   hugeSoundSpeed, hugeGamma, hugeSpeed,    hugeA,
+                     garbage,  emptyFile, noise,          directory, missingFolder};
+    // A real dialog adds its default suffix to a name without one and asks
+    // before it replaces a file; a directory's name opens it.
+    m_dialog = {dir + QStringLiteral("/typed"),
+                dir + QStringLiteral("/typed.svg"),
+                dir + QStringLiteral("/typed.pdf"),
+                defaults,
+                dir + QStringLiteral("/chart.png"),
+                directory,
+                missingFolder,
+                QStringLiteral("relative-name"),
+                QStringLiteral("рисунок.png")};
+    append(m_dialog, inFull({"typed", "typed.png", "saved.lmb"}));
 }
+
+QString ScratchFolder::fullPath() const { return m_full && m_full->mounted() ? m_full->path() : QString(); }
 
 ScratchFolder::~ScratchFolder()
 {
+    m_full.reset();
     // Writable again, so that the folder can be removed.
     QFile::setPermissions(m_readOnlyDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -7,11 +7,17 @@
 #include "tests/monkey/scratch_folder.h"
 #include "tests/monkey/watchdog.h"
 #include "app/capability_windows.h"
+#include "ui/dialogs/settings_window.h"
 #include "ui/main/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrinter>
@@ -34,32 +40,21 @@ constexpr int kMaxPause = 12;
 constexpr int kMaxWaits = 30;
 // Longer than the program takes to act on a window's activation.
 constexpr auto kActivationSettles = 60ms;
+// Steps the first actions wait for the program's other windows.
+constexpr int kMaxStartWaits = 400;
 
 }  // namespace
 
-Session::Session(Application& app, const ErrorReporter& errors, Run& run) : m_app(app), m_run(run)
+Session::Session(Application& app, const ErrorReporter& errors, Run& run, bool realFileDialogs)
+    : m_app(app), m_run(run), m_realFileDialogs(realFileDialogs), m_errors(errors)
 {
-    m_invariants = std::make_unique<Invariants>(app, errors);
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
 
-    MainWindow::FileDialogs dialogs;
-    dialogs.PictureSave = [this](QWidget*) { return AnswerFileDialog("picture", m_run.scratch.PictureNames()); };
-    dialogs.ParameterSave = [this](QWidget*) { return AnswerFileDialog("save", m_run.scratch.SaveNames()); };
-    dialogs.ParameterOpen = [this](QWidget*) { return AnswerFileDialog("open", m_run.scratch.OpenNames()); };
-    dialogs.PngSave = [this](QWidget*) { return AnswerFileDialog("png", m_run.scratch.PictureNames()); };
-    dialogs.SvgSave = [this](QWidget*) { return AnswerFileDialog("svg", m_run.scratch.PictureNames()); };
-    m_app.mainWindow().setFileDialogs(std::move(dialogs));
-    // Every capability window's dialogs, as the table names them.
-    const FileDialogSubstitute exports = [this](const std::string& dialog) -> AskFileName {
-        return [this, dialog](QWidget*) { return AnswerFileDialog(dialog.c_str(), m_run.scratch.ExportNames()); };
-    };
-    for (std::size_t i = 0; i < CapabilityWindows().size(); ++i)
-        CapabilityWindows()[i].ReplaceFileDialogs(m_app.capabilityWindow(i), exports);
-
     // Closing the main window, by "Выход" or by its close box, ends the
     // program; the close event comes before anything is torn down. Window
-    // activations are watched for all windows.
+    // activations are watched for all windows, and the real file dialogs
+    // as they show.
     qApp->installEventFilter(this);
     for (const MenuPath& path : MenuCommands()) {
         QAction* command = path.actions.back();
@@ -68,6 +63,68 @@ Session::Session(Application& app, const ErrorReporter& errors, Run& run) : m_ap
 
     m_heartbeat.setInterval(100);
     connect(&m_heartbeat, &QTimer::timeout, this, [this] { m_run.watchdog.Beat(); });
+    if (m_realFileDialogs)
+        return;
+    MainWindow::FileDialogs dialogs;
+    dialogs.PictureSave = [this](QWidget*) { return AnswerFileDialog("picture", m_run.scratch.PictureNames()); };
+    dialogs.ParameterSave = [this](QWidget*) { return AnswerFileDialog("save", m_run.scratch.SaveNames()); };
+    dialogs.ParameterOpen = [this](QWidget*) { return AnswerFileDialog("open", m_run.scratch.OpenNames()); };
+    dialogs.PngSave = [this](QWidget*) { return AnswerFileDialog("png", m_run.scratch.PictureNames()); };
+    dialogs.SvgSave = [this](QWidget*) { return AnswerFileDialog("svg", m_run.scratch.PictureNames()); };
+    m_app.mainWindow().setFileDialogs(std::move(dialogs));
+}
+
+bool Session::Prepared()
+{
+    if (m_invariants)
+        return true;
+    // Made from the event loop after the first exposure; a user waits that
+    // long, and no longer than that, before the program is pushed on.
+    if (!m_app.mainWindow().findChild<SettingsWindow*>() && ++m_startWaits < kMaxStartWaits)
+        return false;
+    if (!m_realFileDialogs) {
+        // Every capability window's dialogs, as the table names them.
+        const FileDialogSubstitute exports = [this](const std::string& dialog) -> AskFileName {
+            return [this, dialog](QWidget*) { return AnswerFileDialog(dialog.c_str(), m_run.scratch.ExportNames()); };
+        };
+        for (std::size_t i = 0; i < CapabilityWindows().size(); ++i)
+            CapabilityWindows()[i].ReplaceFileDialogs(m_app.capabilityWindow(i), exports);
+    }
+    m_invariants = std::make_unique<Invariants>(m_app, m_errors);
+    m_invariants->WatchForLeftovers(m_run.scratch.path());
+    return true;
+}
+
+// A real dialog goes where the user takes it, but the monkey's user stays
+// inside the scratch folder: a folder entered outside it is left at once,
+// and a name chosen outside it ends the run before anything is written.
+void Session::ConfineToScratch(QFileDialog& dialog)
+{
+    if (dialog.property("lambrikaMonkeyConfined").toBool())
+        return;
+    dialog.setProperty("lambrikaMonkeyConfined", true);
+    const QString root = m_run.scratch.path();
+    const auto inside = [root](const QString& path) {
+        const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        return clean == root || clean.startsWith(root + QLatin1Char('/'));
+    };
+    const QPointer<QFileDialog> target(&dialog);
+    // The dialog's file model follows every way the folder changes (the
+    // list, the path typed, the side bar, the history buttons).
+    const auto leaveOutside = [target, root, inside](const QString& folder) {
+        if (target && !inside(folder))
+            target->setDirectory(root);
+    };
+    connect(&dialog, &QFileDialog::directoryEntered, this, leaveOutside);
+    if (auto* files = dialog.findChild<QFileSystemModel*>())
+        connect(files, &QFileSystemModel::rootPathChanged, this, leaveOutside);
+    connect(&dialog, &QFileDialog::filesSelected, this, [this, inside](const QStringList& files) {
+        for (const QString& file : files)
+            if (!inside(file))
+                m_run.fail("a real file dialog chose " + Text(file) + ", outside the scratch folder");
+    });
+    if (!inside(dialog.directory().absolutePath()))
+        dialog.setDirectory(root);
 }
 
 Session::~Session() { qApp->removeEventFilter(this); }
@@ -81,6 +138,9 @@ void Session::Start()
 
 bool Session::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show)
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched))
+            ConfineToScratch(*dialog);
     if (event->type() == QEvent::WindowActivate)
         m_lastActivation = std::chrono::steady_clock::now();
     else if (event->type() == QEvent::Close && watched == &m_app.mainWindow())
@@ -116,6 +176,7 @@ void Session::Step()
         EndingStep();
         return;
     }
+    const bool ready = Prepared();
     if (!m_plan.empty()) {
         PlanStep step = std::move(m_plan.front());
         m_plan.pop_front();
@@ -151,6 +212,8 @@ void Session::Step()
             return;
         }
     }
+    if (!ready)
+        return;
     for (int attempt = 0; attempt < 8 && !RandomAction(); ++attempt) {
     }
     CheckInvariants();
@@ -175,7 +238,7 @@ void Session::EndingStep()
         return;
     }
     m_stopped = true;
-    m_finished = true;
+    m_finished = !m_restart;
     QCoreApplication::exit(0);
 }
 
@@ -191,6 +254,8 @@ void Session::Act(const std::string& what, const std::function<void()>& perform)
 
 void Session::CheckInvariants()
 {
+    if (!m_invariants)
+        return;
     if (const std::string fault = m_invariants->Check(m_leaving); !fault.empty())
         m_run.fail(fault);
 }
@@ -285,43 +350,78 @@ bool Session::RandomAction()
 {
     if (QApplication::activePopupWidget() && m_run.dice.Chance(0.5))
         return ActOnPopup();
-    static const std::vector<int> weights = {12, 12, 8, 4, 5, 3, 8, 8, 6, 10, 3, 8, 4, 3, 4, 2};
-    switch (m_run.dice.Weighted(weights)) {
-        case 0:
+    // By Action; a modal window is answered apart from these.
+    static const std::vector<int> weights = {12, 12, 8, 4, 5, 3, 8, 8, 6, 10, 3, 8, 4, 3, 4, 2, 6, 3, 1};
+    return Perform(static_cast<Action>(m_run.dice.Weighted(weights)));
+}
+
+bool Session::Perform(Action action)
+{
+    switch (action) {
+        case Action::Click:
             return Click(false, false);
-        case 1:
+        case Action::ClickControl:
             return Click(true, false);
-        case 2:
+        case Action::ClickButton:
             return ClickButton();
-        case 3:
+        case Action::DoubleClick:
             return Click(m_run.dice.Chance(0.5), true);
-        case 4:
+        case Action::Drag:
             return Drag();
-        case 5:
+        case Action::Hover:
             return Hover();
-        case 6:
+        case Action::PressKey:
             return PressKey();
-        case 7:
+        case Action::EditField:
             return EditField();
-        case 8:
+        case Action::StepField:
             return StepField();
-        case 9:
+        case Action::MenuCommand:
             // "Выход" less often than the rest, so the program lives a while.
             return MenuCommand(
                 [this](const QAction& a) { return a.text() != QStringLiteral("Выход") || m_run.dice.Chance(0.03); });
-        case 10:
+        case Action::ChangeSettings:
             return ChangeSettings();
-        case 11:
+        case Action::PointInFlight:
             return PointInFlight();
-        case 12:
+        case Action::FlightControls:
             return FlightControls();
-        case 13:
+        case Action::CloseWindow:
             return CloseWindow();
-        case 14:
+        case Action::SwitchWindow:
             return SwitchWindow();
-        default:
+        case Action::Scroll:
             return Scroll();
+        case Action::TypeText:
+            return TypeText(false);
+        case Action::PasteText:
+            return TypeText(true);
+        case Action::Restart:
+            return Restart();
+        case Action::AnswerModal:
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                AnswerModal(modal);
+                return true;
+            }
+            return false;
     }
+    return false;
+}
+
+// Now and then the user quits and starts the program anew, with a file on
+// its command line (a file manager's double click) or none.
+bool Session::Restart()
+{
+    if (!m_run.dice.Chance(0.25))
+        return false;
+    const std::vector<QString>& files = m_run.scratch.CommandLineNames();
+    m_restartFile = m_run.dice.Chance(0.2) ? QString() : m_run.dice.Pick(files);
+    Act(m_restartFile.isEmpty() ? std::string("restart the program")
+                                : "restart the program with \"" + Text(m_restartFile) + "\"",
+        [] {});
+    m_restart = true;
+    m_ending = true;
+    return true;
 }
 
 // Answers the modal window in front as a user would: a button, Return,
@@ -337,16 +437,7 @@ void Session::AnswerModal(QWidget* modal)
         if (!target || !target->isVisible())
             ++m_run.tally.boxesAnswered;
     };
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && m_run.dice.Chance(0.7)) {
-        // A window's own dialog may add a suffix to the name: only names in
-        // the scratch folder, so that nothing is made beside /dev/full.
-        std::vector<QString> names = m_run.scratch.OpenNames();
-        std::erase_if(names, [&](const QString& n) { return !n.startsWith(m_run.scratch.path()); });
-        const QString& file = m_run.dice.Pick(names);
-        Act("answer " + name + ": type \"" + Text(file) + "\" and Return", [&] {
-            m_run.windows.Type(keys, file);
-            m_run.windows.Key(keys, Qt::Key_Return, {}, QStringLiteral("\r"));
-        });
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && AnswerFileDialogWindow(*dialog)) {
         counted();
         return;
     }
@@ -369,6 +460,50 @@ void Session::AnswerModal(QWidget* modal)
         Act("answer " + name + ": close box", [&] { m_run.windows.Close(handle); });
     }
     counted();
+}
+
+// A real file dialog: a name typed into its name field and Return, or one
+// of its buttons; false leaves it to the keys and the close box.
+bool Session::AnswerFileDialogWindow(QFileDialog& dialog)
+{
+    const QPointer<QWidget> target(&dialog);
+    const std::string name = WindowName(&dialog);
+    const int how = m_run.dice.Int(0, 9);
+    if (how < 6) {
+        // The dialog may add a suffix to the name: only names in the scratch
+        // folder, so that nothing is made beside /dev/full.
+        const QString& file = m_run.dice.Pick(m_run.scratch.DialogNames());
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const bool clickEdit = edit && edit->isVisible();
+        const QPoint p = clickEdit ? CentreIn(edit) : QPoint();
+        Act("answer " + name + ": type \"" + Text(file) + "\" and Return", [&] {
+            Focus(target, true);
+            if (!target)
+                return;
+            if (clickEdit)
+                m_run.windows.Click(target->windowHandle(), p, Qt::LeftButton);
+            const QPointer<QWindow> keys(QGuiApplication::focusWindow());
+            m_run.windows.Key(keys, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+            m_run.windows.Type(keys, file);
+            m_run.windows.Key(keys, Qt::Key_Return, {}, QStringLiteral("\r"));
+        });
+        return true;
+    }
+    std::vector<QAbstractButton*> buttons;
+    for (auto* box : dialog.findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* b : box->buttons())
+            if (b->isVisible() && b->isEnabled())
+                buttons.push_back(b);
+    if (how > 7 || buttons.empty())
+        return false;
+    QAbstractButton* button = m_run.dice.Pick(buttons);
+    const QPoint p = CentreIn(button);
+    Act("answer " + name + ": click \"" + Text(button->text()) + "\"", [&] {
+        Focus(target, true);
+        if (target)
+            m_run.windows.Click(target->windowHandle(), p, Qt::LeftButton);
+    });
+    return true;
 }
 
 }  // namespace lambrika::monkey

@@ -8,8 +8,13 @@
 // action goes in through the window system, so Qt drops what a modal box or
 // a disabled window would not take from a user. Modal boxes are answered
 // after a few further actions; file dialogs answer with names from the
-// scratch folder, those of the capability windows found from their table.
-// The invariants are checked after every action.
+// scratch folder, those of the capability windows found from their table;
+// in some lives of the program the real file dialogs stay and are answered
+// by typing, kept inside the scratch folder. Text of every kind (long,
+// Unicode, set codes, answers, pasted from the clipboard) goes into every
+// text field of every window, and now and then the program is started anew
+// with a file on its command line. The invariants are checked after every
+// action, once the program's windows are all made.
 #pragma once
 
 #include "tests/monkey/dice.h"
@@ -32,6 +37,8 @@
 #include <vector>
 
 class QAction;
+class QFileDialog;
+class QLineEdit;
 class QMenuBar;
 class QPrinter;
 class QWidget;
@@ -77,11 +84,44 @@ struct Run {
 
 class Session : public QObject {
 public:
-    Session(Application& app, const ErrorReporter& errors, Run& run);
+    // Each kind of action the monkey takes, in the order of their weights.
+    enum class Action {
+        Click,
+        ClickControl,
+        ClickButton,
+        DoubleClick,
+        Drag,
+        Hover,
+        PressKey,
+        EditField,
+        StepField,
+        MenuCommand,
+        ChangeSettings,
+        PointInFlight,
+        FlightControls,
+        CloseWindow,
+        SwitchWindow,
+        Scroll,
+        TypeText,
+        PasteText,
+        Restart,
+        AnswerModal,
+    };
+
+    // With `realFileDialogs`, the program's own file dialogs stay and are
+    // answered as a user answers them; otherwise each asks the monkey.
+    Session(Application& app, const ErrorReporter& errors, Run& run, bool realFileDialogs = false);
     ~Session() override;
 
     // The first action comes from the event loop, which the caller runs.
     void Start();
+    // One action of that kind now, as a step would take it (for tests);
+    // false when it found nothing to act on.
+    bool Perform(Action action);
+    // The program is to be started anew, with this file on its command line
+    // (none when empty), once the event loop has ended.
+    bool restarting() const { return m_restart; }
+    const QString& restartFile() const { return m_restartFile; }
     // The main window was closed ("Выход" or its close box): the program ends.
     bool leaving() const { return m_leaving; }
     // The run's time is up and the event loop was told to end.
@@ -104,7 +144,12 @@ private:
     void EndingStep();
     void Act(const std::string& what, const std::function<void()>& perform);
     void CheckInvariants();
-
+    // The windows after the main one are made by the program from its event
+    // loop (or by a command-line file that needs them); the monkey's
+    // invariants and dialogs wait for them, so that the start-up goes the
+    // program's own way.
+    bool Prepared();
+    void ConfineToScratch(QFileDialog& dialog);
     // The targets, in an order that depends on the seed alone.
     std::vector<QWidget*> VisibleWindows();
     QWidget* PickWindow(bool popups);
@@ -135,10 +180,16 @@ private:
     bool Scroll();
     bool ActOnPopup();
     void AnswerModal(QWidget* modal);
+    bool AnswerFileDialogWindow(QFileDialog& dialog);
+    bool TypeText(bool paste);
+    bool Restart();
 
     void TypeInto(IntSpinEdit* field, const QString& text, bool tabAfter);
     QString ValueFor(const IntSpinEdit& field);
     std::vector<IntSpinEdit*> VisibleFields();
+    // Every edit line of every window, those of the spin fields included.
+    std::vector<QLineEdit*> TextFields();
+    QString TextFor(bool paste, std::string& described);
     std::vector<MenuPath> MenuCommands();
     void PlanMenu(const MenuPath& path);
     Outcome MenuStep(const MenuPath& path, std::size_t i);
@@ -159,6 +210,11 @@ private:
     bool m_ending = false;
     bool m_stopped = false;
     bool m_finished = false;
+    bool m_realFileDialogs = false;
+    bool m_restart = false;
+    QString m_restartFile;
+    const ErrorReporter& m_errors;
+    int m_startWaits = 0;
     int m_endingSteps = 0;
     std::chrono::steady_clock::time_point m_lastActivation;
 };

@@ -1,16 +1,21 @@
-// The monkey's plain input: clicks, drags, hovering, keys and the spin
-// fields, closing and switching windows, the wheel.
+// The monkey's plain input: clicks, drags, hovering, keys, the spin fields
+// and text of every kind in every edit line, closing and switching windows,
+// the wheel.
 #include "tests/monkey/session.h"
 
 #include "app/application.h"
+#include "core/set_code.h"
 #include "tests/monkey/action_log.h"
 #include "tests/monkey/describe.h"
 #include "ui/main/main_window.h"
 #include "ui/widgets/int_spin_edit.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWindow>
 
@@ -66,6 +71,87 @@ const std::vector<KeyChoice>& Keys()
         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", "Ctrl+Shift+Z"},
     };
     return keys;
+}
+
+// Texts beyond the digits of a number: what other programs, other
+// keyboards and other scripts hand a field.
+const std::vector<QString>& OddTexts()
+{
+    static const std::vector<QString> texts = {
+        QStringLiteral("45"),
+        QStringLiteral("45,6"),
+        QStringLiteral("45.6"),
+        QStringLiteral("-3,25"),
+        QStringLiteral("+5"),
+        QStringLiteral("1e3"),
+        QStringLiteral("1e-400"),
+        QStringLiteral("1e400"),
+        QStringLiteral("0,0001"),
+        QStringLiteral("\u2212"
+                       "12,5"),  // a typographic minus
+        QStringLiteral("γ = \u2212"
+                       "1,4"),
+        QStringLiteral("да"),
+        QStringLiteral("нет"),
+        QStringLiteral("Ламбрика"),
+        QStringLiteral("\uFF11\uFF12\uFF13"),    // full-width digits
+        QStringLiteral("\u0663\u0664\u0660"),    // Arabic-Indic digits
+        QStringLiteral("\U0001D7CF\U0001D7D0"),  // mathematical digits, beyond 16 bits
+        QStringLiteral("\U0001F642"),            // an emoji
+        QStringLiteral("e\u0301\u0301\u0301"),   // combining accents
+        QStringLiteral("\u200B"
+                       "12\u200B"),  // zero-width spaces
+        QStringLiteral("\u202E"
+                       "123"),                             // right-to-left override
+        QStringLiteral("\u0645\u0631\u062D\u0628\u0627"),  // right-to-left letters
+        QStringLiteral("12\t34"),
+        QStringLiteral("  7  "),
+        QStringLiteral("nan"),
+        QStringLiteral("inf"),
+        QStringLiteral("0x1F"),
+        QStringLiteral("%s%n"),
+        QStringLiteral("\\\"';<b>x</b>"),
+    };
+    return texts;
+}
+
+// A set code as a student might copy it: whole, in lower case, without its
+// hyphens, with one character changed or two swapped, cut short.
+QString Mangled(QString code, Dice& dice, std::string& how)
+{
+    if (code.isEmpty())
+        return code;
+    switch (dice.Int(0, 6)) {
+        case 0:
+            how = "lower case";
+            return code.toLower();
+        case 1:
+            how = "without hyphens";
+            return code.remove(QLatin1Char('-'));
+        case 2: {
+            how = "one character changed";
+            const auto i = static_cast<qsizetype>(dice.Index(static_cast<std::size_t>(code.size())));
+            code[i] = code[i] == QLatin1Char('Z') ? QLatin1Char('0') : QChar(code[i].unicode() + 1);
+            return code;
+        }
+        case 3: {
+            how = "two characters swapped";
+            if (code.size() < 2)
+                return code;
+            const auto i = static_cast<qsizetype>(dice.Index(static_cast<std::size_t>(code.size() - 1)));
+            std::swap(code[i], code[i + 1]);
+            return code;
+        }
+        case 4:
+            how = "cut short";
+            return code.left(code.size() / 2);
+        case 5:
+            how = "with O, I and L for 0 and 1";
+            return code.replace(QLatin1Char('0'), QLatin1Char('O')).replace(QLatin1Char('1'), QLatin1Char('l'));
+        default:
+            how = "whole";
+            return code;
+    }
 }
 
 }  // namespace
@@ -253,6 +339,125 @@ void Session::TypeInto(IntSpinEdit* field, const QString& text, bool tabAfter)
             if (tabAfter)
                 m_run.windows.Key(keys, Qt::Key_Tab, {}, QStringLiteral("\t"));
         });
+}
+
+std::vector<QLineEdit*> Session::TextFields()
+{
+    std::vector<QLineEdit*> fields;
+    for (QWidget* window : VisibleWindows())
+        for (QLineEdit* f : window->findChildren<QLineEdit*>())
+            if (f->isVisible() && f->width() > 0 && f->height() > 0)
+                fields.push_back(f);
+    return fields;
+}
+
+// A text for any field: a number as a student types an answer, a set code
+// (one on the screen or another set's, whole or mangled), a long run of
+// digits, odd characters; `described` says what it is, for the log.
+QString Session::TextFor(bool paste, std::string& described)
+{
+    const int kind = m_run.dice.Int(0, 9);
+    if (kind <= 2) {
+        // A number in the forms an answer takes.
+        const int whole = m_run.dice.Int(-2000, 200000);
+        const int tenths = m_run.dice.Int(0, 99);
+        const QString separator = m_run.dice.Chance(0.7) ? QStringLiteral(",") : QStringLiteral(".");
+        QString text = QString::number(whole);
+        if (m_run.dice.Chance(0.6))
+            text += separator + QString::number(tenths);
+        described = Text(text);
+        return text;
+    }
+    if (kind <= 4) {
+        // A code shown by a window (a user may select and copy it), or the
+        // code of another set.
+        std::vector<QString> shown;
+        for (QWidget* window : VisibleWindows())
+            for (const QLabel* label : window->findChildren<QLabel*>())
+                if ((label->textInteractionFlags() & Qt::TextSelectableByMouse) && !label->text().isEmpty())
+                    shown.push_back(label->text());
+        QString code;
+        std::string whose = "set code";
+        if (!shown.empty() && m_run.dice.Chance(0.5)) {
+            code = m_run.dice.Pick(shown);
+            whose = "copied text";
+        } else {
+            SetDefinition definition;
+            definition.Count = m_run.dice.Int(kMinVariantCount, kMaxVariantCount);
+            definition.Seed = m_run.dice.Int(0, kMaxVariantSeed);
+            code = QString::fromStdString(EncodeSetCode(definition));
+        }
+        std::string how;
+        QString text = Mangled(code, m_run.dice, how);
+        described = whose + " \"" + Clipped(text) + "\" (" + how + ")";
+        return text;
+    }
+    if (kind == 5) {
+        // Longer than any field expects; a paste brings far more than typing.
+        static const std::vector<int> typed = {40, 300, 2000};
+        static const std::vector<int> pasted = {300, 40000, 1000000};
+        const int length = m_run.dice.Pick(paste ? pasted : typed);
+        const QChar c = m_run.dice.Pick(std::vector<QChar>{QLatin1Char('9'), QLatin1Char('0'), QChar(0x0416)});
+        described = Decimal(length) + " times \"" + Text(QString(c)) + "\"";
+        return QString(length, c);
+    }
+    if (kind == 6 && paste) {
+        // Lines, as copied from a table.
+        QString text = QStringLiteral("12,5\n13,7\r\n") + QString(QChar(0)) + QStringLiteral("14");
+        described = "lines with a NUL";
+        return text;
+    }
+    const QString& text = m_run.dice.Pick(OddTexts());
+    described = Text(text);
+    return text;
+}
+
+// Into any edit line of any window (a spin field's, a file dialog's name
+// field): click, select all, then type the text or paste it from the
+// clipboard; now and then Tab or Return after it.
+bool Session::TypeText(bool paste)
+{
+    const std::vector<QLineEdit*> fields = TextFields();
+    if (fields.empty())
+        return false;
+    QLineEdit* edit = m_run.dice.Pick(fields);
+    QWidget* window = edit->window();
+    // A spin field's edit line is named by its field.
+    QWidget* owner = edit->parentWidget();
+    const bool inSpin = qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<IntSpinEdit*>(owner);
+    const std::string field = WindowName(window) + "." + NameOf(inSpin ? owner : edit);
+    std::string described;
+    const QString text = TextFor(paste, described);
+    // With a paste, what the clipboard holds may be the user's own copy.
+    const bool keepClipboard = paste && m_run.dice.Chance(0.2);
+    const int after = m_run.dice.Int(0, 5);
+    const QPoint p = CentreIn(edit);
+    const bool activate = WouldActivate(window);
+    const QPointer<QWidget> target(window);
+    const std::string then = after == 0 ? " and Tab" : after == 1 ? " and Return" : "";
+    Act((paste ? (keepClipboard ? std::string("paste what the clipboard holds") : "paste " + described)
+               : "type " + described) +
+            then + " into " + field,
+        [&] {
+            Focus(target, activate);
+            if (!target)
+                return;
+            m_run.windows.Click(target->windowHandle(), p, Qt::LeftButton);
+            const QPointer<QWindow> keys(QGuiApplication::focusWindow());
+            m_run.windows.Key(keys, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+            if (paste) {
+                if (!keepClipboard)
+                    QGuiApplication::clipboard()->setText(text);
+                m_run.windows.Key(keys, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            } else {
+                m_run.windows.Type(keys, text);
+            }
+            if (after == 0)
+                m_run.windows.Key(keys, Qt::Key_Tab, {}, QStringLiteral("\t"));
+            else if (after == 1)
+                m_run.windows.Key(keys, Qt::Key_Return, {}, QStringLiteral("\r"));
+        });
+    return true;
 }
 
 bool Session::EditField()

@@ -74,11 +74,15 @@ void WindowSystem::Key(QWindow* window, int key, Qt::KeyboardModifiers modifiers
 void WindowSystem::Type(QWindow* window, const QString& text)
 {
     const QPointer<QWindow> target(window);
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
         if (!target)
             return;
+        const QChar c = text[i];
         const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-        Key(target, KeyForCharacter(c), modifiers, QString(c));
+        // A character beyond 16 bits comes as one key with both halves.
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        Key(target, pair ? 0 : KeyForCharacter(c), modifiers, text.mid(i, pair ? 2 : 1));
+        i += pair ? 1 : 0;
     }
 }
 

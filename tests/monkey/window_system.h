@@ -29,7 +29,8 @@ public:
 
     // One key pressed and released; text is what it types (may be empty).
     void Key(QWindow* window, int key, Qt::KeyboardModifiers modifiers, const QString& text);
-    // Each character as its own key press; the characters a keyboard types.
+    // Each character as its own key press; the characters a keyboard types
+    // (one beyond 16 bits as one key).
     void Type(QWindow* window, const QString& text);
 
     // What a click-to-focus window manager does on a click into a window.

@@ -79,9 +79,23 @@ std::uint32_t CheckValue(const std::vector<std::uint32_t>& symbols)
     return sum;
 }
 
+// The code as the message quotes it: a text pasted by mistake may be of any
+// length, and the message must still fit a box, so a long one is cut after
+// kQuotedBytes bytes, at the start of a character, and marked with "…".
+std::string Quoted(std::string_view code)
+{
+    constexpr std::size_t kQuotedBytes = 40;
+    if (code.size() <= kQuotedBytes)
+        return std::string(code);
+    std::size_t end = kQuotedBytes;
+    while (end > 0 && (static_cast<unsigned char>(code[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(code.substr(0, end)) + "…";
+}
+
 [[noreturn]] void Refuse(std::string_view code, const std::string& why)
 {
-    throw VariantSetError("Код набора «" + std::string(code) + "» не прочитан: " + why);
+    throw VariantSetError("Код набора «" + Quoted(code) + "» не прочитан: " + why);
 }
 
 std::optional<std::uint32_t> SymbolValue(char c)

@@ -103,10 +103,23 @@ TEST(SetCode, RefusesEveryChangedCharacterAndEverySwap)
 
 TEST(SetCode, RefusesTextThatIsNoCodeWithAReason)
 {
+    const auto Repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int k = 0; k < times; ++k)
+            text += piece;
+        return text;
+    };
     const std::string good = EncodeSetCode(kDefinitions[3]);
-    const std::pair<std::string, const char*> cases[] = {
-        {"", "слишком короткий"}, {"7", "слишком короткий"}, {good.substr(0, good.size() - 3), ""},
-        {good + "00", ""},        {"ABC!-DEFG", "«!»"},      {"УПС", "которого в кодах не бывает"},
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "слишком короткий"},
+        {"7", "слишком короткий"},
+        {good.substr(0, good.size() - 3), ""},
+        {good + "00", ""},
+        {"ABC!-DEFG", "«!»"},
+        {"УПС", "которого в кодах не бывает"},
+        // Pasted by mistake: quoted in part, so the message still fits a box.
+        {std::string(40000, '0'), "«" + std::string(40, '0') + "…» не прочитан: он слишком длинный"},
+        {std::string(31, '0') + Repeated("Ж", 100), "«" + std::string(31, '0') + "ЖЖЖЖ…»"},
     };
     for (const auto& [text, reason] : cases) {
         try {
@@ -114,7 +127,8 @@ TEST(SetCode, RefusesTextThatIsNoCodeWithAReason)
             ADD_FAILURE() << text << ": read";
         } catch (const VariantSetError& e) {
             EXPECT_NE(std::string(e.what()).find("Код набора"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << text << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << text.substr(0, 60) << ": " << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
         }
     }
 }

@@ -121,7 +121,8 @@ double TickStep(double span)
 // The velocity plane both documents draw in the same place at the same
 // scale, so that a student's construction on the sheet can be laid over the
 // key's: the same scale on both axes, Vx from a little left of O to past V1,
-// Vy from a little below the axis up to the frame's top.
+// Vy from a little below the axis up to the frame's top, the key's diagram
+// (the main window's) fitting across it.
 struct VelocityPlane {
     QRectF Frame;
     QPointF Origin;     // O on the page
@@ -139,10 +140,12 @@ constexpr double kPlaneBottom = 2670;
 VelocityPlane PlaneOf(double pageTop, std::int32_t v1)
 {
     VelocityPlane plane;
-    plane.Step = TickStep(1.15 * v1);
-    plane.Right = std::ceil(1.15 * v1 / plane.Step) * plane.Step;
-    // O and the arrow of V1 left of it are part of the construction.
-    plane.Margin = std::ceil(0.1 * plane.Right / plane.Step) * plane.Step;
+    // Wide enough for the key's diagram: all of it right of O, and left of
+    // O the arrow of V1 with its caption.
+    const double diagramRight = static_cast<double>(kDiagramWidth - kDiagramOriginX) / kFreeStreamPixels * v1;
+    plane.Step = TickStep(diagramRight);
+    plane.Right = std::ceil(diagramRight / plane.Step) * plane.Step;
+    plane.Margin = std::ceil(0.19 * v1 / plane.Step) * plane.Step;
     const double top = pageTop + kPlaneBelowTop;
     plane.Frame = QRectF(0, top, kWidth, std::min(kPlaneBottom - top, kWidth * 0.7));
     plane.Scale = kWidth / (plane.Right + plane.Margin);

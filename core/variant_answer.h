@@ -12,11 +12,12 @@ namespace lambrika {
 // The construction's answer for an attached shock, as Apply computes it
 // before the result column rounds it.
 struct GraphicalAnswer {
-    long double ShockAngleDegrees = 0;  // beta
-    long double PressureRatio = 0;      // p2/p1
-    long double DensityRatio = 0;       // rho2/rho1, the reciprocal of the label's rho1/rho2
-    long double TemperatureRatio = 0;   // T2/T1
-    long double SpeedRatio = 0;         // V2/V1
+    long double ShockAngleDegrees = 0;    // beta
+    long double PressureRatio = 0;        // p2/p1
+    long double DensityRatio = 0;         // rho2/rho1, the reciprocal of the label's rho1/rho2
+    long double InverseDensityRatio = 0;  // rho1/rho2, as the main window's label shows it
+    long double TemperatureRatio = 0;     // T2/T1
+    long double SpeedRatio = 0;           // V2/V1
 };
 
 struct VariantAnswer {

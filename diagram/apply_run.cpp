@@ -21,11 +21,8 @@ namespace {
 using std::int64_t;
 
 // The origin O of the velocity plane on the picture.
-constexpr int64_t kOriginX = 200;
-constexpr int64_t kOriginY = 220;
-// The length of V1 on the picture: SetUpAttachedShock scales the polar by
-// 330 / V1 pixels per m/s, so B lies this far right of O.
-constexpr int64_t kFreeStreamPixels = 330;
+constexpr int64_t kOriginX = kDiagramOriginX;
+constexpr int64_t kOriginY = kDiagramOriginY;
 
 // Pixel arithmetic on rounded coordinates saturates instead of wrapping:
 // such coordinates lie far outside the bitmap and are clipped anyway.

@@ -16,6 +16,12 @@ namespace lambrika {
 
 inline constexpr int kDiagramWidth = 609;
 inline constexpr int kDiagramHeight = 449;
+// Where the diagram puts the velocity plane: O at this pixel, and V1 of an
+// attached shock this many pixels long (the polar's scale is
+// kFreeStreamPixels / V1 pixels per m/s on both axes).
+inline constexpr int kDiagramOriginX = 200;
+inline constexpr int kDiagramOriginY = 220;
+inline constexpr int kFreeStreamPixels = 330;
 
 // Clears and redraws the diagram on the canvas, recomputes FlowSolution from
 // the inputs and its SoundSpeed and Gamma, and records the results in

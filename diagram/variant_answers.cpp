@@ -56,6 +56,7 @@ VariantAnswer SolveVariant(const SetDefinition& d, const Variant& variant, Canva
     a.Graphical.ShockAngleDegrees = Degrees(*result.ShockAngle);
     a.Graphical.PressureRatio = result.Ratios->Pressure;
     a.Graphical.DensityRatio = 1.0L / result.Ratios->InverseDensity;
+    a.Graphical.InverseDensityRatio = result.Ratios->InverseDensity;
     a.Graphical.TemperatureRatio = result.Ratios->Temperature;
     a.Graphical.SpeedRatio = result.Ratios->Speed;
     const ExactAnswer exact =

@@ -118,45 +118,86 @@ double TickStep(double span)
     return 10 * unit;
 }
 
-// The velocity plane with the same scale on both axes, Vx from 0 past V1
-// and Vy above and a little below the axis, as the polar of this V1 needs.
-void DrawEmptyPlane(QPainter& p, const QRectF& frame, std::int32_t v1)
-{
-    const double step = TickStep(1.15 * v1);
-    const double xMax = std::ceil(1.15 * v1 / step) * step;
-    const double scale = frame.width() / xMax;  // page units per m/s
-    const double yBelow = std::ceil(0.1 * xMax / step) * step;
-    const double origin = frame.bottom() - yBelow * scale;
-    const QPointF o(frame.left(), origin);
+// The velocity plane both documents draw in the same place at the same
+// scale, so that a student's construction on the sheet can be laid over the
+// key's: the same scale on both axes, Vx from a little left of O to past V1,
+// Vy from a little below the axis up to the frame's top, the key's diagram
+// (the main window's) fitting across it.
+struct VelocityPlane {
+    QRectF Frame;
+    QPointF Origin;     // O on the page
+    double Scale = 0;   // page units per m/s
+    double Step = 0;    // m/s between ticks
+    double Right = 0;   // Vx at the frame's right edge, m/s
+    double Margin = 0;  // m/s left of O and below the axis
+};
 
+// Where the plane's frame stands: this far below the page's top furniture
+// (PageTop's height), past the tasks of the sheet and the table of the key.
+constexpr double kPlaneBelowTop = 620;
+constexpr double kPlaneBottom = 2670;
+
+VelocityPlane PlaneOf(double pageTop, std::int32_t v1)
+{
+    VelocityPlane plane;
+    // Wide enough for the key's diagram: all of it right of O, and left of
+    // O the arrow of V1 with its caption.
+    const double diagramRight = static_cast<double>(kDiagramWidth - kDiagramOriginX) / kFreeStreamPixels * v1;
+    plane.Step = TickStep(diagramRight);
+    plane.Right = std::ceil(diagramRight / plane.Step) * plane.Step;
+    plane.Margin = std::ceil(0.19 * v1 / plane.Step) * plane.Step;
+    const double top = pageTop + kPlaneBelowTop;
+    plane.Frame = QRectF(0, top, kWidth, std::min(kPlaneBottom - top, kWidth * 0.7));
+    plane.Scale = kWidth / (plane.Right + plane.Margin);
+    plane.Origin = QPointF(plane.Margin * plane.Scale, plane.Frame.bottom() - plane.Margin * plane.Scale);
+    return plane;
+}
+
+void DrawPlaneGrid(QPainter& p, const VelocityPlane& plane)
+{
+    const QRectF& f = plane.Frame;
+    const QPointF& o = plane.Origin;
+    const double s = plane.Scale, step = plane.Step;
     p.setPen(QPen(QColor(200, 200, 200), 1.5));
-    for (double x = step; x < xMax + step / 2; x += step)
-        p.drawLine(QPointF(o.x() + x * scale, frame.top()), QPointF(o.x() + x * scale, frame.bottom()));
-    for (double y = -yBelow; o.y() - y * scale > frame.top() - 0.5; y += step)
-        p.drawLine(QPointF(frame.left(), o.y() - y * scale), QPointF(frame.right(), o.y() - y * scale));
+    for (double x = step - plane.Margin; x < plane.Right + step / 2; x += step)
+        p.drawLine(QPointF(o.x() + x * s, f.top()), QPointF(o.x() + x * s, f.bottom()));
+    for (double y = -plane.Margin; o.y() - y * s > f.top() - 0.5; y += step)
+        p.drawLine(QPointF(f.left(), o.y() - y * s), QPointF(f.right(), o.y() - y * s));
+}
+
+// The frame, the axes, the tick numbers and the captions, over the grid and
+// whatever is drawn on it.
+void DrawPlaneAxes(QPainter& p, const VelocityPlane& plane)
+{
+    const QRectF& f = plane.Frame;
+    const QPointF& o = plane.Origin;
+    const double s = plane.Scale, step = plane.Step;
     p.setPen(QPen(Qt::black, 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(frame);
+    p.drawRect(f);
     p.setPen(QPen(Qt::black, 4));
-    p.drawLine(QPointF(frame.left(), o.y()), QPointF(frame.right(), o.y()));
+    p.drawLine(QPointF(f.left(), o.y()), QPointF(f.right(), o.y()));
+    p.drawLine(QPointF(o.x(), f.top()), QPointF(o.x(), f.bottom()));
     p.setFont(PageFont(28));
     p.setPen(Qt::black);
-    for (double x = step; x < xMax - step / 2; x += step)  // the last one would cross the frame
-        p.drawText(QRectF(o.x() + x * scale - 100, o.y() + 6, 200, 36), Qt::AlignHCenter | Qt::AlignTop,
+    for (double x = step; x < plane.Right - step / 2; x += step)  // the last one would cross the frame
+        p.drawText(QRectF(o.x() + x * s - 100, o.y() + 6, 200, 36), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(static_cast<long long>(std::lround(x))));
-    for (double y = step; o.y() - y * scale > frame.top() + 20; y += step)
-        p.drawText(QRectF(o.x() + 8, o.y() - y * scale - 18, 200, 36), Qt::AlignLeft | Qt::AlignVCenter,
+    // The caption of Vy takes the top of the axis; the numbers start below it.
+    const QRectF vyCaption(o.x() + 10, f.top() + 6, 300, 44);
+    for (double y = step; o.y() - y * s - 18 > vyCaption.bottom() + 4; y += step)
+        p.drawText(QRectF(o.x() + 8, o.y() - y * s - 18, 200, 36), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::number(static_cast<long long>(std::lround(y))));
     p.setFont(PageFont(34, true));
-    p.drawText(QRectF(frame.right() - 300, o.y() - 50, 290, 44), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRectF(f.right() - 300, o.y() - 50, 290, 44), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Vx, м/с"));
-    p.drawText(QRectF(frame.left() + 10, frame.top() + 6, 300, 44), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("Vy, м/с"));
+    p.drawText(vyCaption, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Vy, м/с"));
 }
 
 void DrawWorksheetPage(QPainter& p, const VariantPages& pages, const Variant& v, const QString& code)
 {
-    double y = PageTop(p, pages, v, code, QString());
+    const double pageTop = PageTop(p, pages, v, code, QString());
+    double y = pageTop;
     p.setFont(PageFont(36));
     const QString tasks[] = {
         QStringLiteral("1. Постройте ударную поляру на плоскости годографа и найдите угол скачка β."),
@@ -183,17 +224,17 @@ void DrawWorksheetPage(QPainter& p, const VariantPages& pages, const Variant& v,
     y += 3 * 66;
     p.drawText(QRectF(0, y, kWidth, 60), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Скачок присоединён:   да   /   нет"));
-    y += 90;
-    const double bottom = 2670;
-    const double height = std::min(bottom - y, kWidth * 0.7);
-    DrawEmptyPlane(p, QRectF(0, y, kWidth, height), v.Speed);
+    const VelocityPlane plane = PlaneOf(pageTop, v.Speed);
+    DrawPlaneGrid(p, plane);
+    DrawPlaneAxes(p, plane);
 }
 
 void DrawAnswerPage(QPainter& p, const VariantPages& pages, const Variant& v, const QString& code)
 {
     SvgCanvas diagram(kDiagramWidth, kDiagramHeight);
     const VariantAnswer a = SolveVariant(pages.Definition, v, diagram);
-    double y = PageTop(p, pages, v, code, QStringLiteral(" — ответы"));
+    const double pageTop = PageTop(p, pages, v, code, QStringLiteral(" — ответы"));
+    double y = pageTop;
 
     const std::string_view comma = ",";
     const GraphicalAnswer& g = a.Graphical;
@@ -206,6 +247,9 @@ void DrawAnswerPage(QPainter& p, const VariantPages& pages, const Variant& v, co
         {QStringLiteral("p₂/p₁"), Q(RatioAnswerText(g.PressureRatio, comma)),
          Q(RatioAnswerText(e.PressureRatio, comma))},
         {QStringLiteral("ρ₂/ρ₁"), Q(RatioAnswerText(g.DensityRatio, comma)), Q(RatioAnswerText(e.DensityRatio, comma))},
+        // The main window shows rho1/rho2, as V2/V1 of the normal components.
+        {QStringLiteral("ρ₁/ρ₂"), Q(RatioAnswerText(g.InverseDensityRatio, comma)),
+         Q(RatioAnswerText(1.0L / e.DensityRatio, comma))},
         {QStringLiteral("T₂/T₁"), Q(RatioAnswerText(g.TemperatureRatio, comma)),
          Q(RatioAnswerText(e.TemperatureRatio, comma))},
         {QStringLiteral("υ₂/υ₁"), Q(RatioAnswerText(g.SpeedRatio, comma)), Q(RatioAnswerText(e.SpeedRatio, comma))},
@@ -230,20 +274,20 @@ void DrawAnswerPage(QPainter& p, const VariantPages& pages, const Variant& v, co
     y += 12;
     p.drawText(QRectF(0, y, kWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Скачок присоединён: да"));
-    y += rowHeight + 40;
 
     // The program's diagram of this variant, the same drawing as the main
-    // window's, across the page.
-    const double scale = kWidth / kDiagramWidth;
+    // window's, on the sheet's plane: O on the plane's O and V1 as long.
+    const VelocityPlane plane = PlaneOf(pageTop, v.Speed);
+    DrawPlaneGrid(p, plane);
+    const double pixel = plane.Scale * v.Speed / kFreeStreamPixels;  // page units per pixel of the diagram
     p.save();
-    p.translate(0, y);
-    p.scale(scale, scale);
-    p.setClipRect(QRectF(0, 0, kDiagramWidth, kDiagramHeight));
-    diagram.Paint(p);
+    p.setClipRect(plane.Frame);
+    p.translate(plane.Origin);
+    p.scale(pixel, pixel);
+    p.translate(-kDiagramOriginX, -kDiagramOriginY);
+    diagram.PaintOver(p, 0);
     p.restore();
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0, y, kWidth, kDiagramHeight * scale));
+    DrawPlaneAxes(p, plane);
 }
 
 bool WriteDocument(QIODevice& device, const VariantPages& pages, const QString& title,

@@ -4,7 +4,12 @@
 #include "core/answer_texts.h"
 #include "core/constants.h"
 #include "core/set_code.h"
+#include "core/apply_result.h"
+#include "core/records.h"
+#include "diagram/apply_run.h"
+#include "diagram/null_canvas.h"
 #include "diagram/variant_answers.h"
+#include "io/number_text.h"
 #include "tests/cli/run_solver.h"
 
 #include <QDir>
@@ -18,6 +23,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,12 +54,12 @@ std::vector<std::string> PdfPages(const QString& file)
     return pages;
 }
 
-// A word of a PDF page where pdftotext -bbox puts it: the left end of its
-// baseline box, in points from the page's top left, and its right end.
+// A word of a PDF page where pdftotext -bbox puts it: its box, in points
+// from the page's top left.
 struct PdfWord {
     double left, top;
     std::string text;
-    double right = 0;
+    double right = 0, bottom = 0;
 };
 
 std::vector<std::vector<PdfWord>> PdfWords(const QString& file)
@@ -62,15 +69,15 @@ std::vector<std::vector<PdfWord>> PdfWords(const QString& file)
                {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
     EXPECT_TRUE(text.waitForFinished(60000)) << "pdftotext (poppler-utils) did not run";
     const QString html = QString::fromUtf8(text.readAllStandardOutput());
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
     std::vector<std::vector<PdfWord>> pages;
     for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
         if (m.captured(0) == QLatin1String("<page "))
             pages.emplace_back();
         else if (!pages.empty())
-            pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(4).toStdString(),
-                                    m.captured(3).toDouble()});
+            pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(5).toStdString(),
+                                    m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
     return pages;
 }
@@ -93,6 +100,79 @@ std::string CellUnder(const std::vector<PdfWord>& page, const std::string& headi
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A number as the key writes it, with a decimal comma.
+std::optional<double> KeyNumber(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    return ParseFiniteNumber(text);
+}
+
+// What the main window's label of rho1/rho2 shows after Apply of the variant
+// with the set's a and gamma.
+std::optional<double> MainWindowInverseDensity(const SetDefinition& d, const Variant& v)
+{
+    FlowSolution flow;
+    flow.SoundSpeed = d.SoundSpeed;
+    flow.Gamma = GammaOf(d);
+    ApplyInputs inputs;
+    inputs.WedgeDegrees = v.AngleDegrees;
+    inputs.FreeStreamSpeed = v.Speed;
+    ApplyResult result;
+    SolveTrace trace;
+    NullCanvas canvas;
+    RunApplySequence(flow, inputs, canvas, result, trace);
+    return result.Rounded.InverseDensity;
+}
+
+bool IsWholeNumber(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool Overlap(const PdfWord& a, const PdfWord& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The key draws its diagram on the sheet's plane: every tick number of the
+// sheet's frame (the whole numbers below the last line of the tasks) stands
+// at the same place on the key; the key's point B lies where the ticks put
+// V1; and on the sheet the caption of Vy is clear of the numbers.
+void ExpectTheSamePlane(const std::vector<PdfWord>& sheet, const std::vector<PdfWord>& key, std::int32_t v1)
+{
+    const auto word = [](const std::vector<PdfWord>& page, const std::string& text) {
+        return std::find_if(page.begin(), page.end(), [&text](const PdfWord& w) { return w.text == text; });
+    };
+    const auto last = word(sheet, "нет");
+    ASSERT_NE(last, sheet.end());
+    std::vector<PdfWord> ticks;
+    for (const PdfWord& w : sheet)
+        if (w.top > last->bottom && IsWholeNumber(w.text))
+            ticks.push_back(w);
+    // Vx's ticks lie on one row, Vy's in one column.
+    std::vector<PdfWord> vx;
+    std::copy_if(ticks.begin(), ticks.end(), std::back_inserter(vx),
+                 [&ticks](const PdfWord& w) { return std::fabs(w.top - ticks.back().top) < 0.5; });
+    ASSERT_GE(vx.size(), 4u);
+    ASSERT_GE(ticks.size() - vx.size(), 2u) << "no numbers on the Vy axis";
+    for (const PdfWord& t : ticks) {
+        const bool onKey = std::any_of(key.begin(), key.end(), [&t](const PdfWord& w) {
+            return w.text == t.text && std::fabs(w.left - t.left) < 0.5 && std::fabs(w.top - t.top) < 0.5;
+        });
+        EXPECT_TRUE(onKey) << "tick " << t.text << " at " << t.left << ", " << t.top << " not on the key";
+    }
+    const double v0 = std::stod(vx.front().text), v1Tick = std::stod(vx[1].text);
+    const double x0 = (vx.front().left + vx.front().right) / 2, x1 = (vx[1].left + vx[1].right) / 2;
+    const double pointB = x0 + (v1 - v0) * (x1 - x0) / (v1Tick - v0);
+    const auto b = word(key, "B");
+    ASSERT_NE(b, key.end());
+    EXPECT_NEAR(b->left, pointB, 12) << "B of the key's diagram for V1 = " << v1;  // its caption stands a little right
+    const auto vy = word(sheet, "Vy,");
+    ASSERT_NE(vy, sheet.end());
+    for (const PdfWord& t : ticks)
+        EXPECT_FALSE(Overlap(*vy, t)) << "Vy caption over tick " << t.text;
+}
 
 std::vector<std::string> Lines(const QString& file)
 {
@@ -138,6 +218,8 @@ TEST_F(VariantsCli, WritesTheWorksheetTheKeyAndTheTableOfOneSet)
     ASSERT_EQ(key.size(), 6u);
     const std::vector<std::vector<PdfWord>> keyWords = PdfWords(Path("k.pdf"));
     ASSERT_EQ(keyWords.size(), 6u);
+    const std::vector<std::vector<PdfWord>> sheetWords = PdfWords(Path("w.pdf"));
+    ASSERT_EQ(sheetWords.size(), 6u);
     for (std::size_t k = 0; k < 6; ++k) {
         const VariantAnswer& a = answers[k];
         const std::string number = "Вариант " + std::to_string(k + 1);
@@ -152,6 +234,7 @@ TEST_F(VariantsCli, WritesTheWorksheetTheKeyAndTheTableOfOneSet)
             RatioAnswerText(a.ExactWeak.PressureRatio, ","),
             RatioAnswerText(a.Graphical.DensityRatio, ","),
             RatioAnswerText(a.ExactWeak.DensityRatio, ","),
+            RatioAnswerText(1 / a.ExactWeak.DensityRatio, ","),
             RatioAnswerText(a.Graphical.TemperatureRatio, ","),
             RatioAnswerText(a.ExactWeak.TemperatureRatio, ","),
             RatioAnswerText(a.Graphical.SpeedRatio, ","),
@@ -179,6 +262,8 @@ TEST_F(VariantsCli, WritesTheWorksheetTheKeyAndTheTableOfOneSet)
             {"M₁", mach, mach},
             {"p₂/p₁", RatioAnswerText(a.Graphical.PressureRatio, ","), RatioAnswerText(a.ExactWeak.PressureRatio, ",")},
             {"ρ₂/ρ₁", RatioAnswerText(a.Graphical.DensityRatio, ","), RatioAnswerText(a.ExactWeak.DensityRatio, ",")},
+            {"ρ₁/ρ₂", RatioAnswerText(1 / a.Graphical.DensityRatio, ","),
+             RatioAnswerText(1 / a.ExactWeak.DensityRatio, ",")},
             {"T₂/T₁", RatioAnswerText(a.Graphical.TemperatureRatio, ","),
              RatioAnswerText(a.ExactWeak.TemperatureRatio, ",")},
             {"υ₂/υ₁", RatioAnswerText(a.Graphical.SpeedRatio, ","), RatioAnswerText(a.ExactWeak.SpeedRatio, ",")},
@@ -188,6 +273,14 @@ TEST_F(VariantsCli, WritesTheWorksheetTheKeyAndTheTableOfOneSet)
             EXPECT_EQ(CellUnder(keyWords[k], "построение", label), program) << label << ", key page " << k + 1;
             EXPECT_EQ(CellUnder(keyWords[k], "точно", label), exact) << label << ", key page " << k + 1;
         }
+        // The class compares the key's rho1/rho2 with the main window's
+        // label, which shows it to three decimals.
+        const std::optional<double> shownInverse = MainWindowInverseDensity(d, a.Problem);
+        ASSERT_TRUE(shownInverse.has_value());
+        const std::optional<double> keyInverse = KeyNumber(CellUnder(keyWords[k], "построение", "ρ₁/ρ₂"));
+        ASSERT_TRUE(keyInverse.has_value()) << "ρ₁/ρ₂, key page " << k + 1;
+        EXPECT_NEAR(*keyInverse, *shownInverse, 0.00055) << "key page " << k + 1;
+        ExpectTheSamePlane(sheetWords[k], keyWords[k], a.Problem.Speed);
         // The key's diagram is the program's own for this variant: its
         // captions of the shock angle and the wedge angle, which the sheet
         // does not have.
@@ -219,11 +312,26 @@ TEST_F(VariantsCli, AnyTitleStaysInsideThePage)
     std::string oneWord;
     for (int k = 0; k < 150; ++k)
         oneWord += "Ж";
+    // Headers as teachers write them, of 100 and 200 characters: on two
+    // lines or smaller, every word of them shown.
+    const std::string hundred =
+        "Контрольная работа № 3 по газовой динамике: косой скачок на клине и ударная поляра, группа АД-21, 2027";
+    const std::string twoHundred =
+        "Расчётно-графическая работа № 2 по курсу «Газовая динамика»: косой скачок уплотнения на плоском клине, "
+        "ударная поляра на плоскости годографа, точная теория, весенний семестр, группы 3 и 4";
+    const auto wordsOf = [](const std::string& title) {
+        std::vector<std::string> all;
+        for (const QString& w : QString::fromStdString(title).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            all.push_back(w.toStdString());
+        return all;
+    };
     const struct {
         const char* why;
         std::string title;
         std::vector<std::string> shown;  // words the page shows
     } cases[] = {
+        {"100 characters", hundred, wordsOf(hundred)},
+        {"200 characters", twoHundred, wordsOf(twoHundred)},
         {"a long title", words, {"Косой", "скачок", "уплотнения", "клине"}},
         {"line breaks and a tab", "Контрольная\nработа\r\n№ 3\tгруппа", {"Контрольная", "работа", "№", "3", "группа"}},
         {"one word wider than the page", oneWord, {}},
@@ -244,9 +352,13 @@ TEST_F(VariantsCli, AnyTitleStaysInsideThePage)
                     EXPECT_GE(w.left, kMargin - 0.5) << w.text;
                     EXPECT_LE(w.right, kPageWidth - kMargin + 0.5) << w.text;
                 }
+                // The header ends above the variant's number.
+                const auto number =
+                    std::find_if(page.begin(), page.end(), [](const PdfWord& w) { return w.text == "Вариант"; });
+                ASSERT_NE(number, page.end());
                 for (const std::string& shown : c.shown)
-                    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const PdfWord& w) {
-                        return w.text == shown;
+                    EXPECT_TRUE(std::any_of(page.begin(), number, [&](const PdfWord& w) {
+                        return w.text == shown && w.bottom <= number->top;
                     })) << shown;
             }
         }

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/exact_shock.h"
 #include "core/numbers.h"
+#include "core/shown_number.h"
 
 #include <cmath>
 
@@ -118,7 +119,8 @@ void LabelFace(Canvas& canvas, const FaceFlow& f, PixelPoint a, PixelPoint b, in
         if (normal.Y * side > 0)
             normal = {-normal.X, -normal.Y};
     }
-    const std::string text = f.Vacuum ? "вакуум, p = 0" : "p/p₁ = " + DrawnNumber(f.PressureRatio, sep);
+    const std::string text =
+        f.Vacuum ? "вакуум, p = 0" : "p/p₁ = " + ShownNumber(f.PressureRatio, kPressureRatioDigits, sep);
     DrawCentredText(canvas, {mid.X + 24 * normal.X, mid.Y + 16 * normal.Y - 4 * side}, text);
 }
 
@@ -210,8 +212,8 @@ void DrawAirfoilBody(Canvas& canvas, const PictureBox& box, const AirfoilView& v
     }
 
     canvas.TextOut(box.Left + 8, box.Top + 6,
-                   "Ромб в потоке: ε = " + FloatToStr(static_cast<double>(view.HalfAngleDegrees), sep) +
-                       "°, α = " + FloatToStr(static_cast<double>(view.IncidenceDegrees), sep) + "°");
+                   "Ромб в потоке: ε = " + ShownSign(FloatToStr(static_cast<double>(view.HalfAngleDegrees), sep)) +
+                       "°, α = " + ShownSign(FloatToStr(static_cast<double>(view.IncidenceDegrees), sep)) + "°");
     if (view.Answer.Reason)
         canvas.TextOut(box.Left + 8, box.Top + 24, NoAnswerCaption(*view.Answer.Reason));
     DrawLegend(canvas, box);

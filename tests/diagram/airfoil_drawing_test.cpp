@@ -98,8 +98,9 @@ TEST(AirfoilDrawingTest, NoseShocksLeaveAtTheirAngles)
     // segments run 100 pixels and more, so rounding moves them by < 0.5°.
     EXPECT_NEAR(angles[1], double(d.UpperFront.ShockAngle.value() * 180 / M_PI), 0.5);
     EXPECT_NEAR(angles[0], -double(d.LowerFront.ShockAngle.value() * 180 / M_PI), 0.5);
-    EXPECT_TRUE(HasText(canvas, "p/p₁ = 1,315")) << "the upper front face's pressure";
-    EXPECT_TRUE(HasText(canvas, "p/p₁ = 2,195"));
+    // The pressures as the table writes them.
+    EXPECT_TRUE(HasText(canvas, "p/p₁ = 1,3154")) << "the upper front face's pressure";
+    EXPECT_TRUE(HasText(canvas, "p/p₁ = 2,1947"));
 }
 
 TEST(AirfoilDrawingTest, EachFaceStateLiesOnItsCurve)

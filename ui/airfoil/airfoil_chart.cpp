@@ -47,16 +47,16 @@ AirfoilChart::AirfoilChart(std::string decimalSeparator, QWidget* parent)
     m_axisX->setRange(kLeastIncidence, kGreatestIncidence);
     m_axisX->setTickCount(7);
     m_axisY = new QValueAxis;
-    m_axisY->setTitleText(QStringLiteral("c_l, c_d"));
+    m_axisY->setTitleText(QStringLiteral("c_y, c_x"));
     m_axisY->setLabelFormat(QStringLiteral("%.2f"));
     c->addAxis(m_axisX, Qt::AlignBottom);
     c->addAxis(m_axisY, Qt::AlignLeft);
 
     const QColor liftColour(0xd6, 0x27, 0x28), dragColour(0x1f, 0x77, 0xb4);
-    m_lift = AddLine(QStringLiteral("lift"), QStringLiteral("c_l"), liftColour, Qt::SolidLine);
-    m_linearLift = AddLine(QStringLiteral("linearLift"), QStringLiteral("c_l лин."), liftColour, Qt::DashLine);
-    m_drag = AddLine(QStringLiteral("drag"), QStringLiteral("c_d"), dragColour, Qt::SolidLine);
-    m_linearDrag = AddLine(QStringLiteral("linearDrag"), QStringLiteral("c_d лин."), dragColour, Qt::DashLine);
+    m_lift = AddLine(QStringLiteral("lift"), QStringLiteral("c_y"), liftColour, Qt::SolidLine);
+    m_linearLift = AddLine(QStringLiteral("linearLift"), QStringLiteral("c_y лин."), liftColour, Qt::DashLine);
+    m_drag = AddLine(QStringLiteral("drag"), QStringLiteral("c_x"), dragColour, Qt::SolidLine);
+    m_linearDrag = AddLine(QStringLiteral("linearDrag"), QStringLiteral("c_x лин."), dragColour, Qt::DashLine);
     m_incidence = AddLine(QStringLiteral("incidence"), QStringLiteral("α"), Qt::darkGray, Qt::DotLine);
     c->legend()->markers(m_incidence).first()->setVisible(false);
 
@@ -70,6 +70,8 @@ AirfoilChart::AirfoilChart(std::string decimalSeparator, QWidget* parent)
     m_current->attachAxis(m_axisX);
     m_current->attachAxis(m_axisY);
     c->legend()->markers(m_current).first()->setVisible(false);
+    // Each mark a piece of its line, so the dashed linear theory reads as such.
+    c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 }
 
 QLineSeries* AirfoilChart::AddLine(const QString& name, const QString& title, const QColor& colour, Qt::PenStyle style)

@@ -1,4 +1,4 @@
-// The airfoil window's chart (Qt Charts): c_l and c_d against the incidence
+// The airfoil window's chart (Qt Charts): c_y and c_x against the incidence
 // by shock-expansion theory and by linear theory, the current incidence
 // marked. The curves are recomputed only when the problem apart from the
 // incidence changes; a new incidence only moves the mark.

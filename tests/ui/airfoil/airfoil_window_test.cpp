@@ -121,7 +121,7 @@ TEST_F(AirfoilWindowTest, IncidenceFieldChangesTableAndChartMark)
 
     field->setValue(-2.5);
     EXPECT_EQ(Face(UpperFront, Wave), "скачок");
-    EXPECT_EQ(Coefficient(0, 0).left(1), "-");
+    EXPECT_EQ(Coefficient(0, 0).left(1), "−") << "the typographic minus";
 }
 
 // The incidence as typed, in either locale and with either separator the
@@ -174,7 +174,7 @@ TEST_F(AirfoilWindowTest, PointerReadsOffTheChart)
     QApplication::sendEvent(window.chart()->viewport(), &move);
     const QString text = window.pointerValues()->text();
     EXPECT_TRUE(text.startsWith("α = 5")) << text.toStdString();
-    EXPECT_TRUE(text.contains("c_l = 0,21")) << text.toStdString();
+    EXPECT_TRUE(text.contains("c_y = 0,21")) << text.toStdString();
     EXPECT_TRUE(text.contains("линейно")) << text.toStdString();
     QMouseEvent outside(QEvent::MouseMove, QPointF(1, 1), window.chart()->viewport()->mapToGlobal(QPointF(1, 1)),
                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -216,13 +216,20 @@ TEST_F(AirfoilWindowTest, SavesTheTableAndThePicture)
         << "cancel writes nothing";
     EXPECT_TRUE(errors.messages.empty());
 
+    // Another window left active by the closing dialog does not take the box.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
     AnswerDialogs(QStringLiteral("/nonexistent-folder/t.csv"));
     window.findChild<QPushButton*>("saveAirfoilTable")->click();
     AnswerDialogs(QStringLiteral("/nonexistent-folder/p.svg"));
     window.findChild<QPushButton*>("saveAirfoilPicture")->click();
     ASSERT_EQ(errors.messages.size(), 2u);
-    EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Cannot create file /nonexistent-folder/t.csv.");
-    EXPECT_EQ(ErrorBoxText(errors.messages[1]), "Cannot create file /nonexistent-folder/p.svg.");
+    EXPECT_EQ(ErrorBoxText(errors.messages[0]),
+              "Не удалось сохранить файл «/nonexistent-folder/t.csv»: нет такой папки или имя файла недопустимо.");
+    EXPECT_EQ(ErrorBoxText(errors.messages[1]),
+              "Не удалось сохранить файл «/nonexistent-folder/p.svg»: нет такой папки или имя файла недопустимо.");
+    EXPECT_EQ(errors.owners, (std::vector<QWidget*>{&window, &window}));
 }
 
 TEST_F(AirfoilWindowTest, PictureIsPaintedForTheRun)

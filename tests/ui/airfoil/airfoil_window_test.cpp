@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
@@ -180,6 +182,30 @@ TEST_F(AirfoilWindowTest, PointerReadsOffTheChart)
                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window.chart()->viewport(), &outside);
     EXPECT_EQ(window.pointerValues()->text(), "");
+}
+
+// The legend names the coefficients as Russian courses do and draws each
+// series' own line, so linear theory reads as the dashed one there too; a
+// front shock that detaches leaves linear theory on the chart and in the
+// table.
+TEST_F(AirfoilWindowTest, ChartAndTableSayWhatIsDrawnWithLinearTheoryAlways)
+{
+    window.show();
+    window.applyEnded(WedgeRun(20));
+    QLegend* legend = window.chart()->chart()->legend();
+    EXPECT_EQ(legend->markerShape(), QLegend::MarkerShapeFromSeries);
+    QStringList shown;
+    for (QLegendMarker* m : legend->markers())
+        if (m->isVisible())
+            shown << m->label() + (static_cast<QLineSeries*>(m->series())->pen().style() == Qt::DashLine ? " --" : "");
+    EXPECT_EQ(shown, (QStringList{"c_y", "c_y лин. --", "c_x", "c_x лин. --"}));
+    EXPECT_EQ(window.coefficientTable()->verticalHeaderItem(3)->text(), "K = c_y / c_x");
+
+    window.incidenceField()->setValue(10);  // 30° on the lower front face: beyond θmax = 22.97° at M = 2
+    EXPECT_EQ(Coefficient(0, 0), "—");
+    EXPECT_EQ(Coefficient(0, 1), "0,40307") << "4 · 10° / √3";
+    EXPECT_FALSE(Points("linearLift").isEmpty());
+    EXPECT_TRUE(Points("currentPoints").isEmpty());
 }
 
 TEST_F(AirfoilWindowTest, SavesTheTableAndThePicture)

@@ -142,6 +142,7 @@ void MarkStates(Canvas& canvas, std::vector<StateMark> marks)
         same->Name += ", " + m.Name;
     }
     std::vector<TextBox> taken;
+    taken.reserve(2 * joined.size());
     for (const StateMark& m : joined)
         taken.push_back({m.At.X - kMarkRoom, m.At.Y - kMarkRoom, m.At.X + kMarkRoom, m.At.Y + kMarkRoom});
     SetPen(canvas, kBodyColour, 2, PenStyle::Solid);

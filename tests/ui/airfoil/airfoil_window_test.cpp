@@ -12,6 +12,7 @@
 #include "tests/support/recording_errors.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -200,6 +201,12 @@ TEST_F(AirfoilWindowTest, ChartAndTableSayWhatIsDrawnWithLinearTheoryAlways)
             shown << m->label() + (static_cast<QLineSeries*>(m->series())->pen().style() == Qt::DashLine ? " --" : "");
     EXPECT_EQ(shown, (QStringList{"c_y", "c_y лин. --", "c_x", "c_x лин. --"}));
     EXPECT_EQ(window.coefficientTable()->verticalHeaderItem(3)->text(), "K = c_y / c_x");
+    // The axes write their numbers as the tables do.
+    EXPECT_EQ(window.chart()->axisX()->categoriesLabels(), (QStringList{"−30", "−20", "−10", "0", "10", "20", "30"}));
+    const QStringList y = window.chart()->axisY()->categoriesLabels();
+    EXPECT_EQ(y.size(), window.chart()->axisY()->tickCount());
+    EXPECT_TRUE(y.first().startsWith("−")) << y.join(' ').toStdString();
+    EXPECT_TRUE(y.contains("0,00") || y.contains("0,10") || y.contains("0,20")) << y.join(' ').toStdString();
 
     window.incidenceField()->setValue(10);  // 30° on the lower front face: beyond θmax = 22.97° at M = 2
     EXPECT_EQ(Coefficient(0, 0), "—");

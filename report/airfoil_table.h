@@ -38,6 +38,10 @@ struct AirfoilTable {
     std::array<std::string, kCoefficientRows> CoefficientNames;
     std::array<std::string, kCoefficientColumns> CoefficientColumnNames;
     std::array<std::array<std::string, kCoefficientColumns>, kCoefficientRows> CoefficientCells;
+    // The same cells as the CSV writes them: numbers a spreadsheet reads
+    // ("-20", "4,7473E-5") rather than the window's "−20", "4,747·10⁻⁵".
+    std::array<std::array<std::string, kFaceColumns>, kFaceRows> FaceFileCells;
+    std::array<std::array<std::string, kCoefficientColumns>, kCoefficientRows> CoefficientFileCells;
 };
 
 // Face columns: wave, turn (degrees, positive = compression), the shock

@@ -164,6 +164,11 @@ TEST(AirfoilTableTest, CsvHoldsTheSummaryAndBothTables)
     EXPECT_NE(csv.find("\nВП, верх перед;скачок;5;34,302;1,8213;1,3154;"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\nКоэффициент;Скачки и волны;Линейная теория;Разница, %\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\nc_y, подъёмная сила;"), std::string::npos) << csv;
+    // Numbers a spreadsheet computes with: a plain minus, an "E" power.
+    EXPECT_NE(csv.find("\nВЗ, верх зад;разрежение;-20;33,3 … 22,65;2,5966;0,39337;-0,2167\n"), std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\nc_y, подъёмная сила;0,21492;0,20153;-6,23\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("−"), std::string::npos) << csv;
     // What the window marks with a dash is an empty cell.
     const std::string detached = AirfoilTableCsv(Table(Problem(680, 20, 5)), ",");
     EXPECT_NE(detached.find("\nВП, верх перед;;;;;;\n"), std::string::npos) << detached;

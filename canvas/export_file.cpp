@@ -7,20 +7,55 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <string>
+
 namespace lambrika {
 
 namespace {
 
-UserError CannotCreate(const QString& fileName) { return UserError("Cannot create file " + fileName.toStdString()); }
+// The program's I/O codes (io_error_codes) in words.
+std::string RussianReason(int code)
+{
+    switch (code) {
+        case 0:
+            return "файл не удалось составить";
+        case 2:
+            return "нет такой папки";
+        case 3:
+            return "нет такой папки или имя файла недопустимо";
+        case 4:
+            return "открыто слишком много файлов";
+        case 5:
+            return "нет доступа";
+        case 101:
+            return "на диске нет места";
+        default:
+            return "ошибка ввода-вывода " + std::to_string(code);
+    }
+}
 
 }  // namespace
+
+ExportFileError::ExportFileError(const QString& fileName, int code)
+    : UserError("Cannot create file " + fileName.toStdString()), m_fileName(fileName), m_code(code)
+{
+}
+
+void SaveInRussian(const std::function<void()>& save)
+{
+    try {
+        save();
+    } catch (const ExportFileError& e) {
+        throw UserError("Не удалось сохранить файл «" + e.fileName().toStdString() + "»: " + RussianReason(e.code()));
+    }
+}
 
 void WriteExportFile(const QString& fileName, std::string_view bytes)
 {
     try {
         ReplaceFileContents(QFile::encodeName(fileName).toStdString(), bytes);
-    } catch (const InOutError&) {
-        throw CannotCreate(fileName);
+    } catch (const InOutError& e) {
+        throw ExportFileError(fileName, e.code());
     }
 }
 
@@ -39,7 +74,7 @@ void SaveEncodedFile(const QString& fileName, const std::function<bool(QIODevice
 {
     const std::optional<QByteArray> bytes = EncodeInMemory(encode);
     if (!bytes)
-        throw CannotCreate(fileName);
+        throw ExportFileError(fileName, 0);
     WriteExportFile(fileName, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }
 

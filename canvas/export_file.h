@@ -1,9 +1,12 @@
 // Pictures and exported tables are made in memory and then put in place by
-// the program's one file writer (ReplaceFileContents). Their commands report
-// every failure with the one message they have always given, "Cannot create
-// file <name>", whatever its I/O code; the parameter file shows the code's
-// own text instead.
+// the program's one file writer (ReplaceFileContents). The main window's
+// commands report every failure with the one message they have always given,
+// "Cannot create file <name>", whatever its I/O code; the airfoil and
+// variants windows say it in Russian with the reason; the parameter file
+// shows the code's own text instead.
 #pragma once
+
+#include "core/errors.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,8 +19,27 @@ class QIODevice;
 
 namespace lambrika {
 
-// Writes the bytes as the file `fileName`. Throws UserError "Cannot create
-// file " + fileName when they cannot be written.
+// A save that failed: what() is the message the main window has always
+// given; the code (0 when the bytes could not be made) lets the windows that
+// speak Russian say it in their words.
+class ExportFileError : public UserError {
+public:
+    ExportFileError(const QString& fileName, int code);
+    const QString& fileName() const { return m_fileName; }
+    int code() const { return m_code; }
+
+private:
+    QString m_fileName;
+    int m_code;
+};
+
+// Runs save(); an ExportFileError leaving it becomes a UserError in Russian
+// that names the file and why ("Не удалось сохранить файл «…»: нет такой
+// папки").
+void SaveInRussian(const std::function<void()>& save);
+
+// Writes the bytes as the file `fileName`. Throws ExportFileError "Cannot
+// create file " + fileName when they cannot be written.
 void WriteExportFile(const QString& fileName, std::string_view bytes);
 
 // Calls encode() with a device in memory for the file's bytes and writes

@@ -91,10 +91,10 @@ AirfoilCoefficients ForcesOf(const DiamondAirfoil& d)
     return c;
 }
 
-AirfoilCoefficients LinearOf(const DiamondAirfoil& d)
+AirfoilCoefficients LinearOf(long double mach, long double incidence, long double thicknessRatio)
 {
-    const long double b = std::sqrt((d.Mach - 1.0L) * (d.Mach + 1.0L));
-    const long double a = d.Incidence, t = d.ThicknessRatio;
+    const long double b = std::sqrt((mach - 1.0L) * (mach + 1.0L));
+    const long double a = incidence, t = thicknessRatio;
     return {4.0L * a / b, 4.0L * (a * a + t * t) / b, -2.0L * a / b};
 }
 
@@ -147,9 +147,18 @@ AirfoilAnswer SolveDiamondAirfoil(const AirfoilProblem& problem)
     for (FaceFlow* f : {&d.UpperFront, &d.UpperRear, &d.LowerFront, &d.LowerRear})
         f->PressureCoefficient = (f->PressureRatio - 1.0L) / q;
     d.ShockExpansion = ForcesOf(d);
-    d.Linear = LinearOf(d);
+    d.Linear = LinearOf(d.Mach, d.Incidence, d.ThicknessRatio);
     answer.Airfoil = d;
     return answer;
+}
+
+std::optional<AirfoilCoefficients> LinearTheoryOf(const AirfoilProblem& problem)
+{
+    if (FreeStreamFault<NoAirfoilReason>(problem.Stream) ||
+        !(problem.HalfAngleDegrees >= 0.0L && problem.HalfAngleDegrees < 90.0L))
+        return std::nullopt;
+    return LinearOf(MachOf(problem.Stream), problem.IncidenceDegrees * kOneDegree,
+                    std::tan(problem.HalfAngleDegrees * kOneDegree));
 }
 
 }  // namespace lambrika

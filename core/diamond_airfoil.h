@@ -93,4 +93,10 @@ struct AirfoilProblem {
 // The diamond with M1 = V1 / a. All finite.
 AirfoilAnswer SolveDiamondAirfoil(const AirfoilProblem& problem);
 
+// Linear theory alone, the same numbers as DiamondAirfoil::Linear. It needs
+// no attached shock, so it also answers where a front shock detaches or
+// leaves a subsonic stream; empty for the faults that leave no diamond in a
+// supersonic stream.
+std::optional<AirfoilCoefficients> LinearTheoryOf(const AirfoilProblem& problem);
+
 }  // namespace lambrika

@@ -3,14 +3,18 @@
 #include "core/constants.h"
 #include "core/exact_shock.h"
 #include "core/numbers.h"
+#include "core/shown_number.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lambrika {
 
 namespace {
 
 constexpr int kFanRays = 5;
+constexpr int kLegendHeight = 24;  // the strip along the bottom that the legend owns
 
 // World coordinates (chord 1, y up) to pixels of the box.
 struct BodyFrame {
@@ -118,17 +122,33 @@ void LabelFace(Canvas& canvas, const FaceFlow& f, PixelPoint a, PixelPoint b, in
         if (normal.Y * side > 0)
             normal = {-normal.X, -normal.Y};
     }
-    const std::string text = f.Vacuum ? "вакуум, p = 0" : "p/p₁ = " + DrawnNumber(f.PressureRatio, sep);
+    const std::string text =
+        f.Vacuum ? "вакуум, p = 0" : "p/p₁ = " + ShownNumber(f.PressureRatio, kPressureRatioDigits, sep);
     DrawCentredText(canvas, {mid.X + 24 * normal.X, mid.Y + 16 * normal.Y - 4 * side}, text);
 }
 
-void DrawBowShock(Canvas& canvas, const PictureBox& box, PixelPoint nose)
+// A detached bow shock: normal ahead of the nose, leaning back towards the
+// Mach angle mu far out, and ahead of every corner of the body, so it never
+// seems to touch the shoulders.
+void DrawBowShock(Canvas& canvas, const PictureBox& box, PixelPoint nose, const std::vector<PixelPoint>& corners,
+                  long double mach)
 {
+    const long double standoff = 16, bluntness = 40, clearance = 10;
+    long double apex = nose.X - standoff;
+    for (const PixelPoint& c : corners)
+        apex = std::min(apex, c.X - standoff);
+    const auto bend = [&](long double y) { return std::sqrt(bluntness * bluntness + y * y) - bluntness; };
+    // x - apex = slope * bend(y) runs along the Mach lines far out; no
+    // flatter than the corners behind the shock allow.
+    long double slope = mach > 1 ? 1 / std::tan(MachAngle(mach)) : 0.5L;
+    for (const PixelPoint& c : corners)
+        if (const long double b = bend(c.Y - nose.Y); b > 0)
+            slope = std::min(slope, (c.X - clearance - apex) / b);
     SetPen(canvas, kShockColour, 2, PenStyle::Solid);
     std::vector<PixelPoint> curve;
-    for (int k = -12; k <= 12; ++k) {
-        const long double y = k * 10.0L;
-        curve.push_back({nose.X - 16.0L + y * y / 70.0L, nose.Y + y});
+    for (int k = -40; k <= 40; ++k) {
+        const long double y = k * 6.0L;
+        curve.push_back({apex + slope * bend(y), nose.Y + y});
     }
     DrawCutPolyline(canvas, box, curve);
 }
@@ -185,17 +205,19 @@ void DrawAirfoilBody(Canvas& canvas, const PictureBox& box, const AirfoilView& v
     const long double fanLength = 0.55L * frame.scale;
 
     DrawStreamArrow(canvas, box, view, nose.Y);
+    // The waves stop above the legend.
+    const PictureBox waves{box.Left, box.Top, box.Width, box.Height - kLegendHeight};
     if (view.Answer.Airfoil) {
         const DiamondAirfoil& d = *view.Answer.Airfoil;
         const FaceDirections dir = FaceDirectionsOf(view);
-        DrawNoseWave(canvas, box, nose, d.UpperFront, +1, fanLength);
-        DrawNoseWave(canvas, box, nose, d.LowerFront, -1, fanLength);
-        DrawShoulderFan(canvas, box, top, d.UpperFront, d.UpperRear, dir.UpperFront, dir.UpperRear, +1, fanLength);
-        DrawShoulderFan(canvas, box, bottom, d.LowerFront, d.LowerRear, dir.LowerFront, dir.LowerRear, -1, fanLength);
-        SketchTrailingEdge(canvas, box, tail, view, dir, fanLength);
+        DrawNoseWave(canvas, waves, nose, d.UpperFront, +1, fanLength);
+        DrawNoseWave(canvas, waves, nose, d.LowerFront, -1, fanLength);
+        DrawShoulderFan(canvas, waves, top, d.UpperFront, d.UpperRear, dir.UpperFront, dir.UpperRear, +1, fanLength);
+        DrawShoulderFan(canvas, waves, bottom, d.LowerFront, d.LowerRear, dir.LowerFront, dir.LowerRear, -1, fanLength);
+        SketchTrailingEdge(canvas, waves, tail, view, dir, fanLength);
     } else if (view.Answer.Reason == NoAirfoilReason::ShockDetached ||
                view.Answer.Reason == NoAirfoilReason::SubsonicBehindShock) {
-        DrawBowShock(canvas, box, nose);
+        DrawBowShock(canvas, waves, nose, {top, tail, bottom}, view.Mach);
     }
     if (body) {
         SetPen(canvas, kBodyColour, 3, PenStyle::Solid);
@@ -210,8 +232,8 @@ void DrawAirfoilBody(Canvas& canvas, const PictureBox& box, const AirfoilView& v
     }
 
     canvas.TextOut(box.Left + 8, box.Top + 6,
-                   "Ромб в потоке: ε = " + FloatToStr(static_cast<double>(view.HalfAngleDegrees), sep) +
-                       "°, α = " + FloatToStr(static_cast<double>(view.IncidenceDegrees), sep) + "°");
+                   "Ромб в потоке: ε = " + ShownSign(FloatToStr(static_cast<double>(view.HalfAngleDegrees), sep)) +
+                       "°, α = " + ShownSign(FloatToStr(static_cast<double>(view.IncidenceDegrees), sep)) + "°");
     if (view.Answer.Reason)
         canvas.TextOut(box.Left + 8, box.Top + 24, NoAnswerCaption(*view.Answer.Reason));
     DrawLegend(canvas, box);

@@ -5,6 +5,7 @@
 #include "core/shock_polar.h"
 #include "diagram/airfoil_body.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -104,12 +105,71 @@ void DrawExpansion(Canvas& canvas, const PictureBox& box, const HodographFrame& 
     DrawCutPolyline(canvas, box, Epicycloid(f, v, mach, direction, sense, nu0, nu0 + std::fabs(turn)));
 }
 
-void MarkState(Canvas& canvas, const HodographFrame& f, PixelPoint state, std::string_view name, int side)
+// A state to mark: its point in pixels and its name; side +1 puts the name
+// above the point by preference, -1 below.
+struct StateMark {
+    PixelPoint At;
+    std::string Name;
+    int Side = +1;
+};
+
+struct TextBox {
+    long double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Meets(const TextBox& o) const { return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom; }
+};
+
+constexpr long double kNameHeight = 14;
+constexpr long double kMarkRoom = 5;  // the mark's radius and a pixel or two
+
+// The states with their names set where no name covers a mark or another
+// name: the preferred corner first, then the others, then farther out.
+// States at one point share one name ("ВП, ВЗ: вакуум").
+void MarkStates(Canvas& canvas, std::vector<StateMark> marks)
 {
-    const PixelPoint p = f.ToPixel(state.X, state.Y);
+    std::vector<StateMark> joined;
+    for (StateMark& m : marks) {
+        const auto same = std::find_if(joined.begin(), joined.end(), [&](const StateMark& j) {
+            return std::hypot(j.At.X - m.At.X, j.At.Y - m.At.Y) < 1;
+        });
+        if (same == joined.end()) {
+            joined.push_back(std::move(m));
+            continue;
+        }
+        const std::string vacuum = ": вакуум";
+        const bool both = same->Name.ends_with(vacuum) && m.Name.ends_with(vacuum);
+        if (both)
+            same->Name.resize(same->Name.size() - vacuum.size());
+        same->Name += ", " + m.Name;
+    }
+    std::vector<TextBox> taken;
+    taken.reserve(2 * joined.size());
+    for (const StateMark& m : joined)
+        taken.push_back({m.At.X - kMarkRoom, m.At.Y - kMarkRoom, m.At.X + kMarkRoom, m.At.Y + kMarkRoom});
     SetPen(canvas, kBodyColour, 2, PenStyle::Solid);
-    DrawMark(canvas, p, 3);
-    canvas.TextOut(std::llround(p.X) + 6, std::llround(p.Y) + (side > 0 ? -17 : 3), name);
+    for (const StateMark& m : joined)
+        DrawMark(canvas, m.At, 3);
+    for (const StateMark& m : joined) {
+        const long double w = ApproximateTextWidth(m.Name);
+        const long double up = -17, down = 3, right = 6, left = -6 - w;
+        const long double above = m.Side > 0 ? up : down, below = m.Side > 0 ? down : up;
+        const std::pair<long double, long double> tries[] = {
+            {right, above},    {right, below},    {left, above},           {left, below},
+            {right + 2, -7},   {left - 2, -7},    {right, above * 2},      {right, below * 2},
+            {left, above * 2}, {left, below * 2}, {right + 4, -7 + above}, {left - 4, -7 + below}};
+        TextBox box{};
+        bool found = false;
+        for (const auto& [dx, dy] : tries) {
+            box = {m.At.X + dx, m.At.Y + dy, m.At.X + dx + w, m.At.Y + dy + kNameHeight};
+            if (std::none_of(taken.begin(), taken.end(), [&](const TextBox& t) { return t.Meets(box); })) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            box = {m.At.X + right, m.At.Y + above, m.At.X + right + w, m.At.Y + above + kNameHeight};
+        taken.push_back(box);
+        canvas.TextOut(std::llround(box.Left), std::llround(box.Top), m.Name);
+    }
 }
 
 void DrawLegend(Canvas& canvas, const PictureBox& box)
@@ -208,13 +268,15 @@ void DrawAirfoilHodograph(Canvas& canvas, const PictureBox& box, const AirfoilVi
         const auto name = [](const char* face, const FaceFlow& flow) {
             return flow.Vacuum ? std::string(face) + ": вакуум" : std::string(face);
         };
-        MarkState(canvas, f, s->FreeStream, "1", +1);
-        MarkState(canvas, f, s->UpperFront, name("ВП", d.UpperFront), +1);
-        MarkState(canvas, f, s->UpperRear, name("ВЗ", d.UpperRear), +1);
-        MarkState(canvas, f, s->LowerFront, name("НП", d.LowerFront), -1);
-        MarkState(canvas, f, s->LowerRear, name("НЗ", d.LowerRear), -1);
+        const auto at = [&](PixelPoint state) { return f.ToPixel(state.X, state.Y); };
+        MarkStates(canvas, {{at(s->FreeStream), "1", +1},
+                            {at(s->UpperFront), name("ВП", d.UpperFront), +1},
+                            {at(s->UpperRear), name("ВЗ", d.UpperRear), +1},
+                            {at(s->LowerFront), name("НП", d.LowerFront), -1},
+                            {at(s->LowerRear), name("НЗ", d.LowerRear), -1}});
     } else if (Supersonic(v)) {
-        MarkState(canvas, f, Polar(CriticalSpeedRatio(v.Mach, v.Gamma), 0), "1", +1);
+        const PixelPoint free = Polar(CriticalSpeedRatio(v.Mach, v.Gamma), 0);
+        MarkStates(canvas, {{f.ToPixel(free.X, free.Y), "1", +1}});
     }
     if (v.Answer.Reason)
         canvas.TextOut(box.Left + 8, box.Top + 24, NoAnswerCaption(*v.Answer.Reason));

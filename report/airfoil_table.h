@@ -1,7 +1,7 @@
 // The airfoil window's numbers as text: the flow on each face of the
 // diamond, the coefficients of shock-expansion theory beside linear theory
 // with the difference in percent, a sentence that says what happened, and
-// the c_l(alpha), c_d(alpha) curves of its chart. Plain C++, so the window
+// the c_y(alpha), c_x(alpha) curves of its chart. Plain C++, so the window
 // only shows them and the tests read them directly.
 #pragma once
 
@@ -18,7 +18,7 @@ namespace lambrika {
 
 inline constexpr int kFaceRows = 4;  // upper front, upper rear, lower front, lower rear
 inline constexpr int kFaceColumns = 6;
-inline constexpr int kCoefficientRows = 4;  // c_l, c_d, c_m at the leading edge, c_l / c_d
+inline constexpr int kCoefficientRows = 4;  // c_y, c_x, m_z at the leading edge, K = c_y / c_x
 inline constexpr int kCoefficientColumns = 3;
 
 // Incidences the window accepts, degrees.
@@ -38,18 +38,23 @@ struct AirfoilTable {
     std::array<std::string, kCoefficientRows> CoefficientNames;
     std::array<std::string, kCoefficientColumns> CoefficientColumnNames;
     std::array<std::array<std::string, kCoefficientColumns>, kCoefficientRows> CoefficientCells;
+    // The same cells as the CSV writes them: numbers a spreadsheet reads
+    // ("-20", "4,7473E-5") rather than the window's "−20", "4,747·10⁻⁵".
+    std::array<std::array<std::string, kFaceColumns>, kFaceRows> FaceFileCells;
+    std::array<std::array<std::string, kCoefficientColumns>, kCoefficientRows> CoefficientFileCells;
 };
 
 // Face columns: wave, turn (degrees, positive = compression), the shock
 // angle or the fan's first and last Mach angle, M, p/p1, C_p. Coefficient
 // columns: shock-expansion, linear, difference (linear against
-// shock-expansion, in percent). Without an answer every cell is a dash and
-// the summary says why. Numbers use the decimal separator.
+// shock-expansion, in percent). Without an answer the summary says why and
+// every cell is a dash but linear theory's, which needs no attached shock. Numbers use the decimal separator.
 AirfoilTable BuildAirfoilTable(const AirfoilProblem& problem, const AirfoilAnswer& answer,
                                std::string_view decimalSeparator);
 
 // Both tables as CSV: the summary, then the faces and the coefficients,
-// each under a header of its column names.
+// each under a header of its column names; a dash of the table is an empty
+// cell.
 std::string AirfoilTableCsv(const AirfoilTable& table, std::string_view decimalSeparator);
 
 // The values under the chart's pointer at incidence alpha (degrees).

@@ -9,6 +9,10 @@
 
 namespace lambrika {
 
+// Every CSV a window saves starts with it: without it, spreadsheets of a
+// Russian locale read the UTF-8 text as their own code page.
+inline constexpr char kCsvByteOrderMark[] = "\xEF\xBB\xBF";
+
 // ';' for the decimal separator ",", ',' otherwise.
 char CsvFieldSeparator(std::string_view decimalSeparator);
 

@@ -71,11 +71,11 @@ std::vector<IncidencePoint> IncidenceCurves(const AirfoilProblem& problem, doubl
                 anywhere = false;
                 return false;
             }
-            const long double mach = MachOf(problem.Stream);
-            const long double b = std::sqrt((mach - 1.0L) * (mach + 1.0L));
-            const long double rad = alpha * kOneDegree, t = std::tan(problem.HalfAngleDegrees * kOneDegree);
-            points.push_back({alpha, std::nullopt, std::nullopt, static_cast<double>(4.0L * rad / b),
-                              static_cast<double>(4.0L * (rad * rad + t * t) / b)});
+            AirfoilProblem at = problem;
+            at.IncidenceDegrees = alpha;
+            const AirfoilCoefficients linear = LinearTheoryOf(at).value();
+            points.push_back({alpha, std::nullopt, std::nullopt, static_cast<double>(linear.Lift),
+                              static_cast<double>(linear.Drag)});
             return true;
         }
         const DiamondAirfoil& d = *a.Airfoil;

@@ -113,7 +113,7 @@ std::array<std::string, kTheoryRows> TheoryRowNames()
             "ρ₂/ρ₁",
             "ρ₁/ρ₂",
             "T₂/T₁",
-            "V₂/V₁",
+            "υ₂/υ₁",
             "M₂",
             "p₀₂/p₀₁",
             "χmax при M₁, °",

@@ -1,5 +1,6 @@
 #include "core/errors.h"
 #include "core/numbers.h"
+#include "core/shown_number.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,32 @@ TEST(IntToStr, PlainDecimal)
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(-340), "-340");
     EXPECT_EQ(IntToStr(INT64_MIN), "-9223372036854775808");
+}
+
+TEST(ShownNumber, TypographicMinusAndPowersOfTenWrittenOut)
+{
+    struct Case {
+        long double x;
+        int digits;
+        const char* sep;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {-7.5912L, 3, ",", "−7,59"},
+        {4.7473e-5L, 5, ",", "4,747·10⁻⁵"},  // four digits with a power, whatever the column keeps
+        {-4.7473e-5L, 5, ".", "−4.747·10⁻⁵"},
+        {0.00048980123L, 5, ",", "0,0004898"},  // 1e-4 and up in plain decimals
+        {9.99996e-5L, 5, ",", "0,0001"},        // rounds up out of the power form
+        {1e-12L, 4, ",", "1·10⁻¹²"},
+        {2.5e20L, 5, ".", "2.5·10²⁰"},
+        {123456.7L, 3, ",", "123457"},  // whole numbers keep their digits
+        {-0.0L, 5, ",", "0"},
+        {0.1L + 0.2L, 5, ".", "0.3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShownNumber(c.x, c.digits, c.sep), c.expected) << static_cast<double>(c.x);
+    EXPECT_EQ(ShownSign("-INF"), "−INF");
+    EXPECT_EQ(ShownSign("12"), "12");
 }
 
 TEST(ErrorBoxText, AddsPeriodAfterLettersAndDigits)

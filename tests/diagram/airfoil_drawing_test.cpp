@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace lambrika {
 namespace {
@@ -98,8 +100,9 @@ TEST(AirfoilDrawingTest, NoseShocksLeaveAtTheirAngles)
     // segments run 100 pixels and more, so rounding moves them by < 0.5°.
     EXPECT_NEAR(angles[1], double(d.UpperFront.ShockAngle.value() * 180 / M_PI), 0.5);
     EXPECT_NEAR(angles[0], -double(d.LowerFront.ShockAngle.value() * 180 / M_PI), 0.5);
-    EXPECT_TRUE(HasText(canvas, "p/p₁ = 1,315")) << "the upper front face's pressure";
-    EXPECT_TRUE(HasText(canvas, "p/p₁ = 2,195"));
+    // The pressures as the table writes them.
+    EXPECT_TRUE(HasText(canvas, "p/p₁ = 1,3154")) << "the upper front face's pressure";
+    EXPECT_TRUE(HasText(canvas, "p/p₁ = 2,1947"));
 }
 
 TEST(AirfoilDrawingTest, EachFaceStateLiesOnItsCurve)
@@ -174,6 +177,137 @@ TEST(AirfoilDrawingTest, DetachedShockIsDrawnAndSaid)
     EXPECT_TRUE(ahead);
     for (const std::string& t : texts)
         EXPECT_EQ(t.find("p/p₁"), std::string::npos) << t;
+}
+
+// The body's corners in pixels: the shoulders and the trailing edge, the
+// nose turned up by alpha and the chord as long as the picture makes it.
+std::vector<PixelPoint> Corners(const AirfoilView& v)
+{
+    const PixelPoint nose = BodyLeadingEdge(v, kBodyBox);
+    const double chord = BodyChordPixels(kBodyBox), a = double(v.IncidenceDegrees) * M_PI / 180;
+    const double t = std::tan(double(v.HalfAngleDegrees) * M_PI / 180);
+    const auto at = [&](double x, double z) {
+        return PixelPoint{nose.X + chord * (x * std::cos(a) + z * std::sin(a)),
+                          nose.Y - chord * (-x * std::sin(a) + z * std::cos(a))};
+    };
+    return {at(0.5, t / 2), at(1, 0), at(0.5, -t / 2)};
+}
+
+TEST(AirfoilDrawingTest, BowShockStandsClearOfTheBody)
+{
+    struct Case {
+        double mach, epsilon, alpha;
+    };
+    // Detached at M = 2, at M = 10 with the body steep, and behind a
+    // subsonic stream.
+    const Case cases[] = {{2, 20, 5}, {2, 20, -12}, {10, 40, 30}, {10, 30, 30}, {1.2, 10, 0}, {2, 20, 2.8}};
+    for (const Case& c : cases) {
+        const AirfoilView v = View(c.mach, c.epsilon, c.alpha);
+        ASSERT_FALSE(v.Answer.Airfoil) << c.mach << " " << c.epsilon << " " << c.alpha;
+        RecordingCanvas canvas;
+        DrawAirfoilBody(canvas, kBodyBox, v);
+        std::vector<Segment> shock;
+        for (const Segment& s : Segments(canvas))
+            if (s.pen.color == kShockColour && !(s.y0 == s.y1 && s.y0 == kBodyBox.Height - 12))
+                shock.push_back(s);
+        ASSERT_FALSE(shock.empty());
+        const PixelPoint nose = BodyLeadingEdge(v, kBodyBox);
+        std::vector<PixelPoint> corners = Corners(v);
+        corners.push_back(nose);
+        for (const PixelPoint& corner : corners) {
+            // Where the shock crosses the corner's height, it is well ahead.
+            bool crossed = false;
+            for (const Segment& s : shock) {
+                if ((s.y0 - double(corner.Y)) * (s.y1 - double(corner.Y)) > 0 || s.y0 == s.y1)
+                    continue;
+                const double x = s.x0 + (s.x1 - s.x0) * (double(corner.Y) - s.y0) / (s.y1 - s.y0);
+                EXPECT_LT(x, double(corner.X) - 5) << c.mach << " " << c.epsilon << " " << c.alpha << ": corner at "
+                                                   << double(corner.X) << ", " << double(corner.Y);
+                crossed = true;
+            }
+            if (corner.Y > 0 && corner.Y < kBodyBox.Height - 24) {
+                EXPECT_TRUE(crossed) << "the shock spans the body's height";
+            }
+        }
+    }
+}
+
+// The names in the hodograph cover no state's mark and no other name; each
+// face in vacuum is named so, those at one point in one name.
+TEST(AirfoilDrawingTest, StateNamesLeaveTheMarksInSight)
+{
+    struct Case {
+        double mach, epsilon, alpha;
+        std::vector<std::string> vacuumNames;
+    };
+    const Case cases[] = {{2, 5, 0, {}},
+                          {2, 5, 3, {}},
+                          {2, 10, 5, {}},
+                          {10, 15, 15, {"ВЗ: вакуум"}},
+                          {10, 10, -30, {"НЗ: вакуум"}},
+                          {10, 1, 30, {"ВП, ВЗ: вакуум"}}};
+    for (const Case& c : cases) {
+        const AirfoilView v = View(c.mach, c.epsilon, c.alpha);
+        ASSERT_TRUE(v.Answer.Airfoil) << c.epsilon << " " << c.alpha;
+        RecordingCanvas canvas;
+        DrawAirfoilHodograph(canvas, kHodographBox, v);
+        const HodographFrame f = HodographFrameOf(v, kHodographBox);
+        const HodographStates s = HodographStatesOf(v).value();
+        std::vector<PixelPoint> marks;
+        for (const PixelPoint& p : {s.FreeStream, s.UpperFront, s.UpperRear, s.LowerFront, s.LowerRear})
+            marks.push_back(f.ToPixel(p.X, p.Y));
+        struct Box {
+            double left, top, right, bottom;
+            std::string text;
+        };
+        std::vector<Box> names;
+        for (const CanvasOp& op : canvas.OfKind(OpKind::TextOut)) {
+            const std::string& t = op.text;
+            if (t == "1" || t.starts_with("ВП") || t.starts_with("ВЗ") || t.starts_with("НП") || t.starts_with("НЗ") ||
+                t.starts_with("1,"))
+                names.push_back({double(op.args[0]), double(op.args[1]), double(op.args[0] + ApproximateTextWidth(t)),
+                                 double(op.args[1] + 14), t});
+        }
+        const std::string where = std::to_string(c.epsilon) + " " + std::to_string(c.alpha) + " ";
+        for (const Box& b : names) {
+            for (const PixelPoint& m : marks)
+                EXPECT_FALSE(double(m.X) + 3 > b.left && double(m.X) - 3 < b.right && double(m.Y) + 3 > b.top &&
+                             double(m.Y) - 3 < b.bottom)
+                    << where << "«" << b.text << "» over the mark at " << double(m.X) << ", " << double(m.Y);
+            for (const Box& o : names)
+                if (&o != &b) {
+                    EXPECT_FALSE(b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom)
+                        << where << "«" << b.text << "» over «" << o.text << "»";
+                }
+        }
+        std::vector<std::string> vacuum;
+        for (const Box& b : names)
+            if (b.text.ends_with("вакуум"))
+                vacuum.push_back(b.text);
+        EXPECT_EQ(vacuum, c.vacuumNames) << where;
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const Box& b) { return b.text.starts_with("1"); }))
+            << where << "the free stream is named";
+    }
+}
+
+// The legend's strip along the bottom belongs to it: no wave runs through.
+TEST(AirfoilDrawingTest, WavesStopAboveTheLegend)
+{
+    for (const double alpha : {-30.0, -5.0, 0.0, 5.0, 30.0}) {
+        for (const double epsilon : {5.0, 15.0, 20.0}) {
+            const AirfoilView v = View(2.5, epsilon, alpha);
+            RecordingCanvas canvas;
+            DrawAirfoilBody(canvas, kBodyBox, v);
+            const double legendRow = kBodyBox.Height - 12;
+            for (const Segment& s : Segments(canvas)) {
+                if (s.pen.color != kShockColour && s.pen.color != kFanColour && s.pen.color != kSketchColour)
+                    continue;
+                if (s.y0 == legendRow && s.y1 == legendRow)
+                    continue;  // the legend's own sample of the line
+                EXPECT_LT(std::max(s.y0, s.y1), kBodyBox.Height - 20) << epsilon << " " << alpha;
+            }
+        }
+    }
 }
 
 TEST(AirfoilDrawingTest, EachDrawingStaysInItsBox)

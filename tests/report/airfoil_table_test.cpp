@@ -21,9 +21,11 @@ AirfoilProblem Problem(double v1, double epsilon, double alpha)
     return AirfoilProblemOf(o, alpha);
 }
 
-// A cell's number with its decimal comma.
+// A cell's number with its decimal comma and typographic minus.
 double Number(std::string s)
 {
+    if (s.starts_with("−"))
+        s.replace(0, std::string_view("−").size(), "-");
     for (char& c : s)
         if (c == ',')
             c = '.';
@@ -51,7 +53,7 @@ TEST(AirfoilTableTest, FacesShowTheWavesAndTheirStates)
     EXPECT_EQ(t.FaceCells[LowerFront][Pressure], "2,1947");
     // The shoulders turn both streams 20 degrees away through fans.
     EXPECT_EQ(t.FaceCells[UpperRear][Wave], "разрежение");
-    EXPECT_EQ(t.FaceCells[UpperRear][Turn], "-20");
+    EXPECT_EQ(t.FaceCells[UpperRear][Turn], "−20");
     EXPECT_TRUE(t.FaceCells[UpperRear][Angles].find(" … ") != std::string::npos) << t.FaceCells[UpperRear][Angles];
     EXPECT_EQ(t.FaceNames[UpperFront], "ВП, верх перед");
     EXPECT_EQ(t.FaceColumnNames[PressureCoefficient], "Cp");
@@ -80,7 +82,7 @@ TEST(AirfoilTableTest, PressureCoefficientOfEachFaceFollowsItsPressureRatio)
     }
     const AirfoilTable vacuum = Table(Problem(3400, 15, 15));
     EXPECT_EQ(vacuum.FaceCells[UpperFront][PressureCoefficient], "0");
-    EXPECT_EQ(vacuum.FaceCells[UpperRear][PressureCoefficient], "-0,01429");
+    EXPECT_EQ(vacuum.FaceCells[UpperRear][PressureCoefficient], "−0,01429");
 }
 
 TEST(AirfoilTableTest, CoefficientsBesideLinearTheoryWithTheDifference)
@@ -96,7 +98,7 @@ TEST(AirfoilTableTest, CoefficientsBesideLinearTheoryWithTheDifference)
         const double percent = (lin - se) / se * 100;  // three significant digits shown
         EXPECT_NEAR(Number(t.CoefficientCells[r][Difference]), percent, std::fabs(percent) * 0.005) << r;
     }
-    EXPECT_EQ(t.CoefficientCells[0][Difference], "-6,23");
+    EXPECT_EQ(t.CoefficientCells[0][Difference], "−6,23");
 
     // At zero incidence there is no lift: no percentage of a zero.
     const AirfoilTable level = Table(Problem(680, 10, 0));
@@ -113,7 +115,6 @@ TEST(AirfoilTableTest, DetachedAndVacuumAreSaidPlainly)
     for (const auto& row : detached.FaceCells)
         for (const std::string& cell : row)
             EXPECT_EQ(cell, "—");
-    EXPECT_EQ(detached.CoefficientCells[0][Linear], "—");
 
     // M = 10, alpha = epsilon = 15: the upper front face runs along the
     // stream (nu = 102.3), and the shoulder's 30 degrees pass nu max = 130.45.
@@ -127,6 +128,33 @@ TEST(AirfoilTableTest, DetachedAndVacuumAreSaidPlainly)
     EXPECT_NE(vacuum.Summary.find("νmax = 130,45°"), std::string::npos) << vacuum.Summary;
 }
 
+TEST(AirfoilTableTest, LinearTheoryStandsWhereTheShockDetaches)
+{
+    // Linear theory at M = 2 (B = sqrt 3) whatever the front shocks do:
+    // c_y = 4 alpha / B, c_x = 4 (alpha^2 + tan^2 epsilon) / B, m_z = -2 alpha / B.
+    struct Case {
+        double v1, epsilon, alpha;
+        const char* why;
+    };
+    const Case cases[] = {
+        {680, 20, 5, "скачок отходит от носка"}, {680, 20, -12, "скачок отходит от носка"}, {680, 20, 2.8, "дозвуков"}};
+    const double b = std::sqrt(3.0);
+    for (const Case& c : cases) {
+        const AirfoilTable t = Table(Problem(c.v1, c.epsilon, c.alpha));
+        const double alpha = c.alpha * M_PI / 180, tan = std::tan(c.epsilon * M_PI / 180);
+        const double cy = 4 * alpha / b, cx = 4 * (alpha * alpha + tan * tan) / b;
+        EXPECT_NE(t.Summary.find(c.why), std::string::npos) << t.Summary;
+        const double expected[] = {cy, cx, -2 * alpha / b, cy / cx};
+        for (int r = 0; r < kCoefficientRows; ++r) {
+            EXPECT_NEAR(Number(t.CoefficientCells[r][Linear]), expected[r], 1e-4 * std::fabs(expected[r]) + 1e-12)
+                << c.epsilon << ", " << c.alpha << ": " << t.CoefficientNames[r];
+            EXPECT_EQ(t.CoefficientCells[r][SE], "—");
+            EXPECT_EQ(t.CoefficientCells[r][Difference], "—");
+        }
+    }
+    EXPECT_EQ(Table(Problem(300, 10, 0)).CoefficientCells[0][Linear], "—") << "subsonic: no linear theory either";
+}
+
 TEST(AirfoilTableTest, CsvHoldsTheSummaryAndBothTables)
 {
     const AirfoilTable t = Table(Problem(680, 10, 5));
@@ -135,7 +163,17 @@ TEST(AirfoilTableTest, CsvHoldsTheSummaryAndBothTables)
     EXPECT_NE(csv.find("\nГрань;Волна;Поворот, °;β или μ₁ … μ₂, °;M;p/p₁;Cp\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\nВП, верх перед;скачок;5;34,302;1,8213;1,3154;"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\nКоэффициент;Скачки и волны;Линейная теория;Разница, %\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\nc_l, подъёмная сила;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nc_y, подъёмная сила;"), std::string::npos) << csv;
+    // Numbers a spreadsheet computes with: a plain minus, an "E" power.
+    EXPECT_NE(csv.find("\nВЗ, верх зад;разрежение;-20;33,3 … 22,65;2,5966;0,39337;-0,2167\n"), std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\nc_y, подъёмная сила;0,21492;0,20153;-6,23\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("−"), std::string::npos) << csv;
+    // What the window marks with a dash is an empty cell.
+    const std::string detached = AirfoilTableCsv(Table(Problem(680, 20, 5)), ",");
+    EXPECT_NE(detached.find("\nВП, верх перед;;;;;;\n"), std::string::npos) << detached;
+    EXPECT_NE(detached.find("\nc_y, подъёмная сила;;0,20153;\n"), std::string::npos) << detached;
+    EXPECT_EQ(detached.find("—"), std::string::npos) << detached;
     // A period separator: comma-separated fields, quoted where they hold one.
     EXPECT_NE(AirfoilTableCsv(Table(Problem(680, 10, 5)), ".").find("\n\"ВП, верх перед\",скачок,5,"),
               std::string::npos);
@@ -165,8 +203,13 @@ TEST(AirfoilTableTest, PointerReadsOffTheIncidenceAndBothTheories)
 {
     const AirfoilProblem p = Problem(680, 10, 0);
     const std::string text = IncidencePointerText(p, 5.0001, ",");
-    EXPECT_EQ(text.rfind("α = 5°: c_l = 0,2149 (линейно 0,2015), c_d = 0,09333 (линейно 0,08939)", 0), 0u) << text;
-    EXPECT_EQ(IncidencePointerText(Problem(680, 20, 0), 10, ","), "α = 10°: решения нет (скачок отсоединён)");
+    EXPECT_EQ(text.rfind("α = 5°: c_y = 0,2149 (линейно 0,2015), c_x = 0,09333 (линейно 0,08939)", 0), 0u) << text;
+    // Linear theory needs no attached shock: c_y = 4 * 10° / sqrt 3, c_x = 4 ((10°)^2 + tan^2 20°) / sqrt 3.
+    EXPECT_EQ(IncidencePointerText(Problem(680, 20, 0), 10, ","),
+              "α = 10°: решения нет (скачок отсоединён); линейно c_y = 0,4031, c_x = 0,3763");
+    // A negative incidence with the typographic minus; linear c_x = 4 ((2.5°)^2 + tan^2 5°) / sqrt 3.
+    EXPECT_EQ(IncidencePointerText(Problem(680, 5, 0), -2.5, "."),
+              "α = −2.5°: c_y = −0.1022 (линейно −0.1008), c_x = 0.0223 (линейно 0.02207)");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lambrika {
 namespace {
 
@@ -77,6 +79,17 @@ TEST(TheoryTable, AttachedShockBesideTheExactOne)
 
 // The label shows M = 2,059 for 700/340 = 2,0588…; that rounding is no error
 // of the construction and shows no difference.
+TEST(TheoryTable, NamesEachRatioAsTheMainWindowAndTheSheetsDo)
+{
+    // V₂/V₁ is the main window's ratio of normal components (= ρ₁/ρ₂); the
+    // speed ratio |V₂|/|V₁| is υ₂/υ₁ there and on the worksheets.
+    const std::array<std::string, kTheoryRows> names = TheoryRowNames();
+    const std::pair<int, const char*> rows[] = {{2, "p₂/p₁"}, {3, "ρ₂/ρ₁"}, {4, "ρ₁/ρ₂"}, {5, "T₂/T₁"}, {6, "υ₂/υ₁"}};
+    for (const auto& [row, name] : rows)
+        EXPECT_EQ(names[row], name);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "V₂/V₁"), 0);
+}
+
 TEST(TheoryTable, RoundingOfTheLabelsIsNoDifference)
 {
     ApplyOutcome o = DefaultProblemOutcome(20);

@@ -1,7 +1,9 @@
 #include "ui/airfoil/airfoil_chart.h"
 
 #include "report/incidence_sweep.h"
+#include "report/theory_table.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLegendMarker>
@@ -41,22 +43,23 @@ AirfoilChart::AirfoilChart(std::string decimalSeparator, QWidget* parent)
     c->legend()->setAlignment(Qt::AlignBottom);
     c->legend()->setFont(font());
 
-    m_axisX = new QValueAxis;
+    m_axisX = new QCategoryAxis;
     m_axisX->setTitleText(QStringLiteral("угол атаки α, град"));
-    m_axisX->setLabelFormat(QStringLiteral("%.0f"));
+    m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_axisX->setRange(kLeastIncidence, kGreatestIncidence);
     m_axisX->setTickCount(7);
-    m_axisY = new QValueAxis;
-    m_axisY->setTitleText(QStringLiteral("c_l, c_d"));
-    m_axisY->setLabelFormat(QStringLiteral("%.2f"));
+    LabelTicks(m_axisX, 0);
+    m_axisY = new QCategoryAxis;
+    m_axisY->setTitleText(QStringLiteral("c_y, c_x"));
+    m_axisY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(m_axisX, Qt::AlignBottom);
     c->addAxis(m_axisY, Qt::AlignLeft);
 
     const QColor liftColour(0xd6, 0x27, 0x28), dragColour(0x1f, 0x77, 0xb4);
-    m_lift = AddLine(QStringLiteral("lift"), QStringLiteral("c_l"), liftColour, Qt::SolidLine);
-    m_linearLift = AddLine(QStringLiteral("linearLift"), QStringLiteral("c_l лин."), liftColour, Qt::DashLine);
-    m_drag = AddLine(QStringLiteral("drag"), QStringLiteral("c_d"), dragColour, Qt::SolidLine);
-    m_linearDrag = AddLine(QStringLiteral("linearDrag"), QStringLiteral("c_d лин."), dragColour, Qt::DashLine);
+    m_lift = AddLine(QStringLiteral("lift"), QStringLiteral("c_y"), liftColour, Qt::SolidLine);
+    m_linearLift = AddLine(QStringLiteral("linearLift"), QStringLiteral("c_y лин."), liftColour, Qt::DashLine);
+    m_drag = AddLine(QStringLiteral("drag"), QStringLiteral("c_x"), dragColour, Qt::SolidLine);
+    m_linearDrag = AddLine(QStringLiteral("linearDrag"), QStringLiteral("c_x лин."), dragColour, Qt::DashLine);
     m_incidence = AddLine(QStringLiteral("incidence"), QStringLiteral("α"), Qt::darkGray, Qt::DotLine);
     c->legend()->markers(m_incidence).first()->setVisible(false);
 
@@ -70,6 +73,8 @@ AirfoilChart::AirfoilChart(std::string decimalSeparator, QWidget* parent)
     m_current->attachAxis(m_axisX);
     m_current->attachAxis(m_axisY);
     c->legend()->markers(m_current).first()->setVisible(false);
+    // Each mark a piece of its line, so the dashed linear theory reads as such.
+    c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 }
 
 QLineSeries* AirfoilChart::AddLine(const QString& name, const QString& title, const QColor& colour, Qt::PenStyle style)
@@ -82,6 +87,18 @@ QLineSeries* AirfoilChart::AddLine(const QString& name, const QString& title, co
     s->attachAxis(m_axisX);
     s->attachAxis(m_axisY);
     return s;
+}
+
+void AirfoilChart::LabelTicks(QCategoryAxis* axis, int decimals) const
+{
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    const int ticks = axis->tickCount();
+    for (int k = 0; k < ticks; ++k) {
+        const double value = axis->min() + (axis->max() - axis->min()) * k / (ticks - 1);
+        axis->append(QString::fromStdString(DecimalsText(value, decimals, m_separator, "−")), value);
+    }
+    axis->setStartValue(axis->min());
 }
 
 QAbstractSeries* AirfoilChart::series(const QString& name) const
@@ -127,6 +144,7 @@ void AirfoilChart::ShowProblem(const AirfoilProblem& problem, const AirfoilAnswe
         const double room = 0.08 * (high - low);
         m_axisY->setRange(low - room, high + room);
         m_axisY->applyNiceNumbers();
+        LabelTicks(m_axisY, 2);
         m_curves = problem;
     }
     const double alpha = static_cast<double>(problem.IncidenceDegrees);

@@ -1,4 +1,4 @@
-// The airfoil window's chart (Qt Charts): c_l and c_d against the incidence
+// The airfoil window's chart (Qt Charts): c_y and c_x against the incidence
 // by shock-expansion theory and by linear theory, the current incidence
 // marked. The curves are recomputed only when the problem apart from the
 // incidence changes; a new incidence only moves the mark.
@@ -13,6 +13,7 @@
 
 class QLineSeries;
 class QScatterSeries;
+class QCategoryAxis;
 class QValueAxis;
 
 namespace lambrika {
@@ -27,8 +28,10 @@ public:
     // its incidence, on the answer for it.
     void ShowProblem(const AirfoilProblem& problem, const AirfoilAnswer& answer);
 
-    QValueAxis* axisX() const { return m_axisX; }
-    QValueAxis* axisY() const { return m_axisY; }
+    // Value axes whose labels are written by the program (the minus "−",
+    // the window's decimal separator) at the ticks.
+    QCategoryAxis* axisX() const { return m_axisX; }
+    QCategoryAxis* axisY() const { return m_axisY; }
     // The series by objectName: lift, linearLift, drag, linearDrag,
     // incidence (the vertical line), currentPoints.
     QAbstractSeries* series(const QString& name) const;
@@ -44,9 +47,12 @@ protected:
 private:
     QLineSeries* AddLine(const QString& name, const QString& title, const QColor& colour, Qt::PenStyle style);
 
+    // Labels at the axis's ticks, with `decimals` decimals.
+    void LabelTicks(QCategoryAxis* axis, int decimals) const;
+
     std::string m_separator;
-    QValueAxis* m_axisX = nullptr;
-    QValueAxis* m_axisY = nullptr;
+    QCategoryAxis* m_axisX = nullptr;
+    QCategoryAxis* m_axisY = nullptr;
     QLineSeries* m_lift = nullptr;
     QLineSeries* m_linearLift = nullptr;
     QLineSeries* m_drag = nullptr;

@@ -3,6 +3,7 @@
 #include "canvas/airfoil_picture_file.h"
 #include "canvas/export_file.h"
 #include "diagram/airfoil_picture.h"
+#include "report/csv_text.h"
 #include "ui/airfoil/airfoil_chart.h"
 #include "ui/airfoil/airfoil_picture_view.h"
 #include "ui/shell/error_reporter.h"
@@ -99,10 +100,12 @@ AirfoilWindow::AirfoilWindow(ErrorReporter& errors, std::string decimalSeparator
 
     m_saveTable = new QPushButton(QStringLiteral("Сохранить таблицу"), this);
     m_saveTable->setObjectName(QStringLiteral("saveAirfoilTable"));
-    connect(m_saveTable, &QPushButton::clicked, this, [this] { RunGuarded(m_errors, [this] { saveTable(); }); });
+    connect(m_saveTable, &QPushButton::clicked, this,
+            [this] { RunGuardedIn(m_errors, this, [this] { saveTable(); }); });
     m_savePicture = new QPushButton(QStringLiteral("Сохранить рисунок"), this);
     m_savePicture->setObjectName(QStringLiteral("saveAirfoilPicture"));
-    connect(m_savePicture, &QPushButton::clicked, this, [this] { RunGuarded(m_errors, [this] { savePicture(); }); });
+    connect(m_savePicture, &QPushButton::clicked, this,
+            [this] { RunGuardedIn(m_errors, this, [this] { savePicture(); }); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(incidenceCaption);
@@ -181,8 +184,7 @@ void AirfoilWindow::saveTable()
     const std::optional<QString> name = m_dialogs.TableSave(this);
     if (!name)
         return;
-    // The byte-order mark tells spreadsheets the text is UTF-8.
-    WriteExportFile(*name, "\xEF\xBB\xBF" + AirfoilTableCsv(m_shown, m_separator));
+    SaveInRussian([&] { WriteExportFile(*name, kCsvByteOrderMark + AirfoilTableCsv(m_shown, m_separator)); });
 }
 
 void AirfoilWindow::savePicture()
@@ -190,10 +192,12 @@ void AirfoilWindow::savePicture()
     const std::optional<QString> name = m_dialogs.PictureSave(this);
     if (!name)
         return;
-    if (name->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        SaveAirfoilSvg(m_view, *name);
-    else
-        SaveAirfoilPng(m_view, *name);
+    SaveInRussian([&] {
+        if (name->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+            SaveAirfoilSvg(m_view, *name);
+        else
+            SaveAirfoilPng(m_view, *name);
+    });
 }
 
 }  // namespace lambrika

@@ -2,7 +2,7 @@
 // window's problem (M1, gamma, and the wedge angle as the nose half-angle)
 // at an incidence of its own, by shock-expansion theory beside linear
 // theory: the body and the hodograph, the table of faces and coefficients,
-// and the c_l(alpha), c_d(alpha) chart; the table saved as CSV, the picture
+// and the c_y(alpha), c_x(alpha) chart; the table saved as CSV, the picture
 // as PNG or SVG. It follows each Apply as the theory window does, showing
 // it at once while open and otherwise when opened next.
 #pragma once

@@ -60,13 +60,21 @@ void ErrorReporter::ShowInternalFault(const std::string& what) { ShowBox(Interna
 
 std::string InternalFaultText(const std::string& what) { return "Внутренняя ошибка программы: " + what; }
 
-void ErrorReporter::ShowBox(const std::string& message)
+QWidget* ErrorReporter::boxOwner() const
 {
     // Owned by the window the user works in, so the window manager keeps the
     // box above it; with no active window (an error while the program is in
     // the background), by the main window.
-    QWidget* owner = QApplication::activeWindow();
-    QMessageBox box(owner ? owner : m_owner.data());
+    if (m_commandWindow)
+        return m_commandWindow.data();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return m_owner.data();
+}
+
+void ErrorReporter::ShowBox(const std::string& message)
+{
+    QMessageBox box(boxOwner());
     PrepareErrorBox(box, message);
     box.exec();
 }
@@ -84,6 +92,15 @@ bool RunGuarded(ErrorReporter& reporter, const std::function<void()>& handler)
         reporter.ReportInternalFault(e.what());
     }
     return false;
+}
+
+bool RunGuardedIn(ErrorReporter& reporter, QWidget* window, const std::function<void()>& handler)
+{
+    const QPointer<QWidget> outer = reporter.m_commandWindow;
+    reporter.m_commandWindow = window;
+    const bool done = RunGuarded(reporter, handler);
+    reporter.m_commandWindow = outer;
+    return done;
 }
 
 }  // namespace lambrika

@@ -35,6 +35,9 @@ public:
 
     // The window that owns a box when no window of the program is active.
     void setOwner(QWidget* window) { m_owner = window; }
+    // The window a box shown now would belong to: the window whose command
+    // is running (RunGuardedIn), else the active window, else the owner.
+    QWidget* boxOwner() const;
 
 protected:
     // Shows the internal-fault box (InternalFaultText of what).
@@ -43,7 +46,10 @@ protected:
 private:
     void ShowBox(const std::string& message);
 
+    friend bool RunGuardedIn(ErrorReporter& reporter, QWidget* window, const std::function<void()>& handler);
+
     QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_commandWindow;
     int m_internalFaults = 0;
     std::string m_lastInternalFault;
 };
@@ -60,5 +66,9 @@ void PrepareErrorBox(QMessageBox& box, const std::string& message);
 // is reported, any other std::exception reported as an internal fault.
 // Returns false when the handler stopped with an error.
 bool RunGuarded(ErrorReporter& reporter, const std::function<void()>& handler);
+
+// RunGuarded for a command of `window`: its error box belongs to that window
+// even when a file dialog's closing has left another one active.
+bool RunGuardedIn(ErrorReporter& reporter, QWidget* window, const std::function<void()>& handler);
 
 }  // namespace lambrika

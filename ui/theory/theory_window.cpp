@@ -5,6 +5,7 @@
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/file_dialog.h"
 #include "report/chart_data.h"
+#include "report/csv_text.h"
 #include "ui/theory/theory_chart.h"
 #include "ui/theory/theory_placement.h"
 
@@ -222,8 +223,7 @@ void TheoryWindow::saveTable()
     const std::optional<QString> name = m_dialogs.TableSave(this);
     if (!name)
         return;
-    // The byte-order mark tells spreadsheets the text is UTF-8.
-    const std::string bytes = "\xEF\xBB\xBF" + TheoryTableCsv(m_shown, m_separator);
+    const std::string bytes = kCsvByteOrderMark + TheoryTableCsv(m_shown, m_separator);
     WriteExportFile(*name, bytes);
 }
 

@@ -8,6 +8,7 @@
 #include "core/set_code.h"
 #include "diagram/null_canvas.h"
 #include "diagram/variant_answers.h"
+#include "report/csv_text.h"
 #include "report/variant_csv.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/window_links.h"
@@ -261,7 +262,7 @@ QGroupBox* VariantsWindow::BuildCheckControls()
     return group;
 }
 
-void VariantsWindow::Guarded(const std::function<void()>& handler) { RunGuarded(m_errors, handler); }
+void VariantsWindow::Guarded(const std::function<void()>& handler) { RunGuardedIn(m_errors, this, handler); }
 
 void VariantsWindow::showEvent(QShowEvent* event)
 {
@@ -308,14 +309,16 @@ void VariantsWindow::saveWorksheet()
 {
     VariantPages pages{definition(), header(), MakeVariantSet(definition())};
     if (const std::optional<QString> name = m_dialogs.WorksheetSave(this))
-        SaveEncodedFile(*name, [&pages](QIODevice& file) { return WriteWorksheet(file, pages); });
+        SaveInRussian(
+            [&] { SaveEncodedFile(*name, [&pages](QIODevice& file) { return WriteWorksheet(file, pages); }); });
 }
 
 void VariantsWindow::saveAnswerKey()
 {
     VariantPages pages{definition(), header(), MakeVariantSet(definition())};
     if (const std::optional<QString> name = m_dialogs.AnswerKeySave(this))
-        SaveEncodedFile(*name, [&pages](QIODevice& file) { return WriteAnswerKey(file, pages); });
+        SaveInRussian(
+            [&] { SaveEncodedFile(*name, [&pages](QIODevice& file) { return WriteAnswerKey(file, pages); }); });
 }
 
 void VariantsWindow::saveTable()
@@ -323,7 +326,7 @@ void VariantsWindow::saveTable()
     const SetDefinition d = definition();
     const std::string csv = VariantAnswersCsv(SolveVariants(d, MakeVariantSet(d)), ",");
     if (const std::optional<QString> name = m_dialogs.TableSave(this))
-        WriteExportFile(*name, csv);
+        SaveInRussian([&] { WriteExportFile(*name, kCsvByteOrderMark + csv); });
 }
 
 SetDefinition VariantsWindow::CheckedDefinition() const

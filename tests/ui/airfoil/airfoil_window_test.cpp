@@ -12,12 +12,15 @@
 #include "tests/support/recording_errors.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
@@ -121,7 +124,7 @@ TEST_F(AirfoilWindowTest, IncidenceFieldChangesTableAndChartMark)
 
     field->setValue(-2.5);
     EXPECT_EQ(Face(UpperFront, Wave), "скачок");
-    EXPECT_EQ(Coefficient(0, 0).left(1), "-");
+    EXPECT_EQ(Coefficient(0, 0).left(1), "−") << "the typographic minus";
 }
 
 // The incidence as typed, in either locale and with either separator the
@@ -174,12 +177,42 @@ TEST_F(AirfoilWindowTest, PointerReadsOffTheChart)
     QApplication::sendEvent(window.chart()->viewport(), &move);
     const QString text = window.pointerValues()->text();
     EXPECT_TRUE(text.startsWith("α = 5")) << text.toStdString();
-    EXPECT_TRUE(text.contains("c_l = 0,21")) << text.toStdString();
+    EXPECT_TRUE(text.contains("c_y = 0,21")) << text.toStdString();
     EXPECT_TRUE(text.contains("линейно")) << text.toStdString();
     QMouseEvent outside(QEvent::MouseMove, QPointF(1, 1), window.chart()->viewport()->mapToGlobal(QPointF(1, 1)),
                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window.chart()->viewport(), &outside);
     EXPECT_EQ(window.pointerValues()->text(), "");
+}
+
+// The legend names the coefficients as Russian courses do and draws each
+// series' own line, so linear theory reads as the dashed one there too; a
+// front shock that detaches leaves linear theory on the chart and in the
+// table.
+TEST_F(AirfoilWindowTest, ChartAndTableSayWhatIsDrawnWithLinearTheoryAlways)
+{
+    window.show();
+    window.applyEnded(WedgeRun(20));
+    QLegend* legend = window.chart()->chart()->legend();
+    EXPECT_EQ(legend->markerShape(), QLegend::MarkerShapeFromSeries);
+    QStringList shown;
+    for (QLegendMarker* m : legend->markers())
+        if (m->isVisible())
+            shown << m->label() + (static_cast<QLineSeries*>(m->series())->pen().style() == Qt::DashLine ? " --" : "");
+    EXPECT_EQ(shown, (QStringList{"c_y", "c_y лин. --", "c_x", "c_x лин. --"}));
+    EXPECT_EQ(window.coefficientTable()->verticalHeaderItem(3)->text(), "K = c_y / c_x");
+    // The axes write their numbers as the tables do.
+    EXPECT_EQ(window.chart()->axisX()->categoriesLabels(), (QStringList{"−30", "−20", "−10", "0", "10", "20", "30"}));
+    const QStringList y = window.chart()->axisY()->categoriesLabels();
+    EXPECT_EQ(y.size(), window.chart()->axisY()->tickCount());
+    EXPECT_TRUE(y.first().startsWith("−")) << y.join(' ').toStdString();
+    EXPECT_TRUE(y.contains("0,00") || y.contains("0,10") || y.contains("0,20")) << y.join(' ').toStdString();
+
+    window.incidenceField()->setValue(10);  // 30° on the lower front face: beyond θmax = 22.97° at M = 2
+    EXPECT_EQ(Coefficient(0, 0), "—");
+    EXPECT_EQ(Coefficient(0, 1), "0,40307") << "4 · 10° / √3";
+    EXPECT_FALSE(Points("linearLift").isEmpty());
+    EXPECT_TRUE(Points("currentPoints").isEmpty());
 }
 
 TEST_F(AirfoilWindowTest, SavesTheTableAndThePicture)
@@ -216,13 +249,20 @@ TEST_F(AirfoilWindowTest, SavesTheTableAndThePicture)
         << "cancel writes nothing";
     EXPECT_TRUE(errors.messages.empty());
 
+    // Another window left active by the closing dialog does not take the box.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
     AnswerDialogs(QStringLiteral("/nonexistent-folder/t.csv"));
     window.findChild<QPushButton*>("saveAirfoilTable")->click();
     AnswerDialogs(QStringLiteral("/nonexistent-folder/p.svg"));
     window.findChild<QPushButton*>("saveAirfoilPicture")->click();
     ASSERT_EQ(errors.messages.size(), 2u);
-    EXPECT_EQ(ErrorBoxText(errors.messages[0]), "Cannot create file /nonexistent-folder/t.csv.");
-    EXPECT_EQ(ErrorBoxText(errors.messages[1]), "Cannot create file /nonexistent-folder/p.svg.");
+    EXPECT_EQ(ErrorBoxText(errors.messages[0]),
+              "Не удалось сохранить файл «/nonexistent-folder/t.csv»: нет такой папки или имя файла недопустимо.");
+    EXPECT_EQ(ErrorBoxText(errors.messages[1]),
+              "Не удалось сохранить файл «/nonexistent-folder/p.svg»: нет такой папки или имя файла недопустимо.");
+    EXPECT_EQ(errors.owners, (std::vector<QWidget*>{&window, &window}));
 }
 
 TEST_F(AirfoilWindowTest, PictureIsPaintedForTheRun)

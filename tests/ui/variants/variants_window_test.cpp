@@ -5,6 +5,7 @@
 
 #include "core/answer_texts.h"
 #include "core/constants.h"
+#include "core/errors.h"
 #include "core/records.h"
 #include "core/set_code.h"
 #include "diagram/null_canvas.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/window_links.h"
 #include "tests/support/recording_errors.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -131,7 +133,9 @@ TEST_F(VariantsWindowTest, SavesTheThreeFilesAndRefusesASetThatCannotBeMade)
     }
     QFile csv(table);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csv.readAll().count('\n'), 5) << "a header and four rows";
+    const QByteArray bytes = csv.readAll();
+    EXPECT_EQ(bytes.count('\n'), 5) << "a header and four rows";
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "the byte-order mark of every CSV a window saves";
 
     QTemporaryDir empty;
     const QString other = empty.filePath("x.pdf");
@@ -145,6 +149,26 @@ TEST_F(VariantsWindowTest, SavesTheThreeFilesAndRefusesASetThatCannotBeMade)
     ASSERT_EQ(errors.messages.size(), 3u);
     EXPECT_NE(errors.messages[0].find("всюду отошедший"), std::string::npos) << errors.messages[0];
     EXPECT_FALSE(QFile::exists(other));
+}
+
+TEST_F(VariantsWindowTest, SaysInRussianWhyAFileWasNotSavedInItsOwnBox)
+{
+    const QString missing = QStringLiteral("/nonexistent-folder/w.pdf");
+    window.setFileDialogs({[&](QWidget*) { return std::optional<QString>(missing); },
+                           [&](QWidget*) { return std::optional<QString>(missing); },
+                           [&](QWidget*) { return std::optional<QString>(missing); }});
+    window.show();
+    // The main window, active again once a file dialog closes, does not take the box.
+    QWidget mainWindow;
+    mainWindow.show();
+    QApplication::setActiveWindow(&mainWindow);
+    for (const char* button : {"saveWorksheetButton", "saveAnswerKeyButton", "saveTableButton"})
+        Click(button);
+    ASSERT_EQ(errors.messages.size(), 3u);
+    for (const std::string& message : errors.messages)
+        EXPECT_EQ(ErrorBoxText(message),
+                  "Не удалось сохранить файл «/nonexistent-folder/w.pdf»: нет такой папки или имя файла недопустимо.");
+    EXPECT_EQ(errors.owners, (std::vector<QWidget*>(3, &window)));
 }
 
 TEST_F(VariantsWindowTest, MarksEachAnswerAgainstTheKeyOfTheCodedSet)

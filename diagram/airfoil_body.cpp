@@ -130,7 +130,7 @@ void DrawBowShock(Canvas& canvas, const PictureBox& box, PixelPoint nose)
         const long double y = k * 10.0L;
         curve.push_back({nose.X - 16.0L + y * y / 70.0L, nose.Y + y});
     }
-    DrawCutPolyline(canvas, box, curve);
+    DrawCutCurve(canvas, box, curve);
 }
 
 void DrawStreamArrow(Canvas& canvas, const PictureBox& box, const AirfoilView& view, long double y)

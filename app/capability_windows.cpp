@@ -1,8 +1,13 @@
 #include "app/capability_windows.h"
 
 #include "ui/airfoil/airfoil_window.h"
+#include "ui/shell/beside_placement.h"
+#include "ui/shell/scrolled_content.h"
 #include "ui/theory/theory_window.h"
 #include "ui/variants/variants_window.h"
+
+#include <QPushButton>
+#include <QScrollArea>
 
 namespace lambrika {
 
@@ -12,6 +17,15 @@ template <class Window>
 void HandOver(QWidget& window, const ApplyOutcome& outcome)
 {
     static_cast<Window&>(window).applyEnded(outcome);
+}
+
+// A window whose content scrolls opens beside the main window at the size
+// that shows all of it, as far as the screen allows, never over "Применить".
+void OpenBesideTheMainWindow(QWidget& window, const CapabilityContext& context)
+{
+    const auto* area = window.findChild<QScrollArea*>(QStringLiteral("contentScrollArea"));
+    OpenBeside(window, context.Main, *context.Main.applyButton(),
+               [area](QSize room) { return WholeContentSize(*area, room); });
 }
 
 std::unique_ptr<QWidget> MakeTheoryWindow(const CapabilityContext& context)
@@ -28,7 +42,9 @@ void ReplaceTheoryDialogs(QWidget& window, const FileDialogSubstitute& substitut
 
 std::unique_ptr<QWidget> MakeAirfoilWindow(const CapabilityContext& context)
 {
-    return std::make_unique<AirfoilWindow>(context.Errors, context.DecimalSeparator);
+    auto window = std::make_unique<AirfoilWindow>(context.Errors, context.DecimalSeparator);
+    OpenBesideTheMainWindow(*window, context);
+    return window;
 }
 
 void ReplaceAirfoilDialogs(QWidget& window, const FileDialogSubstitute& substitute)
@@ -38,7 +54,9 @@ void ReplaceAirfoilDialogs(QWidget& window, const FileDialogSubstitute& substitu
 
 std::unique_ptr<QWidget> MakeVariantsWindow(const CapabilityContext& context)
 {
-    return std::make_unique<VariantsWindow>(context.Flow, context.Main, context.Errors);
+    auto window = std::make_unique<VariantsWindow>(context.Flow, context.Main, context.Errors);
+    OpenBesideTheMainWindow(*window, context);
+    return window;
 }
 
 void ReplaceVariantsDialogs(QWidget& window, const FileDialogSubstitute& substitute)

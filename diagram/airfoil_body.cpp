@@ -150,7 +150,7 @@ void DrawBowShock(Canvas& canvas, const PictureBox& box, PixelPoint nose, const 
         const long double y = k * 6.0L;
         curve.push_back({apex + slope * bend(y), nose.Y + y});
     }
-    DrawCutPolyline(canvas, box, curve);
+    DrawCutCurve(canvas, box, curve);
 }
 
 void DrawStreamArrow(Canvas& canvas, const PictureBox& box, const AirfoilView& view, long double y)

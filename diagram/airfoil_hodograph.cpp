@@ -100,9 +100,9 @@ void DrawExpansion(Canvas& canvas, const PictureBox& box, const HodographFrame& 
         return;
     const long double nu0 = PrandtlMeyerAngle(mach, v.Gamma);
     SetPen(canvas, kFanColour, 1, PenStyle::Solid);
-    DrawCutPolyline(canvas, box, Epicycloid(f, v, mach, direction, sense, 0, MaxPrandtlMeyerAngle(v.Gamma)));
+    DrawCutCurve(canvas, box, Epicycloid(f, v, mach, direction, sense, 0, MaxPrandtlMeyerAngle(v.Gamma)));
     SetPen(canvas, kFanColour, 3, PenStyle::Solid);
-    DrawCutPolyline(canvas, box, Epicycloid(f, v, mach, direction, sense, nu0, nu0 + std::fabs(turn)));
+    DrawCutCurve(canvas, box, Epicycloid(f, v, mach, direction, sense, nu0, nu0 + std::fabs(turn)));
 }
 
 // A state to mark: its point in pixels and its name; side +1 puts the name
@@ -236,9 +236,9 @@ void DrawAirfoilHodograph(Canvas& canvas, const PictureBox& box, const AirfoilVi
     }
     const long double limit = CriticalSpeedRatio(INFINITY, v.Gamma);
     SetPen(canvas, kCircleColour, 1, PenStyle::Solid);
-    DrawCutPolyline(canvas, box, Circle(f, limit));
+    DrawCutCurve(canvas, box, Circle(f, limit));
     SetPen(canvas, kCircleColour, 1, PenStyle::Dash);
-    DrawCutPolyline(canvas, box, Circle(f, 1));
+    DrawCutCurve(canvas, box, Circle(f, 1));
 
     if (Supersonic(v)) {
         const FaceDirections dir = FaceDirectionsOf(v);
@@ -250,9 +250,9 @@ void DrawAirfoilHodograph(Canvas& canvas, const PictureBox& box, const AirfoilVi
                            f.ToPixel(1.05L * limit * std::cos(direction), 1.05L * limit * std::sin(direction)));
         SetPen(canvas, kShockColour, 1, PenStyle::Solid);
         if (dir.UpperFront > 0)
-            DrawCutPolyline(canvas, box, ShockPolarCurve(f, v, +1));
+            DrawCutCurve(canvas, box, ShockPolarCurve(f, v, +1));
         if (dir.LowerFront < 0)
-            DrawCutPolyline(canvas, box, ShockPolarCurve(f, v, -1));
+            DrawCutCurve(canvas, box, ShockPolarCurve(f, v, -1));
     }
     if (const std::optional<HodographStates> s = HodographStatesOf(v)) {
         const DiamondAirfoil& d = *v.Answer.Airfoil;

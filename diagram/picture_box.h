@@ -30,6 +30,12 @@ void DrawCutSegment(Canvas& canvas, const PictureBox& box, PixelPoint from, Pixe
 // Consecutive points joined, each segment cut to the box.
 void DrawCutPolyline(Canvas& canvas, const PictureBox& box, const std::vector<PixelPoint>& points);
 
+// The same for a polyline that stands for a smooth curve (a circle, a
+// polar, an epicycloid): a canvas that draws smooth curves shows each stretch
+// inside the box as the curve through its points; the calls on the canvas
+// are those of DrawCutPolyline.
+void DrawCutCurve(Canvas& canvas, const PictureBox& box, const std::vector<PixelPoint>& points);
+
 // The box's outline in thin grey.
 void DrawBoxFrame(Canvas& canvas, const PictureBox& box);
 

@@ -152,5 +152,64 @@ TEST_F(KeyboardTest, F10OpensTheFirstMenu)
     EXPECT_FALSE(file->menu()->isVisible());
 }
 
+// A key as the keyboard delivers it: to an open menu, else to the focus.
+void Press(Qt::Key key)
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << QTest::toString(key);
+    QTest::keyClick(target, key);
+}
+
+std::string ActiveItem(const QMenuBar& bar)
+{
+    return bar.activeAction() ? bar.activeAction()->text().toStdString() : "(none)";
+}
+
+// From F10's open "Файл" or a lone Alt's highlighted one, Right reaches every
+// item of the menu bar, menus and plain commands alike, and Left comes back.
+TEST_F(KeyboardTest, TheArrowsWalkTheWholeMenuBarAndEnterRunsTheItem)
+{
+    const std::vector<std::string> items{"Файл", "Графически", "Настройки", "Теория", "Профиль", "Задания", "Выход"};
+    for (Qt::Key start : {Qt::Key_F10, Qt::Key_Alt}) {
+        SCOPED_TRACE(QTest::toString(start));
+        Activate(main);
+        QMenuBar* bar = main.menuBar();
+        main.speedField()->setFocus(Qt::MouseFocusReason);
+        if (start == Qt::Key_Alt) {
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+        } else {
+            Press(start);
+        }
+        std::vector<std::string> right{ActiveItem(*bar)};
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            Press(Qt::Key_Right);
+            right.push_back(ActiveItem(*bar));
+        }
+        EXPECT_EQ(right, items);
+        std::vector<std::string> left;
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            Press(Qt::Key_Left);
+            left.push_back(ActiveItem(*bar));
+        }
+        EXPECT_EQ(left, std::vector<std::string>(items.rbegin() + 1, items.rend()));
+        // Back to "Профиль", which Enter opens.
+        for (int i = 0; i < 4; ++i)
+            Press(Qt::Key_Right);
+        ASSERT_EQ(ActiveItem(*bar), "Профиль");
+        Press(Qt::Key_Return);
+        QWidget* airfoil = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("airfoilWindow"))
+                airfoil = w;
+        ASSERT_NE(airfoil, nullptr);
+        EXPECT_TRUE(airfoil->isVisible());
+        EXPECT_EQ(bar->activeAction(), nullptr) << "the menu bar lets go once the item runs";
+        airfoil->close();
+    }
+}
+
 }  // namespace
 }  // namespace lambrika

@@ -1,6 +1,7 @@
 // The airfoil drawings on the recording canvas: the nose shocks drawn at
 // their angles, each face's state marked on the curve that leads to it in
-// the hodograph, vacuum and detachment drawn, and nothing outside its box.
+// the hodograph, vacuum and detachment drawn, nothing outside its box, and
+// the curves named to a canvas that draws them smooth.
 #include "diagram/airfoil_body.h"
 #include "diagram/airfoil_hodograph.h"
 #include "diagram/airfoil_picture.h"
@@ -331,6 +332,103 @@ TEST(AirfoilDrawingTest, EachDrawingStaysInItsBox)
                 }
             }
         }
+    }
+}
+
+// A canvas that draws smooth curves: logs the calls as RecordingCanvas does
+// and keeps each smooth curve with the LineTo calls made inside it.
+class SmoothCurveCanvas final : public Canvas {
+public:
+    struct Curve {
+        std::vector<CurvePoint> points;
+        std::vector<CanvasOp> lines;
+        Pen pen;
+    };
+
+    void SetPenColor(Colour c) override { m_log.SetPenColor(c); }
+    void SetPenWidth(int w) override { m_log.SetPenWidth(w); }
+    void SetPenStyle(PenStyle s) override { m_log.SetPenStyle(s); }
+    void MoveTo(std::int64_t x, std::int64_t y) override { m_log.MoveTo(x, y); }
+    void LineTo(std::int64_t x, std::int64_t y) override
+    {
+        m_log.LineTo(x, y);
+        if (m_open)
+            curves.back().lines.push_back(m_log.ops().back());
+    }
+    void Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override
+    {
+        m_log.Ellipse(x1, y1, x2, y2);
+    }
+    void TextOut(std::int64_t x, std::int64_t y, std::string_view text) override { m_log.TextOut(x, y, text); }
+    void SetPixel(std::int64_t x, std::int64_t y, Colour c) override { m_log.SetPixel(x, y, c); }
+    void FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mode) override { m_log.FloodFill(x, y, c, mode); }
+    bool DrawsSmoothCurves() const override { return true; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    void BeginSmoothCurve(std::vector<CurvePoint> points) override
+    {
+        EXPECT_FALSE(m_open) << "curves do not nest";
+        curves.push_back({std::move(points), {}, m_log.pen()});
+        m_open = true;
+    }
+    void EndSmoothCurve() override
+    {
+        EXPECT_TRUE(m_open);
+        m_open = false;
+    }
+
+    const RecordingCanvas& log() const { return m_log; }
+    std::vector<Curve> curves;
+
+private:
+    RecordingCanvas m_log;
+    bool m_open = false;
+};
+
+// The hodograph's circles, polars and epicycloids and the body's bow shock
+// reach a canvas that draws smooth curves as such: each through the points
+// of the stretch it stands for, inside its box, with the very calls made on
+// any other canvas.
+TEST(AirfoilDrawingTest, CurvesAreNamedToASmoothCanvas)
+{
+    const struct {
+        const char* what;
+        double mach, epsilon, alpha;
+        PictureBox box;
+        Colour colour;
+        std::size_t fewest;  // curves of that colour
+    } cases[] = {
+        {"the two circles", 2, 10, 5, kHodographBox, 0x707070, 2},
+        {"a polar for each front shock", 2, 10, 0, kHodographBox, kShockColour, 2},
+        {"the epicycloids of the fans", 2, 10, 0, kHodographBox, kFanColour, 4},
+        {"a detached bow shock", 1.2, 30, 0, kBodyBox, kShockColour, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AirfoilView v = View(c.mach, c.epsilon, c.alpha);
+        RecordingCanvas plain;
+        SmoothCurveCanvas smooth;
+        if (c.box.Left == kBodyBox.Left) {
+            DrawAirfoilBody(plain, c.box, v);
+            DrawAirfoilBody(smooth, c.box, v);
+        } else {
+            DrawAirfoilHodograph(plain, c.box, v);
+            DrawAirfoilHodograph(smooth, c.box, v);
+        }
+        EXPECT_EQ(smooth.log().ops(), plain.ops()) << "the same calls on either canvas";
+        std::size_t ofColour = 0;
+        for (const SmoothCurveCanvas::Curve& curve : smooth.curves) {
+            ofColour += curve.pen.color == c.colour ? 1 : 0;
+            ASSERT_EQ(curve.lines.size() + 1, curve.points.size());
+            for (std::size_t k = 0; k < curve.lines.size(); ++k) {
+                const CurvePoint& p = curve.points[k + 1];
+                EXPECT_NEAR(p.x, static_cast<double>(curve.lines[k].args[0]), 0.5);
+                EXPECT_NEAR(p.y, static_cast<double>(curve.lines[k].args[1]), 0.5);
+                EXPECT_TRUE(p.x >= c.box.Left && p.x <= c.box.Left + c.box.Width - 1 && p.y >= c.box.Top &&
+                            p.y <= c.box.Top + c.box.Height - 1)
+                    << p.x << ", " << p.y;
+            }
+        }
+        EXPECT_GE(ofColour, c.fewest);
     }
 }
 

@@ -7,6 +7,9 @@
 #include "ui/airfoil/airfoil_chart.h"
 #include "ui/airfoil/airfoil_picture_view.h"
 #include "ui/shell/error_reporter.h"
+#include "ui/shell/escape_closes.h"
+#include "ui/shell/scrolled_content.h"
+#include "ui/widgets/focus_framed_table.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -81,6 +84,8 @@ AirfoilWindow::AirfoilWindow(ErrorReporter& errors, std::string decimalSeparator
 
     m_picture = new AirfoilPictureView(QSize(kAirfoilPictureWidth, kAirfoilPictureHeight), this);
     m_chart = new AirfoilChart(m_separator, this);
+    // Read with the pointer; Tab goes on from the angle to the tables.
+    m_chart->setFocusPolicy(Qt::NoFocus);
 
     m_faces = MakeTable("faceTable", kFaceRows, kFaceColumns, this);
     m_coefficients = MakeTable("coefficientTable", kCoefficientRows, kCoefficientColumns, this);
@@ -123,24 +128,24 @@ AirfoilWindow::AirfoilWindow(ErrorReporter& errors, std::string decimalSeparator
     buttons->addWidget(m_pointer, 1);
     buttons->addWidget(m_saveTable);
     buttons->addWidget(m_savePicture);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addLayout(top);
     layout->addLayout(pictures);
     layout->addLayout(tables);
     layout->addWidget(note);
     layout->addLayout(buttons);
-    // A fixed size, laid out now: everything shows on a 1366 x 768 screen.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The content keeps its size; on a screen too small for it the window
+    // is smaller and scrolls.
+    PutInScrollArea(*this, layout);
+    CloseWithEscape(*this);
 }
 
 AirfoilWindow::~AirfoilWindow() = default;
 
 QTableWidget* AirfoilWindow::MakeTable(const char* name, int rows, int columns, QWidget* parent)
 {
-    auto* table = new QTableWidget(rows, columns, parent);
+    auto* table = new FocusFramedTable(rows, columns, parent);
     table->setObjectName(QString::fromLatin1(name));
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setFocusPolicy(Qt::NoFocus);  // no cell stands out as the current one
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -13,6 +13,7 @@
 #include "diagram/apply_run.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/file_dialog.h"
+#include "ui/main/main_window_place.h"
 #include "ui/shell/menu_bar_keys.h"
 #include "ui/shell/window_activation.h"
 #include "ui/shell/window_frames.h"
@@ -37,6 +38,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -91,8 +94,14 @@ MainWindow::MainWindow(FlowSolution& flow, FlightState& flight, ErrorReporter& e
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ensurePolished();
     layout()->activate();
-    // The outer corner of the frame goes there.
-    move(122, 143);
+    // The outer corner of the frame goes there, unless that would put
+    // "Применить" off a small screen. The frame is not known before the
+    // window is shown; the style's title bar stands for the window
+    // manager's.
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QPoint applyCorner =
+        m_applyButton->mapTo(this, QPoint(m_applyButton->width() - 1, m_applyButton->height() - 1)) + QPoint(0, title);
+    move(MainWindowCorner(screen()->availableGeometry(), QPoint(122, 143), size() + QSize(0, title), applyCorner));
     m_activation.Track(this, [this] { Guarded([this] { activated(); }); });
 
     Guarded([this] { startUp(); });

@@ -111,6 +111,7 @@ public:
     const QImage& diagram() { return m_canvas.image(); }
     IntSpinEdit* wedgeAngleField() const { return m_wedgeAngleField; }
     IntSpinEdit* speedField() const { return m_speedField; }
+    QPushButton* applyButton() const { return m_applyButton; }
     // The inputs and the results of the last Apply, also of one that an
     // error stopped.
     const ApplyInputs& lastInputs() const { return m_lastInputs; }

@@ -3,11 +3,12 @@
 #include "core/errors.h"
 #include "canvas/export_file.h"
 #include "ui/shell/error_reporter.h"
+#include "ui/shell/escape_closes.h"
 #include "ui/shell/file_dialog.h"
 #include "report/chart_data.h"
 #include "report/csv_text.h"
 #include "ui/theory/theory_chart.h"
-#include "ui/theory/theory_placement.h"
+#include "ui/shell/beside_placement.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -123,6 +124,7 @@ TheoryWindow::TheoryWindow(ErrorReporter& errors, std::string decimalSeparator)
     layout->addWidget(note);
     layout->addWidget(m_chart, 1);
     layout->addLayout(buttons);
+    CloseWithEscape(*this);
     resize(kWantedSize);
 }
 
@@ -169,7 +171,7 @@ void TheoryWindow::Place()
     constexpr int kGrip = 8;
     const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom() + kGrip);
     const QScreen* screen = m_anchor->screen();
-    const QRect placed = TheoryWindowFrame(screen->availableGeometry(), mainFrame, kWantedSize + frameExtra);
+    const QRect placed = FrameBeside(screen->availableGeometry(), mainFrame, kWantedSize + frameExtra);
     resize((placed.size() - frameExtra).expandedTo(minimumSizeHint()));
     move(placed.topLeft());
 }

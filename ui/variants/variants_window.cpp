@@ -11,6 +11,8 @@
 #include "report/csv_text.h"
 #include "report/variant_csv.h"
 #include "ui/shell/error_reporter.h"
+#include "ui/shell/escape_closes.h"
+#include "ui/shell/scrolled_content.h"
 #include "ui/shell/window_links.h"
 #include "ui/widgets/decimal_field.h"
 #include "ui/widgets/typed_number.h"
@@ -112,9 +114,12 @@ VariantsWindow::VariantsWindow(const FlowSolution& flow, MainWindowLink& main, E
     m_dialogs.AnswerKeySave = m_dialogs.WorksheetSave;
     m_dialogs.TableSave = StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Таблица CSV (*.csv)"),
                                              QStringLiteral("csv"), FileReplacement::Ask);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addWidget(BuildSetControls());
     layout->addWidget(BuildCheckControls());
+    // On a screen too small for the content the window scrolls.
+    PutInScrollArea(*this, layout);
+    CloseWithEscape(*this);
     ShowSetCode();
 }
 

@@ -1,7 +1,7 @@
 // Where the theory window opens: beside the main window where the screen
 // has room, else over the main window's diagram at the screen's left edge,
 // always wholly on the screen.
-#include "ui/theory/theory_placement.h"
+#include "ui/shell/beside_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(TheoryPlacement, BesideTheMainWindowWhereThereIsRoom)
          {1920, 68, 740, 700}},
     };
     for (const auto& c : cases) {
-        const QRect placed = TheoryWindowFrame(c.screen, c.mainFrame, c.wanted);
+        const QRect placed = FrameBeside(c.screen, c.mainFrame, c.wanted);
         EXPECT_EQ(placed, c.placed) << c.what;
         EXPECT_TRUE(c.screen.contains(placed)) << c.what;
     }

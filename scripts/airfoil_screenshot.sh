@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates docs/airfoil.png from the real program on a 1366 x 768 virtual
+# Regenerates docs/airfoil.png from the real program on a 2560 x 1440 virtual
 # display with openbox: sets χ = 10 in the main window and applies it, opens
 # "Профиль", sets α = 5 and takes the window "Ромбовидный профиль" with its
 # frame (needs xvfb, openbox, xdotool, x11-utils and ImageMagick).
@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target lambrika >/dev/null
 work=$(mktemp -d)
-Xvfb -displayfd 4 -screen 0 1366x768x24 -nolisten tcp 4>"$work/display" >/dev/null 2>&1 & xvfb=$!
+Xvfb -displayfd 4 -screen 0 2560x1440x24 -nolisten tcp 4>"$work/display" >/dev/null 2>&1 & xvfb=$!
 trap 'kill $app $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$work/display")

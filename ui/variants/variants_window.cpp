@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -229,11 +230,13 @@ QGroupBox* VariantsWindow::BuildSetControls()
     m_setCodeLabel = new QLabel(group);
     m_setCodeLabel->setObjectName(QStringLiteral("setCodeLabel"));
     m_setCodeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QStringLiteral("Код набора"), m_setCodeLabel);
     m_setStatusLabel = new QLabel(group);
     m_setStatusLabel->setObjectName(QStringLiteral("setStatusLabel"));
     WrapWithinWidth(*m_setStatusLabel);
-    form->addRow(m_setStatusLabel);
+    auto* setCodeRow = new QHBoxLayout;
+    setCodeRow->addWidget(m_setCodeLabel);
+    setCodeRow->addWidget(m_setStatusLabel, 1);
+    form->addRow(QStringLiteral("Код набора"), setCodeRow);
 
     auto* buttons = new QHBoxLayout;
     QPushButton* worksheet = Button(group, "saveWorksheetButton", QStringLiteral("Сохранить задания"));
@@ -316,17 +319,20 @@ QGroupBox* VariantsWindow::BuildCheckControls()
     m_acceptGraphicalBox->setObjectName(QStringLiteral("acceptGraphicalBox"));
     grid->addWidget(m_acceptGraphicalBox, row++, 0, 1, 3);
 
-    m_scoreLabel = new QLabel(group);
-    m_scoreLabel->setObjectName(QStringLiteral("scoreLabel"));
-    grid->addWidget(m_scoreLabel, row++, 0, 1, 3);
-
     auto* buttons = new QHBoxLayout;
     QPushButton* check = Button(group, "checkButton", QStringLiteral("Проверить"));
     QPushButton* clearAll = Button(group, "clearAnswersButton", QStringLiteral("Очистить"));
     QPushButton* solution = Button(group, "showSolutionButton", QStringLiteral("Показать решение"));
     for (QPushButton* b : {check, clearAll, solution})
         buttons->addWidget(b);
+    m_scoreLabel = new QLabel(group);
+    m_scoreLabel->setObjectName(QStringLiteral("scoreLabel"));
+    WrapWithinWidth(*m_scoreLabel);
+    buttons->addWidget(m_scoreLabel, 1);
     grid->addLayout(buttons, row, 0, 1, 3);
+    // The marks share the width with the answers rather than widen it.
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 3);
     connect(check, &QPushButton::clicked, this, [this] { Guarded([this] { checkAnswers(); }); });
     // Enter after the last digit of an answer checks them all.
     for (QLineEdit* field : m_answerFields)
@@ -398,8 +404,8 @@ void VariantsWindow::ShowSetCode()
     const SetDefinition d = definition();
     const QString refusal = SetRefusal(d);
     m_setCodeLabel->setText(refusal.isEmpty() ? Q(EncodeSetCode(d)) : QStringLiteral("—"));
-    m_setStatusLabel->setText(refusal.isEmpty() ? QStringLiteral("Набор из %1 вариантов можно составить").arg(d.Count)
-                                                : QStringLiteral("Набор не составить. ") + refusal);
+    m_setStatusLabel->setText(refusal.isEmpty() ? QStringLiteral("можно составить")
+                                                : QStringLiteral("набор не составить. ") + refusal);
 }
 
 void VariantsWindow::openSetCode()
@@ -510,7 +516,12 @@ void VariantsWindow::checkAnswers()
         ShowMark(*m_verdictLabels[k], MarkOf(v.Given, v.Right), rightText);
     }
     ShowMark(*m_attachedVerdict, MarkOf(checked.AttachedGiven, checked.AttachedRight), QStringLiteral("да"));
-    m_scoreLabel->setText(QStringLiteral("Итог: верно %1 из %2").arg(right).arg(kAnsweredQuantities + 1));
+    m_scoreLabel->setText(QStringLiteral("верно %1 из %2").arg(right).arg(kAnsweredQuantities + 1));
+    // Marks too long for their column wrap: the window grows downwards
+    // only, as far as they need.
+    layout()->activate();
+    if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
+        resize(width(), needed);
 }
 
 void VariantsWindow::showSolution()

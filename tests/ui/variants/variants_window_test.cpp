@@ -311,9 +311,9 @@ TEST_F(VariantsWindowTest, EnterChecksAndTheResultGivesTheScoreAndEachMarkInWord
     const char* labels[] = {"shockAngleVerdictLabel", "machVerdictLabel",        "pressureVerdictLabel",
                             "densityVerdictLabel",    "temperatureVerdictLabel", "speedVerdictLabel"};
     const TypedAnswers cases[] = {
-        {"all right", {1, 1, 1, 1, 1, 1}, {}, 1, "Итог: верно 7 из 7"},
-        {"none", {}, {}, 0, "Итог: верно 0 из 7"},
-        {"two wrong, one missing", {1, 1, 1, 1, 1, 0}, {0, 1, 0, 0, 1, 0}, 2, "Итог: верно 3 из 7"},
+        {"all right", {1, 1, 1, 1, 1, 1}, {}, 1, "верно 7 из 7"},
+        {"none", {}, {}, 0, "верно 0 из 7"},
+        {"two wrong, one missing", {1, 1, 1, 1, 1, 0}, {0, 1, 0, 0, 1, 0}, 2, "верно 3 из 7"},
     };
     window.show();
     Child<QLineEdit>("checkCodeField")->setText(QString::fromStdString(EncodeSetCode(d)));
@@ -411,10 +411,10 @@ TEST_F(VariantsWindowTest, SaysWhileTheSetIsEditedWhetherItCanBeMadeAndWhatToCha
     const Case cases[] = {
         {"the defaults", [] {}, ""},
         {"χ from above to", value("angleFromField", 30),
-         "Набор не составить. Начало диапазона угла клина χ (30°) больше его конца (25°): уменьшите первое число или "
+         "набор не составить. Начало диапазона угла клина χ (30°) больше его конца (25°): уменьшите первое число или "
          "увеличьте второе"},
         {"υ₁ from above to", value("speedToField", 400),
-         "Набор не составить. Начало диапазона скорости υ₁ (450 м/с) больше его конца (400 м/с)"},
+         "набор не составить. Начало диапазона скорости υ₁ (450 м/с) больше его конца (400 м/с)"},
         {"too narrow", value("speedToField", 451), "расширьте диапазоны или уменьшите число вариантов"},
         {"detached everywhere", [&] { value("angleToField", 89)(), value("angleFromField", 60)(); },
          "уменьшите углы χ или увеличьте скорости υ₁"},
@@ -425,7 +425,7 @@ TEST_F(VariantsWindowTest, SaysWhileTheSetIsEditedWhetherItCanBeMadeAndWhatToCha
         c.edit();
         const QString said = Child<QLabel>("setStatusLabel")->text();
         if (*c.says == '\0') {
-            EXPECT_EQ(said, "Набор из 30 вариантов можно составить") << c.name;
+            EXPECT_EQ(said, "можно составить") << c.name;
             EXPECT_EQ(Child<QLabel>("setCodeLabel")->text().toStdString(), EncodeSetCode(window.definition()));
         } else {
             EXPECT_TRUE(said.contains(QString::fromUtf8(c.says))) << c.name << ": " << said.toStdString();
@@ -453,6 +453,12 @@ TEST_F(VariantsWindowTest, KeepsItsWidthWhenTheMarksAppear)
     QApplication::processEvents();
     EXPECT_EQ(window.width(), width);
     EXPECT_LE(window.minimumSizeHint().width(), width);
+    // Wrapped, not cut: each mark has the height its lines take.
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->objectName().endsWith("VerdictLabel")) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(VariantsWindowTest, AAndGammaFollowTheSettingsUntilTheTeacherSetsThem)

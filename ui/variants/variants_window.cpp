@@ -233,10 +233,8 @@ QGroupBox* VariantsWindow::BuildSetControls()
     m_setStatusLabel = new QLabel(group);
     m_setStatusLabel->setObjectName(QStringLiteral("setStatusLabel"));
     WrapWithinWidth(*m_setStatusLabel);
-    auto* setCodeRow = new QHBoxLayout;
-    setCodeRow->addWidget(m_setCodeLabel);
-    setCodeRow->addWidget(m_setStatusLabel, 1);
-    form->addRow(QStringLiteral("Код набора"), setCodeRow);
+    form->addRow(QStringLiteral("Код набора"), m_setCodeLabel);
+    form->addRow(m_setStatusLabel);
 
     auto* buttons = new QHBoxLayout;
     QPushButton* worksheet = Button(group, "saveWorksheetButton", QStringLiteral("Сохранить задания"));
@@ -404,8 +402,26 @@ void VariantsWindow::ShowSetCode()
     const SetDefinition d = definition();
     const QString refusal = SetRefusal(d);
     m_setCodeLabel->setText(refusal.isEmpty() ? Q(EncodeSetCode(d)) : QStringLiteral("—"));
-    m_setStatusLabel->setText(refusal.isEmpty() ? QStringLiteral("можно составить")
-                                                : QStringLiteral("набор не составить. ") + refusal);
+    m_setStatusLabel->setText(refusal.isEmpty() ? QStringLiteral("Набор можно составить.")
+                                                : QStringLiteral("Набор не составить. ") + refusal);
+    GrowForWrappedLines();
+}
+
+void VariantsWindow::GrowForWrappedLines()
+{
+    // The marks and the set's verdict wrap within their columns; the window
+    // grows downwards only, as far as their lines need. Before it is first
+    // shown its layout sets its size anyway.
+    if (!isVisible())
+        return;
+    // After the layout has taken in the new texts.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
+                resize(width(), needed);
+        },
+        Qt::QueuedConnection);
 }
 
 void VariantsWindow::openSetCode()
@@ -517,11 +533,7 @@ void VariantsWindow::checkAnswers()
     }
     ShowMark(*m_attachedVerdict, MarkOf(checked.AttachedGiven, checked.AttachedRight), QStringLiteral("да"));
     m_scoreLabel->setText(QStringLiteral("верно %1 из %2").arg(right).arg(kAnsweredQuantities + 1));
-    // Marks too long for their column wrap: the window grows downwards
-    // only, as far as they need.
-    layout()->activate();
-    if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
-        resize(width(), needed);
+    GrowForWrappedLines();
 }
 
 void VariantsWindow::showSolution()

@@ -78,6 +78,7 @@ private:
     void ShowSetCode();
     void ClearVerdicts();
     void FollowSettings();
+    void GrowForWrappedLines();
     // The set and the variant the checking fields name: the code typed, or
     // the fields' set when it is empty.
     SetDefinition CheckedDefinition() const;

@@ -411,10 +411,10 @@ TEST_F(VariantsWindowTest, SaysWhileTheSetIsEditedWhetherItCanBeMadeAndWhatToCha
     const Case cases[] = {
         {"the defaults", [] {}, ""},
         {"χ from above to", value("angleFromField", 30),
-         "набор не составить. Начало диапазона угла клина χ (30°) больше его конца (25°): уменьшите первое число или "
+         "Набор не составить. Начало диапазона угла клина χ (30°) больше его конца (25°): уменьшите первое число или "
          "увеличьте второе"},
         {"υ₁ from above to", value("speedToField", 400),
-         "набор не составить. Начало диапазона скорости υ₁ (450 м/с) больше его конца (400 м/с)"},
+         "Набор не составить. Начало диапазона скорости υ₁ (450 м/с) больше его конца (400 м/с)"},
         {"too narrow", value("speedToField", 451), "расширьте диапазоны или уменьшите число вариантов"},
         {"detached everywhere", [&] { value("angleToField", 89)(), value("angleFromField", 60)(); },
          "уменьшите углы χ или увеличьте скорости υ₁"},
@@ -424,8 +424,11 @@ TEST_F(VariantsWindowTest, SaysWhileTheSetIsEditedWhetherItCanBeMadeAndWhatToCha
     for (const Case& c : cases) {
         c.edit();
         const QString said = Child<QLabel>("setStatusLabel")->text();
+        QApplication::processEvents();
+        const QLabel* status = Child<QLabel>("setStatusLabel");
+        EXPECT_LE(status->heightForWidth(status->width()), status->height()) << c.name << ": its lines are cut";
         if (*c.says == '\0') {
-            EXPECT_EQ(said, "можно составить") << c.name;
+            EXPECT_EQ(said, "Набор можно составить.") << c.name;
             EXPECT_EQ(Child<QLabel>("setCodeLabel")->text().toStdString(), EncodeSetCode(window.definition()));
         } else {
             EXPECT_TRUE(said.contains(QString::fromUtf8(c.says))) << c.name << ": " << said.toStdString();

@@ -80,7 +80,7 @@ const std::vector<CapabilityWindow>& CapabilityWindows()
          ReplaceAirfoilDialogs},
         {{QStringLiteral("variantsAction"), QStringLiteral("Задания"), {}},
          MakeVariantsWindow,
-         nullptr,
+         HandOver<VariantsWindow>,
          ReplaceVariantsDialogs},
     };
     return windows;

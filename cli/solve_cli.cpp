@@ -113,6 +113,7 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
     // reported, and an option given twice keeps its last value.
     SolveOptions o;
     QHash<QString, qsizetype> taken;
+    std::string flowOption;  // --sound-speed or --gamma, when typed
     for (const QString& typed : parser.optionNames()) {
         const QCommandLineOption& option = *FindOption(options, typed);
         if (!TakesValue(option)) {
@@ -125,6 +126,8 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
         const std::string flag = "--" + name;
         if (option.valueName() == QLatin1String("FILE") && value.empty())
             throw UsageError(flag + ": empty file name");
+        if ((name == "sound-speed" || name == "gamma") && flowOption.empty())
+            flowOption = flag;
         if (name == "sound-speed")
             o.SoundSpeed = RealOption(flag, value);
         else if (name == "gamma")
@@ -173,7 +176,7 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
     for (const auto& [set, flag] : singleRun)
         if (set && given.empty())
             given = flag;
-    CheckVariantOptions(o.Variants, given);
+    CheckVariantOptions(o.Variants, given, flowOption);
     return o;
 }
 
@@ -185,6 +188,8 @@ std::string SolveUsage()
            "                      [--airfoil ALPHA] [--sweep-incidence FROM:TO:STEP]\n"
            "       lambrika-solve --variants N --seed S [--angle-range FROM:TO] [--speed-range FROM:TO]\n"
            "                      [--sound-speed A] [--gamma G] [--title TEXT] [--worksheet FILE.pdf]\n"
+           "                      [--answer-key FILE.pdf] [--answers FILE.csv] [--decimal-separator C]\n"
+           "       lambrika-solve --set-code CODE [--title TEXT] [--worksheet FILE.pdf]\n"
            "                      [--answer-key FILE.pdf] [--answers FILE.csv] [--decimal-separator C]\n"
            "Solves the wedge problem as the Apply button of the program does and prints\n"
            "the flow solution, point A, the end of the polar, the number of detached\n"
@@ -217,6 +222,8 @@ std::string SolveUsage()
            "  --worksheet FILE       the worksheet, one A4 page per variant (PDF)\n"
            "  --answer-key FILE      the answer key with the program's diagram (PDF)\n"
            "  --answers FILE         the answers table (CSV, separators as --sweep-angle)\n"
+           "  --set-code CODE        make the set a code names instead (the code printed on\n"
+           "                         its pages), as its --variants, --seed, ranges, A and G did\n"
            "  --seed S               the set's seed, 0 to 999999 (needed with --variants)\n"
            "  --angle-range FROM:TO  wedge angles, whole degrees (default 5:25)\n"
            "  --speed-range FROM:TO  free-stream speeds, whole m/s (default 450:1500)\n"

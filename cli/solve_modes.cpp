@@ -148,7 +148,7 @@ bool DrawsPicture(const SolveOptions& o) { return DrawsBitmap(o) || o.SvgFile.ha
 
 // Tried in this order. The options' checks let only one report be asked for.
 const SolveMode kModes[] = {
-    {[](const SolveOptions& o) { return o.Variants.Count.has_value(); }, Always, RunVariantSet},
+    {[](const SolveOptions& o) { return o.Variants.Count || o.Variants.SetCode; }, Always, RunVariantSet},
     {[](const SolveOptions& o) { return o.SweepAngle.has_value(); }, Never, RunAngleSweep},
     {[](const SolveOptions& o) { return o.SweepIncidence.has_value(); }, Never, RunIncidenceSweep},
     {[](const SolveOptions& o) { return o.AirfoilIncidence.has_value(); }, Never, RunAirfoil},

@@ -33,13 +33,15 @@ std::optional<QByteArray> Pdf(bool (*write)(QIODevice&, const VariantPages&), co
 
 bool VariantOptions::Any() const
 {
-    return Count || Seed || AngleRange || SpeedRange || Title || WorksheetFile || AnswerKeyFile || AnswersFile;
+    return Count || SetCode || Seed || AngleRange || SpeedRange || Title || WorksheetFile || AnswerKeyFile ||
+           AnswersFile;
 }
 
 std::vector<std::pair<const char*, const char*>> VariantOptionNames()
 {
-    return {{"variants", "N"}, {"seed", "S"},         {"angle-range", "FROM:TO"}, {"speed-range", "FROM:TO"},
-            {"title", "TEXT"}, {"worksheet", "FILE"}, {"answer-key", "FILE"},     {"answers", "FILE"}};
+    return {{"variants", "N"},          {"set-code", "CODE"},       {"seed", "S"},
+            {"angle-range", "FROM:TO"}, {"speed-range", "FROM:TO"}, {"title", "TEXT"},
+            {"worksheet", "FILE"},      {"answer-key", "FILE"},     {"answers", "FILE"}};
 }
 
 bool TakeVariantOption(const std::string& name, const std::string& value, VariantOptions& o)
@@ -47,6 +49,8 @@ bool TakeVariantOption(const std::string& name, const std::string& value, Varian
     const std::string flag = "--" + name;
     if (name == "variants")
         o.Count = WholeOption(flag, value);
+    else if (name == "set-code")
+        o.SetCode = value;
     else if (name == "seed")
         o.Seed = WholeOption(flag, value);
     else if (name == "angle-range")
@@ -66,24 +70,39 @@ bool TakeVariantOption(const std::string& name, const std::string& value, Varian
     return true;
 }
 
-void CheckVariantOptions(const VariantOptions& o, const std::string& singleRunOption)
+void CheckVariantOptions(const VariantOptions& o, const std::string& singleRunOption, const std::string& flowOption)
 {
     if (!o.Any())
         return;
-    if (!o.Count)
+    if (!o.Count && !o.SetCode)
         throw UsageError(
             "--seed, --angle-range, --speed-range, --title, --worksheet, --answer-key and --answers "
-            "make a set of variants: they need --variants");
+            "make a set of variants: they need --variants or --set-code");
+    const std::string mode = o.SetCode ? "--set-code" : "--variants";
     if (!singleRunOption.empty())
-        throw UsageError("--variants makes a set of variants: " + singleRunOption + " needs one run");
-    if (!o.Seed)
+        throw UsageError(mode + " makes a set of variants: " + singleRunOption + " needs one run");
+    if (o.SetCode) {
+        // The code is the whole definition: a second source of any of its
+        // fields would leave the reader unsure which one made the set.
+        const std::pair<bool, const char*> defining[] = {{o.Count.has_value(), "--variants"},
+                                                         {o.Seed.has_value(), "--seed"},
+                                                         {o.AngleRange.has_value(), "--angle-range"},
+                                                         {o.SpeedRange.has_value(), "--speed-range"},
+                                                         {!flowOption.empty(), flowOption.c_str()}};
+        for (const auto& [given, flag] : defining)
+            if (given)
+                throw UsageError(std::string("--set-code names the whole set: ") + flag + " is in the code");
+    } else if (!o.Seed) {
         throw UsageError("--variants needs --seed");
+    }
     if (!o.WorksheetFile && !o.AnswerKeyFile && !o.AnswersFile)
-        throw UsageError("--variants needs at least one of --worksheet, --answer-key and --answers");
+        throw UsageError(mode + " needs at least one of --worksheet, --answer-key and --answers");
 }
 
 SetDefinition VariantDefinition(const VariantOptions& o, double soundSpeed, double gamma)
 {
+    if (o.SetCode)
+        return DecodeSetCode(*o.SetCode);
     SetDefinition d;
     d.Count = o.Count.value_or(d.Count);
     d.Seed = o.Seed.value_or(d.Seed);

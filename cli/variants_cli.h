@@ -15,7 +15,8 @@ namespace lambrika {
 // The options of a set as typed; a and gamma come from --sound-speed and
 // --gamma.
 struct VariantOptions {
-    std::optional<std::int32_t> Count;  // --variants N
+    std::optional<std::int32_t> Count;   // --variants N
+    std::optional<std::string> SetCode;  // --set-code CODE: the whole definition at once
     std::optional<std::int32_t> Seed;
     std::optional<WholeRange> AngleRange;
     std::optional<WholeRange> SpeedRange;
@@ -35,15 +36,19 @@ std::vector<std::pair<const char*, const char*>> VariantOptionNames();
 // the wrong form.
 bool TakeVariantOption(const std::string& name, const std::string& value, VariantOptions& options);
 
-// Throws UsageError when the set's options are given without --variants,
-// without --seed or without an output, or beside one that needs a single
-// run (`singleRunOption`, e.g. "--svg", empty when none is given).
-void CheckVariantOptions(const VariantOptions& options, const std::string& singleRunOption);
+// Throws UsageError when the set's options are given without --variants
+// or --set-code, --variants without --seed, no output, an option beside one
+// that needs a single run (`singleRunOption`, e.g. "--svg", empty when none
+// is given), or --set-code beside an option of the definition it names
+// (`flowOption`, "--sound-speed" or "--gamma" when one is given).
+void CheckVariantOptions(const VariantOptions& options, const std::string& singleRunOption,
+                         const std::string& flowOption = {});
 
-// The definition of the set: N, seed and the ranges from the options, a
-// and gamma as given, which must be a whole number of m/s and a number of
-// tenths as the settings hold them. Throws VariantSetError (in Russian)
-// otherwise or when a field is out of range.
+// The definition of the set: the one the set code names, or N, seed and
+// the ranges from the options, a and gamma as given, which must be a whole
+// number of m/s and a number of tenths as the settings hold them. Throws
+// VariantSetError (in Russian) for a bad code, otherwise or when a field is
+// out of range.
 SetDefinition VariantDefinition(const VariantOptions& options, double soundSpeed, double gamma);
 
 // Makes the set and writes the files asked for: everything is made in

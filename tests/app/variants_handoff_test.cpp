@@ -51,6 +51,20 @@ TEST_F(VariantsHandoffTest, MenuItemOpensTheWindowWithTheSettingsAAndGamma)
     EXPECT_TRUE(errors.messages.empty());
 }
 
+// The settings changed while the window is open reach the set at once.
+TEST_F(VariantsHandoffTest, SettingsChangedWhileTheWindowIsOpenReachTheSet)
+{
+    app.mainWindow().findChild<QAction*>("variantsAction")->trigger();
+    VariantsWindow& window = app.capabilityWindow<VariantsWindow>();
+    ASSERT_TRUE(window.isVisible());
+    app.settingsWindow().soundSpeedField()->setValue(310);
+    app.settingsWindow().gammaField()->setValue(13);
+    app.settingsWindow().okClicked();
+    EXPECT_EQ(window.definition().SoundSpeed, 310);
+    EXPECT_EQ(window.definition().GammaTenths, 13);
+    EXPECT_TRUE(errors.messages.empty());
+}
+
 // A parameter file may hold a and gamma between two whole settings; the
 // window then starts a set from the values the settings window shows.
 TEST_F(VariantsHandoffTest, FileValuesBetweenSettingsReachTheSetAsTheSettingsShowThem)

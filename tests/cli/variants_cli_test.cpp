@@ -378,6 +378,40 @@ TEST_F(VariantsCli, WritesTheTableWithADecimalCommaAsTheSweepDoes)
     EXPECT_EQ(Files(), QStringList{QStringLiteral("a.csv")});
 }
 
+QByteArray Bytes(const QString& file)
+{
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    return f.readAll();
+}
+
+// A set re-created from the code on its pages is the set the teacher made:
+// the same table to the byte, the same worksheet, the same code printed.
+TEST_F(VariantsCli, ReCreatesASetFromItsCode)
+{
+    const QStringList definitions[] = {
+        {"--variants", "4", "--seed", "2026"},
+        {"--variants", "7", "--seed", "31", "--angle-range", "3:12", "--speed-range", "600:900", "--sound-speed", "331",
+         "--gamma", "1.3"},
+    };
+    for (const QStringList& definition : definitions) {
+        const std::string name = definition.join(' ').toStdString();
+        const SolverResult made = RunSolver(QStringList(definition) << "--answers" << Path("made.csv") << "--worksheet"
+                                                                    << Path("made.pdf") << "--decimal-separator"
+                                                                    << ",",
+                                            kSetTimeout);
+        ASSERT_EQ(made.status, 0) << name << ": " << made.err;
+        const QString code = QString::fromStdString(made.out).trimmed();
+        const SolverResult again = RunSolver({"--set-code", code.toLower(), "--answers", Path("again.csv"),
+                                              "--worksheet", Path("again.pdf"), "--decimal-separator", ","},
+                                             kSetTimeout);
+        ASSERT_EQ(again.status, 0) << name << ": " << again.err;
+        EXPECT_EQ(again.out, made.out) << name;
+        EXPECT_EQ(Bytes(Path("again.csv")), Bytes(Path("made.csv"))) << name;
+        EXPECT_EQ(PdfPages(Path("again.pdf")), PdfPages(Path("made.pdf"))) << name;
+    }
+}
+
 TEST_F(VariantsCli, RefusesWhatMakesNoSetAndWritesNothing)
 {
     struct Case {
@@ -399,6 +433,10 @@ TEST_F(VariantsCli, RefusesWhatMakesNoSetAndWritesNothing)
         {{"--variants", "5"}, 2, "needs --seed"},
         {{"--seed", "1"}, 2, "need --variants"},
         {{"--variants", "5", "--seed", "1", "--svg", "x.svg"}, 2, "--svg needs one run"},
+        {{"--set-code", "0Y2G-4K7N"}, 2, "lambrika-solve: Код набора «0Y2G-4K7N» не прочитан: "},
+        {{"--set-code", "00X0-1ZA7", "--seed", "3"}, 2, "--set-code names the whole set: --seed is in the code"},
+        {{"--set-code", "00X0-1ZA7", "--gamma", "1.4"}, 2, "--set-code names the whole set: --gamma is in the code"},
+        {{"--set-code", "00X0-1ZA7", "--png", "x.png"}, 2, "--png needs one run"},
     };
     for (const Case& c : cases) {
         QStringList args = c.args;

@@ -25,7 +25,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
@@ -102,6 +104,63 @@ std::optional<long double> TypedNumber(const QLineEdit& field, const AnswerRow& 
     return *value;
 }
 
+// A mark in words and in a colour of its own, so that neither alone
+// carries it.
+enum class Mark { Right, Wrong, NotGiven };
+
+void ShowMark(QLabel& label, Mark mark, const QString& right)
+{
+    static const struct {
+        const char* Word;
+        QColor Colour;
+    } kMarks[] = {{"верно", QColor(0x1b, 0x7a, 0x2e)},
+                  {"неверно", QColor(0xc0, 0x1c, 0x1c)},
+                  {"нет ответа", QColor(0x6b, 0x6b, 0x6b)}};
+    const auto& m = kMarks[static_cast<int>(mark)];
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, m.Colour);
+    label.setPalette(palette);
+    label.setText(QString::fromUtf8(m.Word) + QStringLiteral(" (") + right + QStringLiteral(")"));
+}
+
+Mark MarkOf(bool given, bool right) { return !given ? Mark::NotGiven : (right ? Mark::Right : Mark::Wrong); }
+
+// A label that takes the width the window has and wraps within it, so that
+// a long text makes the window taller, never wider.
+void WrapWithinWidth(QLabel& label)
+{
+    label.setWordWrap(true);
+    label.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+// What keeps a definition from giving a set, in words that name the field
+// to change; empty when the set can be made.
+QString SetRefusal(const SetDefinition& d)
+{
+    // The fields hold each end within its bounds; only their order can be
+    // wrong, and the core's message about it speaks of bounds.
+    const struct {
+        const WholeRange& Range;
+        const char* What;
+        const char* Unit;
+    } ranges[] = {{d.AngleDegrees, "угла клина χ", "°"}, {d.Speed, "скорости υ₁", " м/с"}};
+    for (const auto& r : ranges)
+        if (r.Range.From > r.Range.To)
+            return QStringLiteral(
+                       "Начало диапазона %1 (%2%4) больше его конца (%3%4): уменьшите первое число или "
+                       "увеличьте второе")
+                .arg(QString::fromUtf8(r.What))
+                .arg(r.Range.From)
+                .arg(r.Range.To)
+                .arg(QString::fromUtf8(r.Unit));
+    try {
+        MakeVariantSet(d);
+    } catch (const VariantSetError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
 }  // namespace
 
 VariantsWindow::VariantsWindow(const FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors)
@@ -131,6 +190,14 @@ QGroupBox* VariantsWindow::BuildSetControls()
     auto* group = new QGroupBox(QStringLiteral("Набор"), this);
     group->setObjectName(QStringLiteral("setGroup"));
     auto* form = new QFormLayout(group);
+    m_openCodeField = new QLineEdit(group);
+    m_openCodeField->setObjectName(QStringLiteral("openCodeField"));
+    m_openCodeField->setPlaceholderText(QStringLiteral("код с листа"));
+    QPushButton* openCodeButton = Button(group, "openCodeButton", QStringLiteral("Открыть по коду"));
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(m_openCodeField, 1);
+    codeRow->addWidget(openCodeButton);
+    form->addRow(QStringLiteral("Код с листа"), codeRow);
     m_countField = WholeField(group, "countField", kMinVariantCount, kMaxVariantCount, defaults.Count);
     form->addRow(QStringLiteral("Число вариантов"), m_countField);
 
@@ -169,7 +236,11 @@ QGroupBox* VariantsWindow::BuildSetControls()
     m_setCodeLabel = new QLabel(group);
     m_setCodeLabel->setObjectName(QStringLiteral("setCodeLabel"));
     m_setCodeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_setStatusLabel = new QLabel(group);
+    m_setStatusLabel->setObjectName(QStringLiteral("setStatusLabel"));
+    WrapWithinWidth(*m_setStatusLabel);
     form->addRow(QStringLiteral("Код набора"), m_setCodeLabel);
+    form->addRow(m_setStatusLabel);
 
     auto* buttons = new QHBoxLayout;
     QPushButton* worksheet = Button(group, "saveWorksheetButton", QStringLiteral("Сохранить задания"));
@@ -180,6 +251,12 @@ QGroupBox* VariantsWindow::BuildSetControls()
     form->addRow(buttons);
 
     connect(newSeedButton, &QPushButton::clicked, this, [this] { Guarded([this] { newSeed(); }); });
+    connect(openCodeButton, &QPushButton::clicked, this, [this] { Guarded([this] { openSetCode(); }); });
+    connect(m_openCodeField, &QLineEdit::returnPressed, this, [this] { Guarded([this] { openSetCode(); }); });
+    // Nothing to open before a code is typed.
+    openCodeButton->setEnabled(false);
+    connect(m_openCodeField, &QLineEdit::textChanged, openCodeButton,
+            [openCodeButton](const QString& text) { openCodeButton->setEnabled(!text.trimmed().isEmpty()); });
     connect(worksheet, &QPushButton::clicked, this, [this] { Guarded([this] { saveWorksheet(); }); });
     connect(key, &QPushButton::clicked, this, [this] { Guarded([this] { saveAnswerKey(); }); });
     connect(table, &QPushButton::clicked, this, [this] { Guarded([this] { saveTable(); }); });
@@ -193,6 +270,8 @@ QGroupBox* VariantsWindow::BuildSetControls()
                             m_speedToField, m_soundSpeedField})
         connect(field, &QSpinBox::valueChanged, this, definitionChanged);
     connect(m_gammaField, &QDoubleSpinBox::valueChanged, this, definitionChanged);
+    connect(m_soundSpeedField, &QSpinBox::valueChanged, this, [this] { m_soundSpeedOwn |= !m_following; });
+    connect(m_gammaField, &QDoubleSpinBox::valueChanged, this, [this] { m_gammaOwn |= !m_following; });
     return group;
 }
 
@@ -215,6 +294,7 @@ QGroupBox* VariantsWindow::BuildCheckControls()
         m_answerFields[k]->setObjectName(QString::fromLatin1(kAnswerRows[k].FieldName));
         m_verdictLabels[k] = new QLabel(group);
         m_verdictLabels[k]->setObjectName(QString::fromLatin1(kAnswerRows[k].VerdictName));
+        WrapWithinWidth(*m_verdictLabels[k]);
         grid->addWidget(new QLabel(kAnswerRows[k].Caption, group), row, 0);
         grid->addWidget(m_answerFields[k], row, 1);
         grid->addWidget(m_verdictLabels[k], row, 2);
@@ -224,6 +304,7 @@ QGroupBox* VariantsWindow::BuildCheckControls()
     m_attachedField->addItems({QStringLiteral("—"), QStringLiteral("да"), QStringLiteral("нет")});
     m_attachedVerdict = new QLabel(group);
     m_attachedVerdict->setObjectName(QStringLiteral("attachedVerdictLabel"));
+    WrapWithinWidth(*m_attachedVerdict);
     grid->addWidget(new QLabel(QStringLiteral("Скачок присоединён"), group), row, 0);
     grid->addWidget(m_attachedField, row, 1);
     grid->addWidget(m_attachedVerdict, row, 2);
@@ -244,11 +325,23 @@ QGroupBox* VariantsWindow::BuildCheckControls()
 
     auto* buttons = new QHBoxLayout;
     QPushButton* check = Button(group, "checkButton", QStringLiteral("Проверить"));
+    QPushButton* clearAll = Button(group, "clearAnswersButton", QStringLiteral("Очистить"));
     QPushButton* solution = Button(group, "showSolutionButton", QStringLiteral("Показать решение"));
-    buttons->addWidget(check);
-    buttons->addWidget(solution);
+    for (QPushButton* b : {check, clearAll, solution})
+        buttons->addWidget(b);
+    m_scoreLabel = new QLabel(group);
+    m_scoreLabel->setObjectName(QStringLiteral("scoreLabel"));
+    WrapWithinWidth(*m_scoreLabel);
+    buttons->addWidget(m_scoreLabel, 1);
     grid->addLayout(buttons, row, 0, 1, 3);
+    // The marks share the width with the answers rather than widen it.
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 3);
     connect(check, &QPushButton::clicked, this, [this] { Guarded([this] { checkAnswers(); }); });
+    // Enter after the last digit of an answer checks them all.
+    for (QLineEdit* field : m_answerFields)
+        connect(field, &QLineEdit::returnPressed, this, [this] { Guarded([this] { checkAnswers(); }); });
+    connect(clearAll, &QPushButton::clicked, this, [this] { clearAnswers(); });
     connect(solution, &QPushButton::clicked, this, [this] { Guarded([this] { showSolution(); }); });
 
     // A mark is only ever about what the fields hold now: the next student's
@@ -271,13 +364,28 @@ void VariantsWindow::Guarded(const std::function<void()>& handler) { RunGuardedI
 
 void VariantsWindow::showEvent(QShowEvent* event)
 {
-    // a and gamma as the settings hold them now.
-    const ShownSettings settings = SettingsShown(m_flow.SoundSpeed, m_flow.Gamma);
-    if (settings.SoundSpeed)
-        m_soundSpeedField->setValue(LowBits(*settings.SoundSpeed));
-    if (settings.GammaTenths)
-        m_gammaField->setValue(static_cast<double>(*settings.GammaTenths) / 10.0);
+    FollowSettings();
     QWidget::showEvent(event);
+}
+
+void VariantsWindow::applyEnded(const ApplyOutcome&)
+{
+    // Every change of the settings' a or gamma ends in an Apply.
+    if (isVisible())
+        FollowSettings();
+}
+
+void VariantsWindow::FollowSettings()
+{
+    // a and gamma as the settings hold them now, where the teacher has not
+    // chosen others here.
+    const ShownSettings settings = SettingsShown(m_flow.SoundSpeed, m_flow.Gamma);
+    m_following = true;
+    if (settings.SoundSpeed && !m_soundSpeedOwn)
+        m_soundSpeedField->setValue(LowBits(*settings.SoundSpeed));
+    if (settings.GammaTenths && !m_gammaOwn)
+        m_gammaField->setValue(static_cast<double>(*settings.GammaTenths) / 10.0);
+    m_following = false;
 }
 
 SetDefinition VariantsWindow::definition() const
@@ -296,13 +404,48 @@ std::string VariantsWindow::header() const { return m_headerField->text().toStdS
 
 void VariantsWindow::ShowSetCode()
 {
+    // Said while the fields are edited, not first when a file is saved.
     const SetDefinition d = definition();
-    try {
-        CheckSetDefinition(d);
-        m_setCodeLabel->setText(Q(EncodeSetCode(d)));
-    } catch (const VariantSetError&) {
-        m_setCodeLabel->setText(QStringLiteral("—"));
-    }
+    const QString refusal = SetRefusal(d);
+    m_setCodeLabel->setText(refusal.isEmpty() ? Q(EncodeSetCode(d)) : QStringLiteral("—"));
+    m_setStatusLabel->setText(refusal.isEmpty() ? QStringLiteral("Набор можно составить.")
+                                                : QStringLiteral("Набор не составить. ") + refusal);
+    GrowForWrappedLines();
+}
+
+void VariantsWindow::GrowForWrappedLines()
+{
+    // The marks and the set's verdict wrap within their columns; the window
+    // grows downwards only, as far as their lines need. Before it is first
+    // shown its layout sets its size anyway.
+    if (!isVisible())
+        return;
+    // After the layout has taken in the new texts.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
+                resize(width(), needed);
+        },
+        Qt::QueuedConnection);
+}
+
+void VariantsWindow::openSetCode()
+{
+    const QString code = m_openCodeField->text().trimmed();
+    if (code.isEmpty())
+        return;
+    const SetDefinition d = DecodeSetCode(code.toStdString());
+    // The set's a and gamma are the teacher's choice from now on.
+    m_soundSpeedOwn = m_gammaOwn = true;
+    m_countField->setValue(d.Count);
+    m_seedField->setValue(d.Seed);
+    m_angleFromField->setValue(d.AngleDegrees.From);
+    m_angleToField->setValue(d.AngleDegrees.To);
+    m_speedFromField->setValue(d.Speed.From);
+    m_speedToField->setValue(d.Speed.To);
+    m_soundSpeedField->setValue(d.SoundSpeed);
+    m_gammaField->setValue(d.GammaTenths / 10.0);
 }
 
 void VariantsWindow::newSeed()
@@ -355,6 +498,16 @@ void VariantsWindow::ClearVerdicts()
     for (QLabel* label : m_verdictLabels)
         label->clear();
     m_attachedVerdict->clear();
+    m_scoreLabel->clear();
+}
+
+void VariantsWindow::clearAnswers()
+{
+    for (QLineEdit* field : m_answerFields)
+        field->clear();
+    m_attachedField->setCurrentIndex(0);
+    ClearVerdicts();
+    m_answerFields[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void VariantsWindow::checkAnswers()
@@ -375,21 +528,20 @@ void VariantsWindow::checkAnswers()
     tolerances.AcceptGraphical = m_acceptGraphicalBox->isChecked();
     const CheckedAnswers checked = CheckAnswers(key, given, tolerances);
 
+    int right = checked.AttachedRight && checked.AttachedGiven ? 1 : 0;
     for (std::size_t k = 0; k < kAnsweredQuantities; ++k) {
         const CheckedValue& v = checked.Values[k];
+        right += v.Given && v.Right ? 1 : 0;
         const bool angle = k == static_cast<std::size_t>(AnsweredQuantity::ShockAngle);
         auto text = [angle](long double x) { return Q(angle ? AngleAnswerText(x, ",") : RatioAnswerText(x, ",")); };
-        QString right = QStringLiteral("точно ") + text(v.Exact);
+        QString rightText = QStringLiteral("точно ") + text(v.Exact);
         if (tolerances.AcceptGraphical && k != static_cast<std::size_t>(AnsweredQuantity::Mach))
-            right += QStringLiteral(", построение ") + text(v.Graphical);
-        const QString verdict =
-            !v.Given ? QStringLiteral("нет ответа") : (v.Right ? QStringLiteral("верно") : QStringLiteral("неверно"));
-        m_verdictLabels[k]->setText(verdict + QStringLiteral(" (") + right + QStringLiteral(")"));
+            rightText += QStringLiteral(", построение ") + text(v.Graphical);
+        ShowMark(*m_verdictLabels[k], MarkOf(v.Given, v.Right), rightText);
     }
-    m_attachedVerdict->setText((!checked.AttachedGiven
-                                    ? QStringLiteral("нет ответа")
-                                    : (checked.AttachedRight ? QStringLiteral("верно") : QStringLiteral("неверно"))) +
-                               QStringLiteral(" (да)"));
+    ShowMark(*m_attachedVerdict, MarkOf(checked.AttachedGiven, checked.AttachedRight), QStringLiteral("да"));
+    m_scoreLabel->setText(QStringLiteral("верно %1 из %2").arg(right).arg(kAnsweredQuantities + 1));
+    GrowForWrappedLines();
 }
 
 void VariantsWindow::showSolution()

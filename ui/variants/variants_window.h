@@ -8,6 +8,7 @@
 
 #include "core/answer_check.h"
 #include "core/variant_set.h"
+#include "report/graphical_values.h"
 #include "ui/shell/file_dialog.h"
 
 #include <QString>
@@ -35,8 +36,9 @@ class VariantsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // a and gamma are taken from `flow` (the settings) each time the window
-    // opens; `main` shows a variant's solution.
+    // a and gamma follow `flow` (the settings) when the window opens and
+    // after every Apply, until the teacher sets them in the window; `main`
+    // shows a variant's solution.
     VariantsWindow(const FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors);
     ~VariantsWindow() override;
 
@@ -51,8 +53,13 @@ public:
     void saveWorksheet();  // "Сохранить задания"
     void saveAnswerKey();  // "Сохранить ответы"
     void saveTable();      // "Сохранить таблицу"
+    void openSetCode();    // "Открыть по коду"
     void checkAnswers();   // "Проверить"
+    void clearAnswers();   // "Очистить"
     void showSolution();   // "Показать решение"
+
+    // An Apply has ended: the settings may hold another a or gamma.
+    void applyEnded(const ApplyOutcome& outcome);
 
     // How the save dialogs ask for a name; replaceable for tests.
     struct FileDialogs {
@@ -70,6 +77,8 @@ private:
     QGroupBox* BuildCheckControls();
     void ShowSetCode();
     void ClearVerdicts();
+    void FollowSettings();
+    void GrowForWrappedLines();
     // The set and the variant the checking fields name: the code typed, or
     // the fields' set when it is empty.
     SetDefinition CheckedDefinition() const;
@@ -91,6 +100,12 @@ private:
     DecimalField* m_gammaField = nullptr;
     QLineEdit* m_headerField = nullptr;
     QLabel* m_setCodeLabel = nullptr;
+    QLabel* m_setStatusLabel = nullptr;
+    QLineEdit* m_openCodeField = nullptr;
+    // a and gamma set in the window no longer follow the settings.
+    bool m_soundSpeedOwn = false;
+    bool m_gammaOwn = false;
+    bool m_following = false;  // the settings are being copied in
 
     QLineEdit* m_checkCodeField = nullptr;
     QSpinBox* m_checkVariantField = nullptr;
@@ -101,6 +116,7 @@ private:
     DecimalField* m_angleToleranceField = nullptr;
     DecimalField* m_relativeToleranceField = nullptr;
     QCheckBox* m_acceptGraphicalBox = nullptr;
+    QLabel* m_scoreLabel = nullptr;
 };
 
 }  // namespace lambrika

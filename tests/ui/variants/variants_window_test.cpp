@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QPalette>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -303,6 +304,207 @@ TEST_F(VariantsWindowTest, MarksGoWhenWhatTheyJudgedChanges)
             EXPECT_EQ(Verdicts(), QStringList(before.size(), QString())) << c.name;
         errors.messages.clear();
     }
+}
+
+// Answers to variant 3 of a coded set, typed as given; nullptr leaves a
+// field empty.
+struct TypedAnswers {
+    const char* name;
+    std::array<bool, 6> typed;  // the exact value in β, M₁, p₂/p₁, ρ₂/ρ₁, T₂/T₁, υ₂/υ₁
+    std::array<bool, 6> wrong;  // ... or one a fifth off
+    int attached;               // "—", "да", "нет"
+    const char* score;
+};
+
+TEST_F(VariantsWindowTest, EnterChecksAndTheResultGivesTheScoreAndEachMarkInWordsAndColour)
+{
+    SetDefinition d;
+    d.Count = 5;
+    d.Seed = 99;
+    NullCanvas canvas;
+    const VariantAnswer a = SolveVariant(d, MakeVariantSet(d)[2], canvas);
+    const long double exact[] = {a.ExactWeak.ShockAngle * 180.0L / kPi,
+                                 a.Mach,
+                                 a.ExactWeak.PressureRatio,
+                                 a.ExactWeak.DensityRatio,
+                                 a.ExactWeak.TemperatureRatio,
+                                 a.ExactWeak.SpeedRatio};
+    const char* fields[] = {"shockAngleAnswerField", "machAnswerField",        "pressureAnswerField",
+                            "densityAnswerField",    "temperatureAnswerField", "speedAnswerField"};
+    const char* labels[] = {"shockAngleVerdictLabel", "machVerdictLabel",        "pressureVerdictLabel",
+                            "densityVerdictLabel",    "temperatureVerdictLabel", "speedVerdictLabel"};
+    const TypedAnswers cases[] = {
+        {"all right", {1, 1, 1, 1, 1, 1}, {}, 1, "верно 7 из 7"},
+        {"none", {}, {}, 0, "верно 0 из 7"},
+        {"two wrong, one missing", {1, 1, 1, 1, 1, 0}, {0, 1, 0, 0, 1, 0}, 2, "верно 3 из 7"},
+    };
+    window.show();
+    Child<QLineEdit>("checkCodeField")->setText(QString::fromStdString(EncodeSetCode(d)));
+    Child<QSpinBox>("checkVariantField")->setValue(3);
+    QColor colours[3];  // right, wrong, not given
+    for (const TypedAnswers& c : cases) {
+        for (std::size_t k = 0; k < 6; ++k) {
+            const long double value = c.wrong[k] ? exact[k] * 1.2L : exact[k];
+            Child<QLineEdit>(fields[k])->setText(c.typed[k] ? QString::fromStdString(RatioAnswerText(value, ","))
+                                                            : QString());
+        }
+        Child<QComboBox>("attachedField")->setCurrentIndex(c.attached);
+        QTest::keyClick(Child<QLineEdit>(fields[c.typed[0] ? 0 : 5]), Qt::Key_Return);
+        EXPECT_TRUE(errors.messages.empty()) << c.name;
+        EXPECT_EQ(Child<QLabel>("scoreLabel")->text().toStdString(), c.score) << c.name;
+        for (std::size_t k = 0; k < 7; ++k) {
+            const QLabel* mark = Child<QLabel>(k < 6 ? labels[k] : "attachedVerdictLabel");
+            const bool given = k < 6 ? c.typed[k] : c.attached > 0;
+            const bool wrong = k < 6 ? c.wrong[k] : c.attached == 2;
+            const int kind = !given ? 2 : (wrong ? 1 : 0);
+            const char* word[] = {"верно (", "неверно (", "нет ответа ("};
+            EXPECT_TRUE(mark->text().startsWith(QString::fromUtf8(word[kind])))
+                << c.name << " " << k << ": " << mark->text().toStdString();
+            const QColor colour = mark->palette().color(QPalette::WindowText);
+            if (!colours[kind].isValid())
+                colours[kind] = colour;
+            EXPECT_EQ(colour, colours[kind]) << c.name << " " << k;
+        }
+    }
+    // Each word has a colour of its own, none of them the plain text's.
+    const QColor plain = Child<QLabel>("scoreLabel")->palette().color(QPalette::WindowText);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(colours[i], plain) << i;
+        EXPECT_NE(colours[i], colours[(i + 1) % 3]) << i;
+    }
+}
+
+TEST_F(VariantsWindowTest, ClearEmptiesTheAnswersAndMarksForTheNextStudent)
+{
+    window.show();
+    Child<QLineEdit>("machAnswerField")->setText("2");
+    Child<QComboBox>("attachedField")->setCurrentIndex(1);
+    CheckShockAngle("%1");
+    Child<QPushButton>("checkButton")->setFocus();
+    ASSERT_FALSE(Child<QLabel>("scoreLabel")->text().isEmpty());
+    Click("clearAnswersButton");
+    for (const QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        if (field->objectName().endsWith("AnswerField")) {
+            EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(Child<QComboBox>("attachedField")->currentIndex(), 0);
+    EXPECT_EQ(Verdicts(), QStringList(Verdicts().size(), QString()));
+    EXPECT_TRUE(Child<QLabel>("scoreLabel")->text().isEmpty());
+    EXPECT_EQ(window.focusWidget(), Child<QLineEdit>("shockAngleAnswerField"));
+    // The set and the variant stay for the next student of the same sheet.
+    EXPECT_FALSE(Child<QLineEdit>("checkCodeField")->text().isEmpty());
+    EXPECT_EQ(Child<QSpinBox>("checkVariantField")->value(), 3);
+}
+
+TEST_F(VariantsWindowTest, OpensASetFromItsCodeAndRefusesABadOne)
+{
+    window.show();
+    SetDefinition d;
+    d.Count = 12;
+    d.Seed = 4321;
+    d.AngleDegrees = {3, 14};
+    d.Speed = {700, 1200};
+    d.SoundSpeed = 320;
+    d.GammaTenths = 12;
+    const std::string code = EncodeSetCode(d);
+    Child<QLineEdit>("openCodeField")->setText(QString::fromStdString(code).toLower());
+    Click("openCodeButton");
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+    EXPECT_EQ(window.definition(), d);
+    EXPECT_EQ(Child<QLabel>("setCodeLabel")->text().toStdString(), code);
+
+    std::string bad = code;
+    bad[1] = bad[1] == '7' ? '8' : '7';
+    Child<QLineEdit>("openCodeField")->setText(QString::fromStdString(bad));
+    QTest::keyClick(Child<QLineEdit>("openCodeField"), Qt::Key_Return);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(errors.messages[0].rfind("Код набора «" + bad + "» не прочитан: ", 0), 0u) << errors.messages[0];
+    EXPECT_EQ(window.definition(), d);
+}
+
+TEST_F(VariantsWindowTest, SaysWhileTheSetIsEditedWhetherItCanBeMadeAndWhatToChange)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        const char* says;  // empty: the set can be made
+    };
+    const auto value = [this](const char* field, int v) { return [=, this] { Child<QSpinBox>(field)->setValue(v); }; };
+    const Case cases[] = {
+        {"the defaults", [] {}, ""},
+        {"χ from above to", value("angleFromField", 30),
+         "Набор не составить. Начало диапазона угла клина χ (30°) больше его конца (25°): уменьшите первое число или "
+         "увеличьте второе"},
+        {"υ₁ from above to", value("speedToField", 400),
+         "Набор не составить. Начало диапазона скорости υ₁ (450 м/с) больше его конца (400 м/с)"},
+        {"too narrow", value("speedToField", 451), "расширьте диапазоны или уменьшите число вариантов"},
+        {"detached everywhere", [&] { value("angleToField", 89)(), value("angleFromField", 60)(); },
+         "уменьшите углы χ или увеличьте скорости υ₁"},
+    };
+    window.show();
+    const QString code = Child<QLabel>("setCodeLabel")->text();
+    for (const Case& c : cases) {
+        c.edit();
+        const QString said = Child<QLabel>("setStatusLabel")->text();
+        QApplication::processEvents();
+        const QLabel* status = Child<QLabel>("setStatusLabel");
+        EXPECT_LE(status->heightForWidth(status->width()), status->height()) << c.name << ": its lines are cut";
+        if (*c.says == '\0') {
+            EXPECT_EQ(said, "Набор можно составить.") << c.name;
+            EXPECT_EQ(Child<QLabel>("setCodeLabel")->text().toStdString(), EncodeSetCode(window.definition()));
+        } else {
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.says))) << c.name << ": " << said.toStdString();
+            EXPECT_FALSE(said.contains("ОТ ≤ ДО")) << c.name;
+            EXPECT_EQ(Child<QLabel>("setCodeLabel")->text(), "—") << c.name;
+        }
+        window.findChild<QSpinBox*>("angleFromField")->setValue(5);
+        window.findChild<QSpinBox*>("angleToField")->setValue(25);
+        window.findChild<QSpinBox*>("speedToField")->setValue(1500);
+    }
+    EXPECT_EQ(Child<QLabel>("setCodeLabel")->text(), code);
+}
+
+TEST_F(VariantsWindowTest, KeepsItsWidthWhenTheMarksAppear)
+{
+    window.show();
+    QApplication::processEvents();
+    const int width = window.width();
+    Child<QCheckBox>("acceptGraphicalBox")->setChecked(true);  // the longest marks
+    CheckShockAngle("%1");
+    for (const char* field : {"machAnswerField", "pressureAnswerField", "speedAnswerField"})
+        Child<QLineEdit>(field)->setText("1,2345");
+    Click("checkButton");
+    ASSERT_TRUE(Verdict("pressureVerdictLabel").contains("построение"));
+    QApplication::processEvents();
+    EXPECT_EQ(window.width(), width);
+    EXPECT_LE(window.minimumSizeHint().width(), width);
+    // Wrapped, not cut: each mark has the height its lines take.
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->objectName().endsWith("VerdictLabel")) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(VariantsWindowTest, AAndGammaFollowTheSettingsUntilTheTeacherSetsThem)
+{
+    window.show();
+    flow.SoundSpeed = 300;
+    flow.Gamma = 1.2;
+    window.applyEnded({});
+    EXPECT_EQ(window.definition().SoundSpeed, 300);
+    EXPECT_EQ(window.definition().GammaTenths, 12);
+
+    Child<QSpinBox>("soundSpeedField")->setValue(350);  // the teacher's
+    flow.SoundSpeed = 280;
+    flow.Gamma = 1.6;
+    window.applyEnded({});
+    EXPECT_EQ(window.definition().SoundSpeed, 350);
+    EXPECT_EQ(window.definition().GammaTenths, 16) << "γ still follows";
+    window.hide();
+    window.show();
+    EXPECT_EQ(window.definition().SoundSpeed, 350);
 }
 
 TEST(VariantsFields, ReadTheToleranceAndGammaAsTypedInEveryLocale)

@@ -68,6 +68,9 @@ QString DecimalField::textFromValue(double value) const
     QString text = QString::number(value == 0 ? 0.0 : value, 'f', decimals());
     if (m_separator != u'.')
         text.replace(u'.', m_separator);
+    // The minus sign, as every number of the windows writes it; typed, both it
+    // and the hyphen are read.
+    text.replace(u'-', QChar(0x2212));
     return text;
 }
 

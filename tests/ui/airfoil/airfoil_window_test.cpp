@@ -139,9 +139,9 @@ TEST(AirfoilIncidence, IsReadAsTypedInEveryLocale)
     };
     const Typed typed[] = {{"1.5", 1.5, "1%s50"},
                            {"1,5", 1.5, "1%s50"},
-                           {"-2,5°", -2.5, "-2%s50"},
+                           {"-2,5°", -2.5, "−2%s50"},
                            {"45", 30, "30%s00"},
-                           {"-45", -30, "-30%s00"}};
+                           {"-45", -30, "−30%s00"}};
     const QLocale saved;
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Russian, QLocale::Russia)})
         for (const char* separator : {",", "."}) {

@@ -6,6 +6,7 @@
 #include "ui/widgets/typed_number.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -76,11 +77,11 @@ struct FieldCase {
 const FieldCase kFieldCases[] = {
     {"1.5", "1.5", 1.5, "1%s50"},
     {"1,5", "1,5", 1.5, "1%s50"},
-    {"-2,25", "-2,25", -2.25, "-2%s25"},
+    {"-2,25", "-2,25", -2.25, "−2%s25"},
     {"+3", "+3", 3, "3%s00"},
     {"5°", "5°", 5, "5%s00"},
     {"45", "45", 30, "30%s00"},  // beyond the top: clamped where it shows
-    {"-1e3", "-1e3", -30, "-30%s00"},
+    {"-1e3", "-1e3", -30, "−30%s00"},
     {"1,2349", "1,2349", 1.23, "1%s23"},    // more decimals than kept: rounded in sight
     {"1.234,5", "1.234,5", 1.23, "1%s23"},  // no number: the last one held on the way back
     {"-", "-", 4, "4%s00"},
@@ -142,6 +143,23 @@ TEST(DecimalField, LeavingClampsAsEnterDoes)
     EXPECT_EQ(field->text(), "100,00");
 }
 
+// A negative value is written with the minus sign and read back, typed with
+// either sign.
+TEST(DecimalField, WritesTheMinusSign)
+{
+    DecimalField field;
+    field.setDecimalSeparator(u',');
+    field.setRange(-30, 30);
+    field.setValue(-7.5);
+    EXPECT_EQ(field.text(), QString::fromUtf8("\u22127,50"));
+    for (const char* typed : {"\u22125,25", "-5.25"}) {
+        field.findChild<QLineEdit*>()->setText(QString::fromUtf8(typed));
+        field.interpretText();
+        EXPECT_EQ(field.value(), -5.25) << typed;
+        EXPECT_EQ(field.text(), QString::fromUtf8("\u22125,25")) << typed;
+    }
+}
+
 // The windows' layouts were made around the toolkit's spin box; the field
 // that replaces it asks for the same room.
 TEST(DecimalField, AsksForTheRoomOfTheSpinBoxItReplaces)
@@ -160,8 +178,15 @@ TEST(DecimalField, AsksForTheRoomOfTheSpinBoxItReplaces)
                 f->setDecimals(b.decimals);
                 f->setRange(b.low, b.high);
             }
-            EXPECT_EQ(field.sizeHint(), box.sizeHint()) << locale.name().toStdString() << " " << b.high;
-            EXPECT_EQ(field.minimumSizeHint(), box.minimumSizeHint()) << locale.name().toStdString() << " " << b.high;
+            // A negative bound is written with the minus sign, wider than the
+            // toolkit's hyphen by just that.
+            const QFontMetrics metrics(field.font());
+            const int wider =
+                b.low < 0 ? metrics.horizontalAdvance(QChar(0x2212)) - metrics.horizontalAdvance(QChar(u'-')) : 0;
+            EXPECT_EQ(field.sizeHint(), box.sizeHint() + QSize(wider, 0))
+                << locale.name().toStdString() << " " << b.high;
+            EXPECT_EQ(field.minimumSizeHint(), box.minimumSizeHint() + QSize(wider, 0))
+                << locale.name().toStdString() << " " << b.high;
         }
     }
     QLocale::setDefault(saved);

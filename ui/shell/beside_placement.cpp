@@ -24,6 +24,15 @@ QRect FrameBeside(const QRect& screen, const QRect& mainFrame, const QSize& want
     return QRect(QPoint(left, top), size);
 }
 
+QMargins ForetoldFrame(const QWidget& mainWindow)
+{
+    const QRect mainFrame = mainWindow.frameGeometry();
+    const QRect mainClient = mainWindow.geometry();
+    constexpr int kGrip = 8;
+    return QMargins(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
+                    mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom() + kGrip);
+}
+
 namespace {
 
 // Places the window on its first Show event, which comes before the window
@@ -51,18 +60,10 @@ protected:
 private:
     void Place()
     {
-        // The main window's frame tells how much the window manager adds
-        // around a window; this one has no frame yet to ask.
-        const QRect mainFrame = m_main.frameGeometry();
-        const QRect mainClient = m_main.geometry();
-        const QMargins frame(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
-                             mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom());
-        // A resizable window may get a grip along its bottom that the
-        // fixed-size main window has not.
-        constexpr int kGrip = 8;
-        const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom() + kGrip);
+        const QMargins frame = ForetoldFrame(m_main);
+        const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
         const QRect screen = m_main.screen()->availableGeometry();
-        QRect placed = FrameBeside(screen, mainFrame, m_wanted(screen.size() - frameExtra) + frameExtra);
+        QRect placed = FrameBeside(screen, m_main.frameGeometry(), m_wanted(screen.size() - frameExtra) + frameExtra);
         const QRect clear(m_keepClear.mapToGlobal(QPoint(0, 0)), m_keepClear.size());
         constexpr int kGap = 4;
         if (placed.intersects(clear) && clear.left() - kGap > placed.left())

@@ -3,6 +3,7 @@
 // the user goes on changing the wedge there while reading the other window.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -19,6 +20,12 @@ namespace lambrika {
 // of its right-hand column as far as the width allows. The frame is no
 // larger than the screen and lies wholly on it.
 QRect FrameBeside(const QRect& screen, const QRect& mainFrame, const QSize& wanted);
+
+// The frame the window manager is to put around a new resizable window, as
+// the main window's frame foretells it (the new window has no frame yet to
+// ask): the main window's frame margins, with room along the bottom for the
+// grip a resizable window may get and the fixed-size main window has not.
+QMargins ForetoldFrame(const QWidget& mainWindow);
 
 // Opens `window` (a resizable top-level window) beside `mainWindow` the
 // first time it is shown: at the client size `wanted` gives then for the

@@ -160,18 +160,10 @@ void TheoryWindow::showEvent(QShowEvent* event)
 
 void TheoryWindow::Place()
 {
-    // The main window's frame tells how much the window manager adds around
-    // a window; this one has no frame yet to ask.
-    const QRect mainFrame = m_anchor->frameGeometry();
-    const QRect mainClient = m_anchor->geometry();
-    const QMargins frame(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
-                         mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom());
-    // A resizable window may get a grip along its bottom that the fixed-size
-    // main window has not.
-    constexpr int kGrip = 8;
-    const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom() + kGrip);
+    const QMargins frame = ForetoldFrame(*m_anchor);
+    const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QScreen* screen = m_anchor->screen();
-    const QRect placed = FrameBeside(screen->availableGeometry(), mainFrame, kWantedSize + frameExtra);
+    const QRect placed = FrameBeside(screen->availableGeometry(), m_anchor->frameGeometry(), kWantedSize + frameExtra);
     resize((placed.size() - frameExtra).expandedTo(minimumSizeHint()));
     move(placed.topLeft());
 }

@@ -41,6 +41,7 @@ class QFileDialog;
 class QLineEdit;
 class QMenuBar;
 class QPrinter;
+class QWindow;
 class QWidget;
 
 namespace lambrika {
@@ -161,6 +162,10 @@ private:
     // unless a popup has the pointer or a modal dialog keeps the front.
     bool WouldActivate(const QWidget* window);
     void Focus(const QPointer<QWidget>& window, bool activate);
+    // Focuses the window, clicks into it at `at` and selects all with
+    // Ctrl+A, as a user does before typing over a field; the window that
+    // then takes the keys, none when the window went meanwhile.
+    QPointer<QWindow> SelectAllAt(const QPointer<QWidget>& window, bool activate, QPoint at);
 
     // The actions; each returns false when it found nothing to act on.
     bool RandomAction();

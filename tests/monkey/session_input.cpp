@@ -319,6 +319,17 @@ QString Session::ValueFor(const IntSpinEdit& field)
     return QString::number(m_run.dice.Int(lo, hi));
 }
 
+QPointer<QWindow> Session::SelectAllAt(const QPointer<QWidget>& window, bool activate, QPoint at)
+{
+    Focus(window, activate);
+    if (!window)
+        return nullptr;
+    m_run.windows.Click(window->windowHandle(), at, Qt::LeftButton);
+    QPointer<QWindow> keys(QGuiApplication::focusWindow());
+    m_run.windows.Key(keys, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    return keys;
+}
+
 // Click into the field's edit line, select all and type; Tab leaves it.
 void Session::TypeInto(IntSpinEdit* field, const QString& text, bool tabAfter)
 {
@@ -329,12 +340,9 @@ void Session::TypeInto(IntSpinEdit* field, const QString& text, bool tabAfter)
     Act("type \"" + Text(text) + "\"" + (tabAfter ? " and Tab" : "") + " into " + WindowName(window) + "." +
             NameOf(field),
         [&] {
-            Focus(target, activate);
+            const QPointer<QWindow> keys = SelectAllAt(target, activate, p);
             if (!target)
                 return;
-            m_run.windows.Click(target->windowHandle(), p, Qt::LeftButton);
-            const QPointer<QWindow> keys(QGuiApplication::focusWindow());
-            m_run.windows.Key(keys, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
             m_run.windows.Type(keys, text);
             if (tabAfter)
                 m_run.windows.Key(keys, Qt::Key_Tab, {}, QStringLiteral("\t"));
@@ -439,12 +447,9 @@ bool Session::TypeText(bool paste)
                : "type " + described) +
             then + " into " + field,
         [&] {
-            Focus(target, activate);
+            const QPointer<QWindow> keys = SelectAllAt(target, activate, p);
             if (!target)
                 return;
-            m_run.windows.Click(target->windowHandle(), p, Qt::LeftButton);
-            const QPointer<QWindow> keys(QGuiApplication::focusWindow());
-            m_run.windows.Key(keys, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
             if (paste) {
                 if (!keepClipboard)
                     QGuiApplication::clipboard()->setText(text);

@@ -15,16 +15,11 @@
 #pragma once
 
 #include "core/free_stream.h"
+#include "core/wave_kind.h"
 
 #include <optional>
 
 namespace lambrika {
-
-enum class WaveKind {
-    None,       // the face runs along the stream ahead of it
-    Shock,      // a weak attached oblique shock turns the stream into itself
-    Expansion,  // a centred Prandtl-Meyer fan turns it away
-};
 
 // The flow on one face, behind the wave at its leading end.
 struct FaceFlow {

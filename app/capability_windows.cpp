@@ -62,7 +62,7 @@ std::unique_ptr<QWidget> MakeVariantsWindow(const CapabilityContext& context)
 void ReplaceVariantsDialogs(QWidget& window, const FileDialogSubstitute& substitute)
 {
     static_cast<VariantsWindow&>(window).setFileDialogs(
-        {substitute("worksheet"), substitute("answer key"), substitute("answers")});
+        {substitute("worksheet"), substitute("answer key"), substitute("answers"), substitute("moodle")});
 }
 
 }  // namespace

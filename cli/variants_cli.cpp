@@ -8,7 +8,9 @@
 #include "core/numbers.h"
 #include "core/set_code.h"
 #include "diagram/variant_answers.h"
+#include "report/moodle_quiz.h"
 #include "report/variant_csv.h"
+#include "report/wedge_quiz.h"
 #include "worksheets/variant_pdf.h"
 
 #include <QByteArray>
@@ -24,6 +26,18 @@ namespace lambrika {
 
 namespace {
 
+// The window's tolerance fields allow no more.
+constexpr double kMostAngleTolerance = 90;
+constexpr double kMostRatioTolerance = 100;
+
+double ToleranceOption(const std::string& flag, const std::string& text, double most)
+{
+    const double value = RealOption(flag, text);
+    if (!(value >= 0 && value <= most))
+        throw UsageError(flag + ": not a tolerance from 0 to " + FloatToStr(most, ".") + ": " + text);
+    return value;
+}
+
 std::optional<QByteArray> Pdf(bool (*write)(QIODevice&, const VariantPages&), const VariantPages& pages)
 {
     return EncodeInMemory([&](QIODevice& device) { return write(device, pages); });
@@ -34,14 +48,15 @@ std::optional<QByteArray> Pdf(bool (*write)(QIODevice&, const VariantPages&), co
 bool VariantOptions::Any() const
 {
     return Count || SetCode || Seed || AngleRange || SpeedRange || Title || WorksheetFile || AnswerKeyFile ||
-           AnswersFile;
+           AnswersFile || MoodleFile || AngleTolerance || RatioTolerance;
 }
 
 std::vector<std::pair<const char*, const char*>> VariantOptionNames()
 {
     return {{"variants", "N"},          {"set-code", "CODE"},       {"seed", "S"},
             {"angle-range", "FROM:TO"}, {"speed-range", "FROM:TO"}, {"title", "TEXT"},
-            {"worksheet", "FILE"},      {"answer-key", "FILE"},     {"answers", "FILE"}};
+            {"worksheet", "FILE"},      {"answer-key", "FILE"},     {"answers", "FILE"},
+            {"moodle", "FILE"},         {"angle-tolerance", "DEG"}, {"ratio-tolerance", "PERCENT"}};
 }
 
 bool TakeVariantOption(const std::string& name, const std::string& value, VariantOptions& o)
@@ -65,6 +80,12 @@ bool TakeVariantOption(const std::string& name, const std::string& value, Varian
         o.AnswerKeyFile = value;
     else if (name == "answers")
         o.AnswersFile = value;
+    else if (name == "moodle")
+        o.MoodleFile = value;
+    else if (name == "angle-tolerance")
+        o.AngleTolerance = ToleranceOption(flag, value, kMostAngleTolerance);
+    else if (name == "ratio-tolerance")
+        o.RatioTolerance = ToleranceOption(flag, value, kMostRatioTolerance);
     else
         return false;
     return true;
@@ -76,8 +97,8 @@ void CheckVariantOptions(const VariantOptions& o, const std::string& singleRunOp
         return;
     if (!o.Count && !o.SetCode)
         throw UsageError(
-            "--seed, --angle-range, --speed-range, --title, --worksheet, --answer-key and --answers "
-            "make a set of variants: they need --variants or --set-code");
+            "--seed, --angle-range, --speed-range, --title, --worksheet, --answer-key, --answers, --moodle, "
+            "--angle-tolerance and --ratio-tolerance make a set of variants: they need --variants or --set-code");
     const std::string mode = o.SetCode ? "--set-code" : "--variants";
     if (!singleRunOption.empty())
         throw UsageError(mode + " makes a set of variants: " + singleRunOption + " needs one run");
@@ -95,8 +116,10 @@ void CheckVariantOptions(const VariantOptions& o, const std::string& singleRunOp
     } else if (!o.Seed) {
         throw UsageError("--variants needs --seed");
     }
-    if (!o.WorksheetFile && !o.AnswerKeyFile && !o.AnswersFile)
-        throw UsageError(mode + " needs at least one of --worksheet, --answer-key and --answers");
+    if (!o.WorksheetFile && !o.AnswerKeyFile && !o.AnswersFile && !o.MoodleFile)
+        throw UsageError(mode + " needs at least one of --worksheet, --answer-key, --answers and --moodle");
+    if ((o.AngleTolerance || o.RatioTolerance) && !o.MoodleFile)
+        throw UsageError("--angle-tolerance and --ratio-tolerance grade the questions of --moodle: they need it");
 }
 
 SetDefinition VariantDefinition(const VariantOptions& o, double soundSpeed, double gamma)
@@ -148,9 +171,19 @@ int RunVariants(const VariantOptions& o, double soundSpeed, double gamma, const 
             return PrintFileStop(err, **file, "the PDF cannot be made");
         files.emplace_back(**file, std::move(*bytes));
     }
+    std::vector<VariantAnswer> answers;
+    if (o.AnswersFile || o.MoodleFile)
+        answers = SolveVariants(pages.Definition, pages.Variants);
     if (o.AnswersFile)
-        files.emplace_back(*o.AnswersFile, QByteArray::fromStdString(VariantAnswersCsv(
-                                               SolveVariants(pages.Definition, pages.Variants), csvSeparator)));
+        files.emplace_back(*o.AnswersFile, QByteArray::fromStdString(VariantAnswersCsv(answers, csvSeparator)));
+    if (o.MoodleFile) {
+        CheckTolerances tolerances;
+        tolerances.ShockAngleDegrees = o.AngleTolerance.value_or(static_cast<double>(tolerances.ShockAngleDegrees));
+        tolerances.RelativePercent = o.RatioTolerance.value_or(static_cast<double>(tolerances.RelativePercent));
+        files.emplace_back(*o.MoodleFile,
+                           QByteArray::fromStdString(MoodleXml(WedgeQuiz(pages.Header, EncodeSetCode(pages.Definition),
+                                                                         pages.Definition, answers, tolerances))));
+    }
     if (const int status = WriteOutputFiles(files, err); status != 0)
         return status;
     out << EncodeSetCode(pages.Definition) << "\n";

@@ -24,6 +24,10 @@ struct VariantOptions {
     std::optional<std::string> WorksheetFile;
     std::optional<std::string> AnswerKeyFile;
     std::optional<std::string> AnswersFile;
+    std::optional<std::string> MoodleFile;  // the set as a learning platform's questions
+    // The questions' tolerances, as the window's checking has them.
+    std::optional<double> AngleTolerance;  // degrees, absolute
+    std::optional<double> RatioTolerance;  // percent of each right value
     // Whether any option of a set was given.
     bool Any() const;
 };

@@ -437,6 +437,14 @@ TEST_F(VariantsCli, RefusesWhatMakesNoSetAndWritesNothing)
         {{"--set-code", "00X0-1ZA7", "--seed", "3"}, 2, "--set-code names the whole set: --seed is in the code"},
         {{"--set-code", "00X0-1ZA7", "--gamma", "1.4"}, 2, "--set-code names the whole set: --gamma is in the code"},
         {{"--set-code", "00X0-1ZA7", "--png", "x.png"}, 2, "--png needs one run"},
+        {{"--variants", "5", "--seed", "1", "--angle-tolerance", "0.5"}, 2, "grade the questions of --moodle"},
+        {{"--variants", "5", "--seed", "1", "--moodle", "q.xml", "--ratio-tolerance", "101"},
+         2,
+         "--ratio-tolerance: not a tolerance from 0 to 100: 101"},
+        {{"--variants", "5", "--seed", "1", "--moodle", "q.xml", "--angle-tolerance", "-0.1"},
+         2,
+         "--angle-tolerance: not a tolerance from 0 to 90: -0.1"},
+        {{"--moodle", "q.xml"}, 2, "need --variants"},
     };
     for (const Case& c : cases) {
         QStringList args = c.args;
@@ -449,7 +457,44 @@ TEST_F(VariantsCli, RefusesWhatMakesNoSetAndWritesNothing)
     }
     const SolverResult none = RunSolver({"--variants", "5", "--seed", "1"}, kSetTimeout);
     EXPECT_EQ(none.status, 2);
-    EXPECT_TRUE(Contains(none.err, "at least one of --worksheet, --answer-key and --answers")) << none.err;
+    EXPECT_TRUE(Contains(none.err, "at least one of --worksheet, --answer-key, --answers and --moodle")) << none.err;
+}
+
+// The platform's file is the set the pages show, graded with the tolerances
+// given, its numbers written with a point whatever the table's separator.
+TEST_F(VariantsCli, WritesTheSetForALearningPlatform)
+{
+    const SolverResult r = RunSolver(
+        {"--variants", "5", "--seed", "8", "--title", "Группа 3 & 4", "--moodle", Path("q.xml"), "--angle-tolerance",
+         "0.75", "--ratio-tolerance", "2", "--decimal-separator", ",", "--answers", Path("a.csv")},
+        kSetTimeout);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string code = QString::fromStdString(r.out).trimmed().toStdString();
+    const std::string xml = Bytes(Path("q.xml")).toStdString();
+    EXPECT_TRUE(Contains(xml, "<text>$course$/top/Группа 3 &amp; 4 (" + code + ")</text>")) << xml.substr(0, 300);
+    std::size_t questions = 0;
+    for (std::size_t at = xml.find("<question type=\"cloze\">"); at != std::string::npos;
+         at = xml.find("<question type=\"cloze\">", at + 1))
+        ++questions;
+    EXPECT_EQ(questions, 5u);
+    // Each variant's exact shock angle, as the table has it, with the
+    // tolerance given.
+    const std::vector<std::string> rows = Lines(Path("a.csv"));
+    ASSERT_EQ(rows.size(), 6u);
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        std::vector<std::string> fields;
+        std::string field;
+        for (const char c : rows[k] + ";") {
+            if (c == ';') {
+                fields.push_back(field);
+                field.clear();
+            } else {
+                field += c == ',' ? '.' : c;
+            }
+        }
+        ASSERT_GE(fields.size(), 12u);
+        EXPECT_TRUE(Contains(xml, "{1:NUMERICAL:=" + fields[11] + ":0.75}")) << fields[11];
+    }
 }
 
 TEST_F(VariantsCli, ExitsWithOneWhenAFileCannotBeWritten)

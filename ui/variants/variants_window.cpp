@@ -9,7 +9,9 @@
 #include "diagram/null_canvas.h"
 #include "diagram/variant_answers.h"
 #include "report/csv_text.h"
+#include "report/moodle_quiz.h"
 #include "report/variant_csv.h"
+#include "report/wedge_quiz.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/escape_closes.h"
 #include "ui/shell/scrolled_content.h"
@@ -173,6 +175,8 @@ VariantsWindow::VariantsWindow(const FlowSolution& flow, MainWindowLink& main, E
     m_dialogs.AnswerKeySave = m_dialogs.WorksheetSave;
     m_dialogs.TableSave = StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Таблица CSV (*.csv)"),
                                              QStringLiteral("csv"), FileReplacement::Ask);
+    m_dialogs.MoodleSave = StandardFileDialog(QFileDialog::AcceptSave, QStringLiteral("Вопросы Moodle XML (*.xml)"),
+                                              QStringLiteral("xml"), FileReplacement::Ask);
     auto* layout = new QVBoxLayout;
     layout->addWidget(BuildSetControls());
     layout->addWidget(BuildCheckControls());
@@ -246,7 +250,8 @@ QGroupBox* VariantsWindow::BuildSetControls()
     QPushButton* worksheet = Button(group, "saveWorksheetButton", QStringLiteral("Сохранить задания"));
     QPushButton* key = Button(group, "saveAnswerKeyButton", QStringLiteral("Сохранить ответы"));
     QPushButton* table = Button(group, "saveTableButton", QStringLiteral("Сохранить таблицу"));
-    for (QPushButton* b : {worksheet, key, table})
+    QPushButton* moodle = Button(group, "saveMoodleButton", QStringLiteral("Сохранить для Moodle"));
+    for (QPushButton* b : {worksheet, key, table, moodle})
         buttons->addWidget(b);
     form->addRow(buttons);
 
@@ -260,6 +265,7 @@ QGroupBox* VariantsWindow::BuildSetControls()
     connect(worksheet, &QPushButton::clicked, this, [this] { Guarded([this] { saveWorksheet(); }); });
     connect(key, &QPushButton::clicked, this, [this] { Guarded([this] { saveAnswerKey(); }); });
     connect(table, &QPushButton::clicked, this, [this] { Guarded([this] { saveTable(); }); });
+    connect(moodle, &QPushButton::clicked, this, [this] { Guarded([this] { saveMoodle(); }); });
     // With no code typed for the checking, these fields define the set the
     // answers were checked against.
     auto definitionChanged = [this] {
@@ -477,6 +483,24 @@ void VariantsWindow::saveTable()
         SaveInRussian([&] { WriteExportFile(*name, kCsvByteOrderMark + csv); });
 }
 
+void VariantsWindow::saveMoodle()
+{
+    const SetDefinition d = definition();
+    const std::string xml =
+        MoodleXml(WedgeQuiz(header(), EncodeSetCode(d), d, SolveVariants(d, MakeVariantSet(d)), Tolerances()));
+    if (const std::optional<QString> name = m_dialogs.MoodleSave(this))
+        SaveInRussian([&] { WriteExportFile(*name, xml); });
+}
+
+CheckTolerances VariantsWindow::Tolerances() const
+{
+    CheckTolerances tolerances;
+    tolerances.ShockAngleDegrees = m_angleToleranceField->value();
+    tolerances.RelativePercent = m_relativeToleranceField->value();
+    tolerances.AcceptGraphical = m_acceptGraphicalBox->isChecked();
+    return tolerances;
+}
+
 SetDefinition VariantsWindow::CheckedDefinition() const
 {
     const QString code = m_checkCodeField->text().trimmed();
@@ -522,10 +546,7 @@ void VariantsWindow::checkAnswers()
         given.Values[k] = TypedNumber(*m_answerFields[k], kAnswerRows[k]);
     if (m_attachedField->currentIndex() > 0)
         given.Attached = m_attachedField->currentIndex() == 1;
-    CheckTolerances tolerances;
-    tolerances.ShockAngleDegrees = m_angleToleranceField->value();
-    tolerances.RelativePercent = m_relativeToleranceField->value();
-    tolerances.AcceptGraphical = m_acceptGraphicalBox->isChecked();
+    const CheckTolerances tolerances = Tolerances();
     const CheckedAnswers checked = CheckAnswers(key, given, tolerances);
 
     int right = checked.AttachedRight && checked.AttachedGiven ? 1 : 0;

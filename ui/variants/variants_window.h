@@ -53,6 +53,7 @@ public:
     void saveWorksheet();  // "Сохранить задания"
     void saveAnswerKey();  // "Сохранить ответы"
     void saveTable();      // "Сохранить таблицу"
+    void saveMoodle();     // "Сохранить для Moodle", with the checking's tolerances
     void openSetCode();    // "Открыть по коду"
     void checkAnswers();   // "Проверить"
     void clearAnswers();   // "Очистить"
@@ -66,6 +67,7 @@ public:
         AskFileName WorksheetSave;  // PDF
         AskFileName AnswerKeySave;  // PDF
         AskFileName TableSave;      // CSV
+        AskFileName MoodleSave;     // Moodle XML
     };
     void setFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
 
@@ -82,6 +84,7 @@ private:
     // The set and the variant the checking fields name: the code typed, or
     // the fields' set when it is empty.
     SetDefinition CheckedDefinition() const;
+    CheckTolerances Tolerances() const;
     Variant CheckedVariant(const SetDefinition& definition) const;
     void Guarded(const std::function<void()>& handler);
 

@@ -116,15 +116,19 @@ TEST_F(VariantsWindowTest, TakesAAndGammaFromTheSettingsAndShowsTheSetCode)
     EXPECT_EQ(Child<QLabel>("setCodeLabel")->text(), "—");
 }
 
-TEST_F(VariantsWindowTest, SavesTheThreeFilesAndRefusesASetThatCannotBeMade)
+TEST_F(VariantsWindowTest, SavesTheFourFilesAndRefusesASetThatCannotBeMade)
 {
     QTemporaryDir dir;
-    const QString sheet = dir.filePath("w.pdf"), key = dir.filePath("k.pdf"), table = dir.filePath("a.csv");
+    const QString sheet = dir.filePath("w.pdf"), key = dir.filePath("k.pdf"), table = dir.filePath("a.csv"),
+                  quiz = dir.filePath("q.xml");
     window.setFileDialogs({[&](QWidget*) { return std::optional<QString>(sheet); },
                            [&](QWidget*) { return std::optional<QString>(key); },
-                           [&](QWidget*) { return std::optional<QString>(table); }});
+                           [&](QWidget*) { return std::optional<QString>(table); },
+                           [&](QWidget*) { return std::optional<QString>(quiz); }});
     Child<QSpinBox>("countField")->setValue(4);
-    for (const char* button : {"saveWorksheetButton", "saveAnswerKeyButton", "saveTableButton"})
+    // The platform's questions take the checking's tolerances.
+    Child<QDoubleSpinBox>("angleToleranceField")->setValue(0.25);
+    for (const char* button : {"saveWorksheetButton", "saveAnswerKeyButton", "saveTableButton", "saveMoodleButton"})
         Click(button);
     EXPECT_TRUE(errors.messages.empty());
     for (const QString& name : {sheet, key}) {
@@ -137,17 +141,25 @@ TEST_F(VariantsWindowTest, SavesTheThreeFilesAndRefusesASetThatCannotBeMade)
     const QByteArray bytes = csv.readAll();
     EXPECT_EQ(bytes.count('\n'), 5) << "a header and four rows";
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "the byte-order mark of every CSV a window saves";
+    QFile xml(quiz);
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QByteArray questions = xml.readAll();
+    EXPECT_TRUE(questions.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    EXPECT_EQ(questions.count("<question type=\"cloze\">"), 4);
+    EXPECT_EQ(questions.count(":0.25}"), 4) << "the angle's tolerance in every question";
+    EXPECT_TRUE(questions.contains(EncodeSetCode(window.definition()).c_str()));
 
     QTemporaryDir empty;
     const QString other = empty.filePath("x.pdf");
     window.setFileDialogs({[&](QWidget*) { return std::optional<QString>(other); },
                            [&](QWidget*) { return std::optional<QString>(other); },
+                           [&](QWidget*) { return std::optional<QString>(other); },
                            [&](QWidget*) { return std::optional<QString>(other); }});
     Child<QSpinBox>("angleFromField")->setValue(40);
     Child<QSpinBox>("angleToField")->setValue(45);
-    for (const char* button : {"saveWorksheetButton", "saveAnswerKeyButton", "saveTableButton"})
+    for (const char* button : {"saveWorksheetButton", "saveAnswerKeyButton", "saveTableButton", "saveMoodleButton"})
         Click(button);
-    ASSERT_EQ(errors.messages.size(), 3u);
+    ASSERT_EQ(errors.messages.size(), 4u);
     EXPECT_NE(errors.messages[0].find("всюду отошедший"), std::string::npos) << errors.messages[0];
     EXPECT_FALSE(QFile::exists(other));
 }
@@ -157,19 +169,20 @@ TEST_F(VariantsWindowTest, SaysInRussianWhyAFileWasNotSavedInItsOwnBox)
     const QString missing = QStringLiteral("/nonexistent-folder/w.pdf");
     window.setFileDialogs({[&](QWidget*) { return std::optional<QString>(missing); },
                            [&](QWidget*) { return std::optional<QString>(missing); },
+                           [&](QWidget*) { return std::optional<QString>(missing); },
                            [&](QWidget*) { return std::optional<QString>(missing); }});
     window.show();
     // The main window, active again once a file dialog closes, does not take the box.
     QWidget mainWindow;
     mainWindow.show();
     QApplication::setActiveWindow(&mainWindow);
-    for (const char* button : {"saveWorksheetButton", "saveAnswerKeyButton", "saveTableButton"})
+    for (const char* button : {"saveWorksheetButton", "saveAnswerKeyButton", "saveTableButton", "saveMoodleButton"})
         Click(button);
-    ASSERT_EQ(errors.messages.size(), 3u);
+    ASSERT_EQ(errors.messages.size(), 4u);
     for (const std::string& message : errors.messages)
         EXPECT_EQ(ErrorBoxText(message),
                   "Не удалось сохранить файл «/nonexistent-folder/w.pdf»: нет такой папки или имя файла недопустимо.");
-    EXPECT_EQ(errors.owners, (std::vector<QWidget*>(3, &window)));
+    EXPECT_EQ(errors.owners, (std::vector<QWidget*>(4, &window)));
 }
 
 TEST_F(VariantsWindowTest, MarksEachAnswerAgainstTheKeyOfTheCodedSet)

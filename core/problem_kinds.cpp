@@ -15,6 +15,7 @@ FreeStream StreamOf(long double mach, long double gamma) { return {1.0L, mach, g
 const GivenQuantity kMach{"M₁", "", "mach-range", "mach", 10, {11, 100}, {15, 35}};
 
 const std::vector<std::string> kWaveWords = {"скачок", "волна разрежения", "нет волны"};
+const std::vector<std::string> kWaveKeys = {"shock", "expansion", "none"};
 
 long double WaveIndex(WaveKind wave)
 {
@@ -62,13 +63,13 @@ ProblemKind AirfoilKind()
             {kMach,
              {"ε", "°", "half-angle-range", "half_angle", 1, {1, 30}, {3, 10}},
              {"α", "°", "incidence-range", "incidence", 1, {-20, 20}, {0, 6}}},
-            {{Kind::Choice, "Волна на верхней передней грани", "upper_front_wave", kWaveWords},
+            {{Kind::Choice, "Волна на верхней передней грани", "upper_front_wave", kWaveWords, kWaveKeys},
              {Kind::Ratio, "p/p₁ на верхней передней грани", "upper_front_p_p1"},
-             {Kind::Choice, "Волна на верхней задней грани", "upper_rear_wave", kWaveWords},
+             {Kind::Choice, "Волна на верхней задней грани", "upper_rear_wave", kWaveWords, kWaveKeys},
              {Kind::Ratio, "p/p₁ на верхней задней грани", "upper_rear_p_p1"},
-             {Kind::Choice, "Волна на нижней передней грани", "lower_front_wave", kWaveWords},
+             {Kind::Choice, "Волна на нижней передней грани", "lower_front_wave", kWaveWords, kWaveKeys},
              {Kind::Ratio, "p/p₁ на нижней передней грани", "lower_front_p_p1"},
-             {Kind::Choice, "Волна на нижней задней грани", "lower_rear_wave", kWaveWords},
+             {Kind::Choice, "Волна на нижней задней грани", "lower_rear_wave", kWaveWords, kWaveKeys},
              {Kind::Ratio, "p/p₁ на нижней задней грани", "lower_rear_p_p1"},
              {Kind::Ratio, "c_y", "c_y"},
              {Kind::Ratio, "c_x", "c_x"},

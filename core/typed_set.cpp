@@ -1,5 +1,6 @@
 #include "core/typed_set.h"
 
+#include "core/answer_texts.h"
 #include "core/problem_kinds.h"
 
 #include <cmath>
@@ -53,6 +54,28 @@ long double GivenValue(const GivenQuantity& quantity, std::int32_t steps)
 std::string GivenText(const GivenQuantity& quantity, std::int32_t steps)
 {
     return StepsText(quantity, steps) + quantity.Unit;
+}
+
+std::string GivenLine(const TypedSetDefinition& d, const TypedVariant& v)
+{
+    const ProblemKind& kind = KindOf(d.Type);
+    std::string line = "Дано: ";
+    for (std::size_t k = 0; k < kind.Given.size(); ++k)
+        line += std::string(kind.Given[k].Symbol) + " = " + GivenText(kind.Given[k], v.Given[k]) + ", ";
+    return line + "γ = " + GammaTenthsText(d.GammaTenths);
+}
+
+std::string AskedValueText(const AskedQuantity& quantity, long double value)
+{
+    switch (quantity.Is) {
+        case AskedQuantity::Kind::Angle:
+            return AngleAnswerText(value, ",") + "°";
+        case AskedQuantity::Kind::Ratio:
+            return SignedAnswerText(value, ",");
+        case AskedQuantity::Kind::Choice:
+            break;
+    }
+    return quantity.Options.at(static_cast<std::size_t>(value));
 }
 
 TypedSetDefinition DefaultTypedSet(ProblemType type)

@@ -36,6 +36,7 @@ struct AskedQuantity {
     const char* Caption;  // "p/p₁ на верхней передней грани", as the pages and the platform ask it
     const char* Column;                     // "upper_front_p_p1"
     std::vector<std::string> Options = {};  // a choice's words; its value is the index
+    std::vector<std::string> Keys = {};     // the same as the answers table writes them
 };
 
 // The value of each asked quantity of one variant: degrees for an angle,
@@ -84,6 +85,15 @@ long double GivenValue(const GivenQuantity& quantity, std::int32_t steps);
 
 // The given value as the pages write it: "2,5", "−3°".
 std::string GivenText(const GivenQuantity& quantity, std::int32_t steps);
+
+// The given data as the pages write them: "Дано: M₁ = 2,5, ε = 6°, α = 2°,
+// γ = 1,4".
+std::string GivenLine(const TypedSetDefinition& definition, const TypedVariant& variant);
+
+// An asked value as the answer key writes it, with a decimal comma: an angle
+// to two decimals with its degree sign, a number to four significant digits
+// (of either sign), a choice by its word.
+std::string AskedValueText(const AskedQuantity& quantity, long double value);
 
 // Checking a student's answers: an angle within ShockAngleDegrees (the
 // teacher's tolerance for angles), a ratio within RelativePercent of the

@@ -195,7 +195,8 @@ void CheckVariantOptions(const VariantOptions& o, const std::string& singleRunOp
                 throw UsageError(std::string(flag) + " is a range of the wedge's sets, not of --problem " +
                                  KeywordOf(type));
     }
-    for (const auto& [name, range] : o.KindRanges) {
+    for (const auto& kindRange : o.KindRanges) {
+        const std::string& name = kindRange.first;
         const bool ofKind =
             type != ProblemType::Wedge && std::any_of(KindOf(type).Given.begin(), KindOf(type).Given.end(),
                                                       [&name](const GivenQuantity& q) { return name == q.Option; });

@@ -190,6 +190,10 @@ std::string SolveUsage()
            "                      [--sound-speed A] [--gamma G] [--title TEXT] [--worksheet FILE.pdf]\n"
            "                      [--answer-key FILE.pdf] [--answers FILE.csv] [--decimal-separator C]\n"
            "                      [--moodle FILE.xml [--angle-tolerance DEG] [--ratio-tolerance PERCENT]]\n"
+           "       lambrika-solve --variants N --seed S --problem airfoil [--mach-range FROM:TO]\n"
+           "                      [--half-angle-range FROM:TO] [--incidence-range FROM:TO] [--gamma G]\n"
+           "                      [--title TEXT] [--worksheet FILE.pdf] [--answer-key FILE.pdf]\n"
+           "                      [--answers FILE.csv] [--moodle FILE.xml ...] [--decimal-separator C]\n"
            "       lambrika-solve --set-code CODE [--title TEXT] [--worksheet FILE.pdf]\n"
            "                      [--answer-key FILE.pdf] [--answers FILE.csv] [--decimal-separator C]\n"
            "                      [--moodle FILE.xml [--angle-tolerance DEG] [--ratio-tolerance PERCENT]]\n"
@@ -236,7 +240,14 @@ std::string SolveUsage()
            "  --speed-range FROM:TO  free-stream speeds, whole m/s (default 450:1500)\n"
            "  --title TEXT           the page header (default \"Косой скачок уплотнения\")\n"
            "                         A is a whole number and G has one decimal for a set;\n"
-           "                         a set that cannot be made exits with status 2.\n";
+           "                         a set that cannot be made exits with status 2.\n"
+           "  --problem KIND         the problem of the set: wedge (the default) or airfoil\n"
+           "                         (the diamond airfoil: given M1, epsilon, alpha)\n"
+           "  --mach-range FROM:TO   the airfoil's M1, tenths (default 1.5:3.5)\n"
+           "  --half-angle-range FROM:TO\n"
+           "                         the airfoil's half-angle epsilon, whole degrees (default 3:10)\n"
+           "  --incidence-range FROM:TO\n"
+           "                         the airfoil's incidence alpha, whole degrees (default 0:6)\n";
 }
 
 QJsonValue JsonNumber(double value) { return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null); }

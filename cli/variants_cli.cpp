@@ -8,14 +8,21 @@
 #include "core/numbers.h"
 #include "core/set_code.h"
 #include "diagram/variant_answers.h"
+#include "core/problem_kinds.h"
+#include "io/number_text.h"
 #include "report/moodle_quiz.h"
+#include "report/typed_quiz.h"
+#include "report/typed_set_csv.h"
 #include "report/variant_csv.h"
 #include "report/wedge_quiz.h"
+#include "worksheets/typed_pdf.h"
 #include "worksheets/variant_pdf.h"
 
 #include <QByteArray>
 #include <QIODevice>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -38,25 +45,81 @@ double ToleranceOption(const std::string& flag, const std::string& text, double 
     return value;
 }
 
-std::optional<QByteArray> Pdf(bool (*write)(QIODevice&, const VariantPages&), const VariantPages& pages)
+template <class Pages>
+std::optional<QByteArray> Pdf(bool (*write)(QIODevice&, const Pages&), const Pages& pages)
 {
     return EncodeInMemory([&](QIODevice& device) { return write(device, pages); });
 }
+
+ProblemType ProblemOption(const std::string& flag, const std::string& text)
+{
+    std::string kinds = "wedge";
+    if (text == kinds)
+        return ProblemType::Wedge;
+    for (const ProblemKind& kind : ProblemKinds()) {
+        if (text == kind.Keyword)
+            return kind.Type;
+        kinds += std::string(", ") + kind.Keyword;
+    }
+    throw UsageError(flag + ": not one of " + kinds + ": " + text);
+}
+
+// The quantity of another kind whose range the option gives; a name may
+// serve several kinds as long as it reads alike for all.
+const GivenQuantity* KindRangeQuantity(const std::string& name)
+{
+    for (const ProblemKind& kind : ProblemKinds())
+        for (const GivenQuantity& q : kind.Given)
+            if (name == q.Option && name != "angle-range")
+                return &q;
+    return nullptr;
+}
+
+std::optional<std::int32_t> TenthsOf(std::string_view text)
+{
+    const std::optional<double> value = ParseFiniteNumber(text);
+    if (!value || std::fabs(*value) > 1e6)
+        return std::nullopt;
+    const double tenths = std::round(*value * 10.0);
+    if (std::fabs(*value * 10.0 - tenths) > 1e-9)
+        return std::nullopt;
+    return static_cast<std::int32_t>(tenths);
+}
+
+WholeRange KindRangeOption(const std::string& flag, const std::string& text, const GivenQuantity& q)
+{
+    if (q.StepsPerUnit == 1)
+        return WholeRangeOption(flag, text, *q.Unit ? "degrees" : "units");
+    const std::optional<std::array<std::int32_t, 2>> range = ParseNumberRange<2>(text, TenthsOf);
+    if (!range)
+        throw UsageError(flag + ": not FROM:TO in tenths (one decimal with a point): " + text);
+    return {(*range)[0], (*range)[1]};
+}
+
+const char* KeywordOf(ProblemType type) { return type == ProblemType::Wedge ? "wedge" : KindOf(type).Keyword; }
 
 }  // namespace
 
 bool VariantOptions::Any() const
 {
-    return Count || SetCode || Seed || AngleRange || SpeedRange || Title || WorksheetFile || AnswerKeyFile ||
-           AnswersFile || MoodleFile || AngleTolerance || RatioTolerance;
+    return Count || SetCode || Problem || !KindRanges.empty() || Seed || AngleRange || SpeedRange || Title ||
+           WorksheetFile || AnswerKeyFile || AnswersFile || MoodleFile || AngleTolerance || RatioTolerance;
 }
 
 std::vector<std::pair<const char*, const char*>> VariantOptionNames()
 {
-    return {{"variants", "N"},          {"set-code", "CODE"},       {"seed", "S"},
-            {"angle-range", "FROM:TO"}, {"speed-range", "FROM:TO"}, {"title", "TEXT"},
-            {"worksheet", "FILE"},      {"answer-key", "FILE"},     {"answers", "FILE"},
-            {"moodle", "FILE"},         {"angle-tolerance", "DEG"}, {"ratio-tolerance", "PERCENT"}};
+    std::vector<std::pair<const char*, const char*>> names = {
+        {"variants", "N"},          {"set-code", "CODE"},       {"seed", "S"},
+        {"angle-range", "FROM:TO"}, {"speed-range", "FROM:TO"}, {"title", "TEXT"},
+        {"worksheet", "FILE"},      {"answer-key", "FILE"},     {"answers", "FILE"},
+        {"moodle", "FILE"},         {"angle-tolerance", "DEG"}, {"ratio-tolerance", "PERCENT"},
+        {"problem", "KIND"}};
+    for (const ProblemKind& kind : ProblemKinds())
+        for (const GivenQuantity& q : kind.Given)
+            if (std::none_of(names.begin(), names.end(),
+                             [&q](const auto& n) { return std::string_view(n.first) == q.Option; }))
+                names.emplace_back(q.Option, "FROM:TO");
+    return names;
 }
 
 bool TakeVariantOption(const std::string& name, const std::string& value, VariantOptions& o)
@@ -66,6 +129,10 @@ bool TakeVariantOption(const std::string& name, const std::string& value, Varian
         o.Count = WholeOption(flag, value);
     else if (name == "set-code")
         o.SetCode = value;
+    else if (name == "problem")
+        o.Problem = ProblemOption(flag, value);
+    else if (const GivenQuantity* quantity = KindRangeQuantity(name))
+        o.KindRanges.emplace_back(name, KindRangeOption(flag, value, *quantity));
     else if (name == "seed")
         o.Seed = WholeOption(flag, value);
     else if (name == "angle-range")
@@ -97,7 +164,7 @@ void CheckVariantOptions(const VariantOptions& o, const std::string& singleRunOp
         return;
     if (!o.Count && !o.SetCode)
         throw UsageError(
-            "--seed, --angle-range, --speed-range, --title, --worksheet, --answer-key, --answers, --moodle, "
+            "--problem, --seed, the ranges, --title, --worksheet, --answer-key, --answers, --moodle, "
             "--angle-tolerance and --ratio-tolerance make a set of variants: they need --variants or --set-code");
     const std::string mode = o.SetCode ? "--set-code" : "--variants";
     if (!singleRunOption.empty())
@@ -105,7 +172,10 @@ void CheckVariantOptions(const VariantOptions& o, const std::string& singleRunOp
     if (o.SetCode) {
         // The code is the whole definition: a second source of any of its
         // fields would leave the reader unsure which one made the set.
+        const std::string firstKindRange = o.KindRanges.empty() ? "" : "--" + o.KindRanges.front().first;
         const std::pair<bool, const char*> defining[] = {{o.Count.has_value(), "--variants"},
+                                                         {o.Problem.has_value(), "--problem"},
+                                                         {!o.KindRanges.empty(), firstKindRange.c_str()},
                                                          {o.Seed.has_value(), "--seed"},
                                                          {o.AngleRange.has_value(), "--angle-range"},
                                                          {o.SpeedRange.has_value(), "--speed-range"},
@@ -116,11 +186,106 @@ void CheckVariantOptions(const VariantOptions& o, const std::string& singleRunOp
     } else if (!o.Seed) {
         throw UsageError("--variants needs --seed");
     }
+    const ProblemType type = o.Problem.value_or(ProblemType::Wedge);
+    if (!o.SetCode && type != ProblemType::Wedge) {
+        const std::pair<bool, const char*> wedgeOnly[] = {{o.AngleRange.has_value(), "--angle-range"},
+                                                          {o.SpeedRange.has_value(), "--speed-range"}};
+        for (const auto& [given, flag] : wedgeOnly)
+            if (given)
+                throw UsageError(std::string(flag) + " is a range of the wedge's sets, not of --problem " +
+                                 KeywordOf(type));
+    }
+    for (const auto& kindRange : o.KindRanges) {
+        const std::string& name = kindRange.first;
+        const bool ofKind =
+            type != ProblemType::Wedge && std::any_of(KindOf(type).Given.begin(), KindOf(type).Given.end(),
+                                                      [&name](const GivenQuantity& q) { return name == q.Option; });
+        if (!o.SetCode && !ofKind)
+            throw UsageError("--" + name + " is no range of --problem " + KeywordOf(type));
+    }
     if (!o.WorksheetFile && !o.AnswerKeyFile && !o.AnswersFile && !o.MoodleFile)
         throw UsageError(mode + " needs at least one of --worksheet, --answer-key, --answers and --moodle");
     if ((o.AngleTolerance || o.RatioTolerance) && !o.MoodleFile)
         throw UsageError("--angle-tolerance and --ratio-tolerance grade the questions of --moodle: they need it");
 }
+
+namespace {
+
+// gamma must be a whole number of tenths, so the decimal text 1.4 (not
+// quite 14/10 as a double) counts as 14; the settings' tenths of such a
+// gamma are that number.
+std::int32_t SetGammaTenths(double gamma)
+{
+    const double tenths = std::round(gamma * 10.0);
+    if (std::fabs(gamma * 10.0 - tenths) > 1e-9 || std::fabs(tenths) > kMaxVariantGammaTenths)
+        throw VariantSetError("Показатель адиабаты γ для вариантов задаётся с одним знаком после запятой, от " +
+                              GammaTenthsText(kMinVariantGammaTenths) + " до " +
+                              GammaTenthsText(kMaxVariantGammaTenths));
+    return LowBits(GammaTenthsSetting(gamma));
+}
+
+TypedSetDefinition TypedDefinition(const VariantOptions& o, ProblemType type, double soundSpeed, double gamma)
+{
+    TypedSetDefinition d = DefaultTypedSet(type);
+    const ProblemKind& kind = KindOf(type);
+    if (soundSpeed != kDefaultSoundSpeed)
+        throw VariantSetError(std::string("В задаче «") + kind.Name +
+                              "» число Маха M₁ дано прямо: скорость звука для неё не задаётся");
+    d.Count = o.Count.value_or(d.Count);
+    d.Seed = o.Seed.value_or(d.Seed);
+    for (std::size_t k = 0; k < kind.Given.size(); ++k)
+        for (const auto& [name, range] : o.KindRanges)
+            if (name == kind.Given[k].Option)
+                d.Given[k] = range;
+    d.GammaTenths = SetGammaTenths(gamma);
+    return d;
+}
+
+// The files of a set of another kind, as RunVariants writes the wedge's.
+int RunTypedVariants(const VariantOptions& o, const TypedSetDefinition& definition, const std::string& csvSeparator,
+                     std::ostream& out, std::ostream& err)
+{
+    TypedPages pages;
+    pages.Definition = definition;
+    try {
+        pages.Variants = DrawTypedVariants(definition);
+    } catch (const VariantSetError& e) {
+        return PrintStop(err, Stop::Refused, e.what());
+    }
+    pages.Header = o.Title.value_or(KindOf(definition.Type).Header);
+    const std::string code = EncodeTypedSetCode(definition);
+    std::vector<std::pair<std::string, QByteArray>> files;
+    const std::pair<const std::optional<std::string>*, bool (*)(QIODevice&, const TypedPages&)> pdfs[] = {
+        {&o.WorksheetFile, WriteTypedWorksheet}, {&o.AnswerKeyFile, WriteTypedAnswerKey}};
+    for (const auto& [file, write] : pdfs) {
+        if (!*file)
+            continue;
+        std::optional<QByteArray> bytes = Pdf(write, pages);
+        if (!bytes)
+            return PrintFileStop(err, **file, "the PDF cannot be made");
+        files.emplace_back(**file, std::move(*bytes));
+    }
+    std::vector<TypedAnswer> answers;
+    if (o.AnswersFile || o.MoodleFile)
+        answers = SolveTypedVariants(definition, pages.Variants);
+    if (o.AnswersFile)
+        files.emplace_back(*o.AnswersFile,
+                           QByteArray::fromStdString(TypedAnswersCsv(definition, answers, csvSeparator)));
+    if (o.MoodleFile) {
+        const CheckTolerances defaults;
+        files.emplace_back(*o.MoodleFile,
+                           QByteArray::fromStdString(MoodleXml(
+                               TypedQuiz(pages.Header, code, definition, answers,
+                                         o.AngleTolerance.value_or(static_cast<double>(defaults.ShockAngleDegrees)),
+                                         o.RatioTolerance.value_or(static_cast<double>(defaults.RelativePercent))))));
+    }
+    if (const int status = WriteOutputFiles(files, err); status != 0)
+        return status;
+    out << code << "\n";
+    return 0;
+}
+
+}  // namespace
 
 SetDefinition VariantDefinition(const VariantOptions& o, double soundSpeed, double gamma)
 {
@@ -135,21 +300,24 @@ SetDefinition VariantDefinition(const VariantOptions& o, double soundSpeed, doub
         throw VariantSetError("Скорость звука для вариантов задаётся целым числом м/с от " +
                               std::to_string(kMinVariantSoundSpeed) + " до " + std::to_string(kMaxVariantSoundSpeed));
     d.SoundSpeed = static_cast<std::int32_t>(soundSpeed);
-    // gamma must be a whole number of tenths, so the decimal text 1.4 (not
-    // quite 14/10 as a double) counts as 14; the settings' tenths of such a
-    // gamma are that number.
-    const double tenths = std::round(gamma * 10.0);
-    if (std::fabs(gamma * 10.0 - tenths) > 1e-9 || std::fabs(tenths) > kMaxVariantGammaTenths)
-        throw VariantSetError("Показатель адиабаты γ для вариантов задаётся с одним знаком после запятой, от " +
-                              GammaTenthsText(kMinVariantGammaTenths) + " до " +
-                              GammaTenthsText(kMaxVariantGammaTenths));
-    d.GammaTenths = LowBits(GammaTenthsSetting(gamma));
+    d.GammaTenths = SetGammaTenths(gamma);
     return d;
 }
 
 int RunVariants(const VariantOptions& o, double soundSpeed, double gamma, const std::string& csvSeparator,
                 std::ostream& out, std::ostream& err)
 {
+    try {
+        if (o.SetCode) {
+            const AnySetDefinition set = DecodeAnySetCode(*o.SetCode);
+            if (set.Type != ProblemType::Wedge)
+                return RunTypedVariants(o, set.Typed, csvSeparator, out, err);
+        } else if (o.Problem.value_or(ProblemType::Wedge) != ProblemType::Wedge) {
+            return RunTypedVariants(o, TypedDefinition(o, *o.Problem, soundSpeed, gamma), csvSeparator, out, err);
+        }
+    } catch (const VariantSetError& e) {
+        return PrintStop(err, Stop::Refused, e.what());
+    }
     VariantPages pages;
     try {
         pages.Definition = VariantDefinition(o, soundSpeed, gamma);

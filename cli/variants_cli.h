@@ -2,6 +2,7 @@
 // worksheet, an answer key (PDF) and an answers table (CSV).
 #pragma once
 
+#include "core/typed_set.h"
 #include "core/variant_set.h"
 
 #include <iosfwd>
@@ -17,6 +18,10 @@ namespace lambrika {
 struct VariantOptions {
     std::optional<std::int32_t> Count;   // --variants N
     std::optional<std::string> SetCode;  // --set-code CODE: the whole definition at once
+    std::optional<ProblemType> Problem;  // --problem KIND; a wedge's set without it
+    // The ranges of the other kinds' given quantities, in steps, by option
+    // name without the dashes ("mach-range").
+    std::vector<std::pair<std::string, WholeRange>> KindRanges;
     std::optional<std::int32_t> Seed;
     std::optional<WholeRange> AngleRange;
     std::optional<WholeRange> SpeedRange;

@@ -44,4 +44,12 @@ std::string RatioAnswerText(long double value, std::string_view decimalSeparator
     return Fixed(value, decimals, decimalSeparator);
 }
 
+std::string SignedAnswerText(long double value, std::string_view decimalSeparator)
+{
+    if (value == 0)
+        return "0";
+    const std::string magnitude = RatioAnswerText(std::fabs(value), decimalSeparator);
+    return value < 0 ? "−" + magnitude : magnitude;
+}
+
 }  // namespace lambrika

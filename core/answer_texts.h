@@ -16,4 +16,8 @@ std::string AngleAnswerText(long double degrees, std::string_view decimalSeparat
 // four digits ("10,00"). Positive finite values.
 std::string RatioAnswerText(long double value, std::string_view decimalSeparator);
 
+// RatioAnswerText for a value of any sign, as coefficients have: "−0,1234"
+// with the minus sign U+2212, and "0" for zero.
+std::string SignedAnswerText(long double value, std::string_view decimalSeparator);
+
 }  // namespace lambrika

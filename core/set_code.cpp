@@ -1,5 +1,7 @@
 #include "core/set_code.h"
 
+#include "core/problem_kinds.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +13,9 @@ namespace lambrika {
 namespace {
 
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-constexpr int kVersion = 0;
+constexpr int kVersion = 0;       // a wedge's set
+constexpr int kTypedVersion = 1;  // a set of another problem kind, its type next
+constexpr int kTypeBits = 2;
 
 // Field widths in bits; each holds the whole range its check allows.
 constexpr int kVersionBits = 2;
@@ -112,6 +116,68 @@ std::optional<std::uint32_t> SymbolValue(char c)
     return static_cast<std::uint32_t>(at);
 }
 
+// The bits as characters: five to a character, padded with zeros, then the
+// check character, in groups of four.
+std::string CodeOfBits(std::vector<bool> bits)
+{
+    while (bits.size() % 5 != 0)
+        bits.push_back(false);
+    std::vector<std::uint32_t> symbols;
+    for (std::size_t k = 0; k < bits.size(); k += 5) {
+        std::uint32_t v = 0;
+        for (std::size_t b = 0; b < 5; ++b)
+            v = v << 1 | (bits[k + b] ? 1u : 0u);
+        symbols.push_back(v);
+    }
+    symbols.push_back(CheckValue(symbols));
+
+    std::string code;
+    for (std::size_t k = 0; k < symbols.size(); ++k) {
+        if (k > 0 && k % 4 == 0)
+            code += '-';
+        code += kAlphabet[symbols[k]];
+    }
+    return code;
+}
+
+// The bits a code's characters carry, once its check character agrees.
+std::vector<bool> BitsOfCode(std::string_view code)
+{
+    std::vector<std::uint32_t> symbols;
+    for (char c : code) {
+        if (c == '-' || c == ' ')
+            continue;
+        const std::optional<std::uint32_t> v = SymbolValue(c);
+        if (!v)
+            Refuse(code, "в нём есть знак «" + std::string(1, c) + "», которого в кодах не бывает");
+        symbols.push_back(*v);
+    }
+    if (symbols.size() < 2)
+        Refuse(code, "он слишком короткий");
+    const std::uint32_t check = symbols.back();
+    symbols.pop_back();
+    if (CheckValue(symbols) != check)
+        Refuse(code, "он набран с ошибкой (не сходится контрольный знак)");
+
+    std::vector<bool> bits;
+    for (std::uint32_t v : symbols)
+        for (int b = 4; b >= 0; --b)
+            bits.push_back(((v >> b) & 1u) != 0);
+    return bits;
+}
+
+// The bits that hold any step of a given quantity above its lowest bound.
+int StepBits(const GivenQuantity& q)
+{
+    int width = 1;
+    while ((1 << width) <= q.Bounds.To - q.Bounds.From)
+        ++width;
+    return width;
+}
+
+SetDefinition DecodeWedge(std::string_view code, BitReader& r);
+TypedSetDefinition DecodeTyped(std::string_view code, BitReader& r);
+
 }  // namespace
 
 std::string EncodeSetCode(const SetDefinition& d)
@@ -145,53 +211,34 @@ std::string EncodeSetCode(const SetDefinition& d)
     if (given & kGamma)
         w.Put(static_cast<std::uint32_t>(d.GammaTenths), kGammaBits);
 
-    std::vector<bool> bits = w.bits();
-    while (bits.size() % 5 != 0)
-        bits.push_back(false);
-    std::vector<std::uint32_t> symbols;
-    for (std::size_t k = 0; k < bits.size(); k += 5) {
-        std::uint32_t v = 0;
-        for (std::size_t b = 0; b < 5; ++b)
-            v = v << 1 | (bits[k + b] ? 1u : 0u);
-        symbols.push_back(v);
-    }
-    symbols.push_back(CheckValue(symbols));
-
-    std::string code;
-    for (std::size_t k = 0; k < symbols.size(); ++k) {
-        if (k > 0 && k % 4 == 0)
-            code += '-';
-        code += kAlphabet[symbols[k]];
-    }
-    return code;
+    return CodeOfBits(w.bits());
 }
 
 SetDefinition DecodeSetCode(std::string_view code)
 {
-    std::vector<std::uint32_t> symbols;
-    for (char c : code) {
-        if (c == '-' || c == ' ')
-            continue;
-        const std::optional<std::uint32_t> v = SymbolValue(c);
-        if (!v)
-            Refuse(code, "в нём есть знак «" + std::string(1, c) + "», которого в кодах не бывает");
-        symbols.push_back(*v);
-    }
-    if (symbols.size() < 2)
-        Refuse(code, "он слишком короткий");
-    const std::uint32_t check = symbols.back();
-    symbols.pop_back();
-    if (CheckValue(symbols) != check)
-        Refuse(code, "он набран с ошибкой (не сходится контрольный знак)");
+    const AnySetDefinition set = DecodeAnySetCode(code);
+    if (set.Type != ProblemType::Wedge)
+        Refuse(code, std::string("это код набора задачи «") + KindOf(set.Type).Name + "», а не клина");
+    return set.Wedge;
+}
 
-    std::vector<bool> bits;
-    for (std::uint32_t v : symbols)
-        for (int b = 4; b >= 0; --b)
-            bits.push_back(((v >> b) & 1u) != 0);
-    BitReader r(std::move(bits));
+AnySetDefinition DecodeAnySetCode(std::string_view code)
+{
+    BitReader r(BitsOfCode(code));
     const auto version = r.Take(kVersionBits);
+    if (version == static_cast<std::uint32_t>(kTypedVersion)) {
+        TypedSetDefinition typed = DecodeTyped(code, r);
+        return {typed.Type, {}, std::move(typed)};
+    }
     if (version != static_cast<std::uint32_t>(kVersion))
         Refuse(code, "он сделан другой версией программы");
+    return {ProblemType::Wedge, DecodeWedge(code, r), {}};
+}
+
+namespace {
+
+SetDefinition DecodeWedge(std::string_view code, BitReader& r)
+{
     const auto given = r.Take(kGivenBits);
     const auto count = r.Take(kCountBits);
     const auto seed = r.Take(kSeedBits);
@@ -226,6 +273,62 @@ SetDefinition DecodeSetCode(std::string_view code)
         Refuse(code, "такого набора программа не составляет");
     }
     return d;
+}
+
+TypedSetDefinition DecodeTyped(std::string_view code, BitReader& r)
+{
+    const auto field = [&](int width) -> std::int32_t {
+        const std::optional<std::uint32_t> v = r.Take(width);
+        if (!v)
+            Refuse(code, "он слишком короткий");
+        return static_cast<std::int32_t>(*v);
+    };
+    const std::int32_t type = field(kTypeBits);
+    const ProblemKind* kind = nullptr;
+    for (const ProblemKind& k : ProblemKinds())
+        if (static_cast<std::int32_t>(k.Type) == type)
+            kind = &k;
+    if (!kind)
+        Refuse(code, "он сделан другой версией программы");
+    TypedSetDefinition d;
+    d.Type = kind->Type;
+    d.Count = field(kCountBits) + 1;
+    d.Seed = field(kSeedBits);
+    d.GammaTenths = field(kGammaBits);
+    for (const GivenQuantity& q : kind->Given) {
+        const int width = StepBits(q);
+        WholeRange range;
+        range.From = q.Bounds.From + field(width);
+        range.To = q.Bounds.From + field(width);
+        d.Given.push_back(range);
+    }
+    if (!r.AtPadding())
+        Refuse(code, "он слишком длинный");
+    try {
+        CheckTypedSet(d);
+    } catch (const VariantSetError&) {
+        Refuse(code, "такого набора программа не составляет");
+    }
+    return d;
+}
+
+}  // namespace
+
+std::string EncodeTypedSetCode(const TypedSetDefinition& d)
+{
+    const ProblemKind& kind = KindOf(d.Type);
+    BitWriter w;
+    w.Put(kTypedVersion, kVersionBits);
+    w.Put(static_cast<std::uint32_t>(d.Type), kTypeBits);
+    w.Put(static_cast<std::uint32_t>(d.Count - 1), kCountBits);
+    w.Put(static_cast<std::uint32_t>(d.Seed), kSeedBits);
+    w.Put(static_cast<std::uint32_t>(d.GammaTenths), kGammaBits);
+    for (std::size_t k = 0; k < kind.Given.size(); ++k) {
+        const GivenQuantity& q = kind.Given[k];
+        w.Put(static_cast<std::uint32_t>(d.Given[k].From - q.Bounds.From), StepBits(q));
+        w.Put(static_cast<std::uint32_t>(d.Given[k].To - q.Bounds.From), StepBits(q));
+    }
+    return CodeOfBits(w.bits());
 }
 
 }  // namespace lambrika

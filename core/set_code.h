@@ -8,6 +8,7 @@
 // are joined by hyphens: "0Y2G-4K7M".
 #pragma once
 
+#include "core/typed_set.h"
 #include "core/variant_set.h"
 
 #include <string>
@@ -22,5 +23,18 @@ std::string EncodeSetCode(const SetDefinition& definition);
 // O, I and L read as 0, 1 and 1. Throws VariantSetError with a Russian
 // message when the text is no code of this program.
 SetDefinition DecodeSetCode(std::string_view code);
+
+// The code of a set of another problem kind; its first character tells it
+// from a wedge's code, whose form stays as it was.
+std::string EncodeTypedSetCode(const TypedSetDefinition& definition);
+
+// What a code names: a wedge's set (Type Wedge, in Wedge) or a set of
+// another kind (in Typed). Refuses as DecodeSetCode does.
+struct AnySetDefinition {
+    ProblemType Type = ProblemType::Wedge;
+    SetDefinition Wedge;
+    TypedSetDefinition Typed;
+};
+AnySetDefinition DecodeAnySetCode(std::string_view code);
 
 }  // namespace lambrika

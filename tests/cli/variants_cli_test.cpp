@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -503,6 +505,79 @@ TEST_F(VariantsCli, ExitsWithOneWhenAFileCannotBeWritten)
     const SolverResult r = RunSolver({"--variants", "2", "--seed", "9", "--answers", missing}, kSetTimeout);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(Contains(r.err, "lambrika-solve: " + missing.toStdString() + ": No such file or directory\n")) << r.err;
+}
+
+}  // namespace
+}  // namespace lambrika
+
+namespace lambrika {
+namespace {
+
+// A set of another kind goes the wedge's way: its pages, its table, its
+// questions and a code that makes the same set again; a range of another
+// kind beside it is refused.
+TEST_F(VariantsCli, MakesASetOfTheAirfoilAndMakesItAgainFromItsCode)
+{
+    const QStringList definition = {"--variants",        "3",       "--seed",       "9",
+                                    "--problem",         "airfoil", "--mach-range", "2.0:3.0",
+                                    "--incidence-range", "-2:4"};
+    const SolverResult made = RunSolver(QStringList(definition) << "--worksheet" << Path("w.pdf") << "--answer-key"
+                                                                << Path("k.pdf") << "--answers" << Path("a.csv"),
+                                        kSetTimeout);
+    ASSERT_EQ(made.status, 0) << made.err;
+    const QString code = QString::fromStdString(made.out).trimmed();
+    const std::vector<std::string> rows = Lines(Path("a.csv"));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(Contains(rows[0], "variant,mach,half_angle,incidence,gamma,upper_front_wave,")) << rows[0];
+    const std::vector<std::string> sheet = PdfPages(Path("w.pdf"));
+    const std::vector<std::string> key = PdfPages(Path("k.pdf"));
+    ASSERT_EQ(sheet.size(), 3u);
+    ASSERT_EQ(key.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        // The variant's given data on both pages, its answers on the key only.
+        const std::string number = "Вариант " + std::to_string(k + 1);
+        EXPECT_TRUE(Contains(sheet[k], number)) << sheet[k];
+        EXPECT_TRUE(Contains(sheet[k], code.toStdString()));
+        EXPECT_TRUE(Contains(sheet[k], "Дано: M₁ = ")) << sheet[k];
+        EXPECT_TRUE(Contains(key[k], "K = c_y / c_x"));
+        // The pressure on the upper front face as the key writes it.
+        std::string text = rows[k + 1];
+        for (int column = 0; column < 6; ++column)  // to upper_front_p_p1
+            text.erase(0, text.find(',') + 1);
+        text.erase(text.find(','));
+        double pressure = 0;
+        std::from_chars(text.data(), text.data() + text.size(), pressure);
+        const std::string shown = RatioAnswerText(pressure, ",");
+        EXPECT_TRUE(Contains(key[k], shown)) << shown << " not on the key";
+        EXPECT_FALSE(Contains(sheet[k], shown)) << shown << ": an answer on the worksheet";
+    }
+    const SolverResult again = RunSolver({"--set-code", code, "--answers", Path("again.csv")}, kSetTimeout);
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, made.out);
+    EXPECT_EQ(Bytes(Path("again.csv")), Bytes(Path("a.csv")));
+
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case refused[] = {
+        {{"--problem", "cone"}, "--problem: not one of wedge, airfoil: cone"},
+        {{"--problem", "airfoil", "--angle-range", "1:5"}, "--angle-range is a range of the wedge's sets"},
+        {{"--mach-range", "2:3"}, "--mach-range is no range of --problem wedge"},
+        {{"--problem", "airfoil", "--mach-range", "2.05:3"}, "--mach-range: not FROM:TO in tenths"},
+        {{"--problem", "airfoil", "--mach-range", "0.5:3"}, "Диапазон M₁ 0,5…3 не годится"},
+        {{"--problem", "airfoil", "--sound-speed", "300"}, "скорость звука для неё не задаётся"},
+    };
+    for (const Case& c : refused) {
+        const SolverResult r = RunSolver(
+            QStringList{"--variants", "3", "--seed", "1"} << c.args << "--answers" << Path("x.csv"), kSetTimeout);
+        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(Contains(r.err, c.message)) << r.err;
+        EXPECT_FALSE(QFile::exists(Path("x.csv")));
+    }
+    const SolverResult both = RunSolver({"--set-code", code, "--problem", "airfoil", "--answers", Path("x.csv")});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(Contains(both.err, "--set-code names the whole set: --problem is in the code")) << both.err;
 }
 
 }  // namespace

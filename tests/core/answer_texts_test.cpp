@@ -29,3 +29,17 @@ TEST(VariantTexts, RoundAnglesToTwoDecimalsAndRatiosToFourDigits)
 
 }  // namespace
 }  // namespace lambrika
+
+namespace lambrika {
+namespace {
+
+TEST(SignedAnswerText, WritesCoefficientsOfEitherSignAsRatiosAreWritten)
+{
+    EXPECT_EQ(SignedAnswerText(0.061234L, ","), "0,06123");
+    EXPECT_EQ(SignedAnswerText(-0.061234L, ","), "−0,06123");
+    EXPECT_EQ(SignedAnswerText(0.0L, ","), "0");
+    EXPECT_EQ(SignedAnswerText(-12.345L, "."), "−12.35");
+}
+
+}  // namespace
+}  // namespace lambrika

@@ -1,9 +1,11 @@
 // A set written for a learning platform, read back as the platform reads it:
 // the XML parsed, each question's Cloze fields taken apart and graded.
 #include "report/moodle_quiz.h"
+#include "report/typed_quiz.h"
 #include "report/wedge_quiz.h"
 
 #include "core/answer_check.h"
+#include "core/problem_kinds.h"
 #include "core/set_code.h"
 #include "diagram/variant_answers.h"
 
@@ -132,7 +134,13 @@ bool Grade(const ClozeField& field, const std::string& entry)
     return false;
 }
 
-std::string Text(double x) { return std::to_string(x); }
+// A number as a student might type it, with enough digits for the tolerance.
+std::string Text(double x)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x);
+    return std::string(buf, res.ptr);
+}
 
 SetDefinition SmallSet()
 {
@@ -221,6 +229,45 @@ TEST(MoodleQuiz, MarkupInTheSetsNameOrAnAnswerKeepsTheFileWellFormed)
     EXPECT_NE(quiz.Questions[1].Text.find("a &lt; b &amp;&amp; c &gt; d ]]&gt; e"), std::string::npos);
     EXPECT_NE(quiz.Questions[1].Feedback.find("ответ ]]&gt; &lt;b&gt;"), std::string::npos);
     EXPECT_NE(quiz.Questions[1].Text.find("{1:MULTICHOICE:=да\\}\\~\\#~нет\\/\\\"\\\\}"), std::string::npos);
+}
+
+// Every other kind's set: a field per asked quantity, in the kind's order,
+// numbers graded with its tolerance, choices by the kind's words.
+TEST(MoodleQuiz, ASetOfAnotherKindAsksEachOfItsQuantities)
+{
+    TypedSetDefinition d = DefaultTypedSet(ProblemType::Airfoil);
+    d.Count = 4;
+    d.Seed = 3;
+    const std::vector<TypedAnswer> answers = SolveTypedVariants(d, DrawTypedVariants(d));
+    const ProblemKind& kind = KindOf(d.Type);
+    const ReadQuiz quiz = ReadBack(MoodleXml(TypedQuiz("Профиль", EncodeTypedSetCode(d), d, answers, 0.5L, 2.0L)));
+    ASSERT_EQ(quiz.Questions.size(), answers.size() + 1);
+    EXPECT_EQ(quiz.Category, "$course$/top/Профиль (" + EncodeTypedSetCode(d) + ")");
+    for (std::size_t v = 0; v < answers.size(); ++v) {
+        const ReadQuestion& q = quiz.Questions[v + 1];
+        SCOPED_TRACE(q.Name);
+        EXPECT_NE(q.Text.find(GivenLine(d, answers[v].Problem)), std::string::npos);
+        const std::vector<ClozeField> fields = Fields(q.Text);
+        ASSERT_EQ(fields.size(), kind.Asked.size());
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            const AskedQuantity& asked = kind.Asked[k];
+            const long double right = answers[v].Values[k];
+            if (asked.Is == AskedQuantity::Kind::Choice) {
+                EXPECT_EQ(fields[k].Kind, "MULTICHOICE");
+                for (std::size_t option = 0; option < asked.Options.size(); ++option)
+                    EXPECT_EQ(Grade(fields[k], asked.Options[option]), option == static_cast<std::size_t>(right))
+                        << asked.Caption;
+                continue;
+            }
+            EXPECT_EQ(fields[k].Kind, "NUMERICAL");
+            const double allowed = static_cast<double>(std::fabs(right) * 0.02L);
+            EXPECT_EQ(Parse(fields[k].Answers.at(0).first), static_cast<double>(right));
+            EXPECT_TRUE(Grade(fields[k], Text(static_cast<double>(right) + 0.9 * allowed))) << asked.Caption;
+            if (allowed > 0) {
+                EXPECT_FALSE(Grade(fields[k], Text(static_cast<double>(right) + 1.1 * allowed))) << asked.Caption;
+            }
+        }
+    }
 }
 
 }  // namespace

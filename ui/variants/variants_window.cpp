@@ -9,7 +9,10 @@
 #include "diagram/null_canvas.h"
 #include "diagram/variant_answers.h"
 #include "report/csv_text.h"
+#include "core/problem_kinds.h"
 #include "report/moodle_quiz.h"
+#include "report/typed_quiz.h"
+#include "report/typed_set_csv.h"
 #include "report/variant_csv.h"
 #include "report/wedge_quiz.h"
 #include "ui/shell/error_reporter.h"
@@ -18,6 +21,8 @@
 #include "ui/shell/window_links.h"
 #include "ui/widgets/decimal_field.h"
 #include "ui/widgets/typed_number.h"
+#include "ui/variants/typed_check_group.h"
+#include "worksheets/typed_pdf.h"
 #include "worksheets/variant_pdf.h"
 
 #include <QCheckBox>
@@ -32,6 +37,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -63,6 +69,55 @@ DecimalField* RealField(QWidget* parent, const char* name, double low, double hi
     field->setSingleStep(step);
     field->setValue(value);
     return field;
+}
+
+// A range field of another kind's given quantity: whole units in a spin
+// box, tenths in a decimal field.
+QAbstractSpinBox* StepsField(QWidget* parent, const QString& name, const GivenQuantity& q, std::int32_t steps)
+{
+    QAbstractSpinBox* field = nullptr;
+    if (q.StepsPerUnit == 1) {
+        auto* whole = new QSpinBox(parent);
+        whole->setRange(q.Bounds.From, q.Bounds.To);
+        whole->setValue(steps);
+        field = whole;
+    } else {
+        auto* tenths = new DecimalField(parent);
+        tenths->setDecimals(1);
+        tenths->setRange(q.Bounds.From / 10.0, q.Bounds.To / 10.0);
+        tenths->setSingleStep(0.1);
+        tenths->setValue(steps / 10.0);
+        field = tenths;
+    }
+    field->setObjectName(name);
+    return field;
+}
+
+std::int32_t StepsOf(const QAbstractSpinBox& field)
+{
+    if (const auto* whole = qobject_cast<const QSpinBox*>(&field))
+        return whole->value();
+    return static_cast<std::int32_t>(std::lround(static_cast<const DecimalField&>(field).value() * 10.0));
+}
+
+void SetSteps(QAbstractSpinBox& field, std::int32_t steps)
+{
+    if (auto* whole = qobject_cast<QSpinBox*>(&field))
+        whole->setValue(steps);
+    else
+        static_cast<DecimalField&>(field).setValue(steps / 10.0);
+}
+
+// What keeps a set of another kind from being made, in the core's words;
+// empty when it can be made.
+QString TypedSetRefusal(const TypedSetDefinition& d)
+{
+    try {
+        DrawTypedVariants(d);
+    } catch (const VariantSetError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text)
@@ -179,7 +234,17 @@ VariantsWindow::VariantsWindow(const FlowSolution& flow, MainWindowLink& main, E
                                               QStringLiteral("xml"), FileReplacement::Ask);
     auto* layout = new QVBoxLayout;
     layout->addWidget(BuildSetControls());
-    layout->addWidget(BuildCheckControls());
+    m_wedgeCheckGroup = BuildCheckControls();
+    layout->addWidget(m_wedgeCheckGroup);
+    for (const ProblemKind& kind : ProblemKinds()) {
+        auto* check = new TypedCheckGroup(
+            kind.Type, [this] { return typedDefinition(); },
+            [this](const std::function<void()>& handler) { Guarded(handler); }, this);
+        connect(check, &TypedCheckGroup::marksShown, this, [this] { GrowForWrappedLines(); });
+        check->hide();
+        layout->addWidget(check);
+        m_typedCheckGroups.push_back(check);
+    }
     // On a screen too small for the content the window scrolls.
     PutInScrollArea(*this, layout);
     CloseWithEscape(*this);
@@ -194,6 +259,13 @@ QGroupBox* VariantsWindow::BuildSetControls()
     auto* group = new QGroupBox(QStringLiteral("Набор"), this);
     group->setObjectName(QStringLiteral("setGroup"));
     auto* form = new QFormLayout(group);
+    m_setForm = form;
+    m_problemField = new QComboBox(group);
+    m_problemField->setObjectName(QStringLiteral("problemField"));
+    m_problemField->addItem(QStringLiteral("Клин"));
+    for (const ProblemKind& kind : ProblemKinds())
+        m_problemField->addItem(Q(kind.Name));
+    form->addRow(QStringLiteral("Задача"), m_problemField);
     m_openCodeField = new QLineEdit(group);
     m_openCodeField->setObjectName(QStringLiteral("openCodeField"));
     m_openCodeField->setPlaceholderText(QStringLiteral("код с листа"));
@@ -222,19 +294,24 @@ QGroupBox* VariantsWindow::BuildSetControls()
         row->addWidget(toField, 1);
         return row;
     };
+    m_wedgeRows.push_back(form->rowCount());
     form->addRow(QStringLiteral("Угол клина χ, °"),
                  range("angleFromField", "angleToField", kMinVariantAngle, kMaxVariantAngle, defaults.AngleDegrees,
                        m_angleFromField, m_angleToField));
+    m_wedgeRows.push_back(form->rowCount());
     form->addRow(QStringLiteral("Скорость υ₁, м/с"),
                  range("speedFromField", "speedToField", kMinVariantSpeed, kMaxVariantSpeed, defaults.Speed,
                        m_speedFromField, m_speedToField));
     m_soundSpeedField =
         WholeField(group, "soundSpeedField", kMinVariantSoundSpeed, kMaxVariantSoundSpeed, defaults.SoundSpeed);
+    m_wedgeRows.push_back(form->rowCount());
     form->addRow(QStringLiteral("Скорость звука a, м/с"), m_soundSpeedField);
+    AddKindRanges(group, form);
     m_gammaField = RealField(group, "gammaField", kMinVariantGammaTenths / 10.0, kMaxVariantGammaTenths / 10.0, 0.1, 1,
                              defaults.GammaTenths / 10.0);
     form->addRow(QStringLiteral("Показатель адиабаты γ"), m_gammaField);
-    m_headerField = new QLineEdit(Q(kDefaultSetHeader), group);
+    m_headerDefault = Q(kDefaultSetHeader);
+    m_headerField = new QLineEdit(m_headerDefault, group);
     m_headerField->setObjectName(QStringLiteral("headerField"));
     form->addRow(QStringLiteral("Заголовок"), m_headerField);
     m_setCodeLabel = new QLabel(group);
@@ -276,6 +353,7 @@ QGroupBox* VariantsWindow::BuildSetControls()
                             m_speedToField, m_soundSpeedField})
         connect(field, &QSpinBox::valueChanged, this, definitionChanged);
     connect(m_gammaField, &QDoubleSpinBox::valueChanged, this, definitionChanged);
+    connect(m_problemField, &QComboBox::currentIndexChanged, this, [this] { ShowProblemFields(); });
     connect(m_soundSpeedField, &QSpinBox::valueChanged, this, [this] { m_soundSpeedOwn |= !m_following; });
     connect(m_gammaField, &QDoubleSpinBox::valueChanged, this, [this] { m_gammaOwn |= !m_following; });
     return group;
@@ -394,6 +472,81 @@ void VariantsWindow::FollowSettings()
     m_following = false;
 }
 
+void VariantsWindow::AddKindRanges(QGroupBox* group, QFormLayout* form)
+{
+    for (const ProblemKind& kind : ProblemKinds()) {
+        KindFields fields{kind.Type, {}, {}};
+        for (const GivenQuantity& q : kind.Given) {
+            const QString name = QString::fromLatin1(kind.Keyword) + QLatin1Char('_') + QString::fromLatin1(q.Column);
+            QAbstractSpinBox* from = StepsField(group, name + QStringLiteral("FromField"), q, q.Default.From);
+            QAbstractSpinBox* to = StepsField(group, name + QStringLiteral("ToField"), q, q.Default.To);
+            auto* row = new QHBoxLayout;
+            row->addWidget(from, 1);
+            row->addWidget(new QLabel(QStringLiteral("…"), group));
+            row->addWidget(to, 1);
+            fields.Rows.push_back(form->rowCount());
+            form->addRow(Q(q.Symbol) + (*q.Unit ? QStringLiteral(", ") + Q(q.Unit) : QString()), row);
+            form->setRowVisible(fields.Rows.back(), false);
+            for (QAbstractSpinBox* field : {from, to}) {
+                if (auto* whole = qobject_cast<QSpinBox*>(field))
+                    connect(whole, &QSpinBox::valueChanged, this, [this] { ShowSetCode(); });
+                else
+                    connect(static_cast<DecimalField*>(field), &QDoubleSpinBox::valueChanged, this,
+                            [this] { ShowSetCode(); });
+            }
+            fields.Ranges.emplace_back(from, to);
+        }
+        m_kindFields.push_back(std::move(fields));
+    }
+}
+
+ProblemType VariantsWindow::problemType() const
+{
+    const int index = m_problemField->currentIndex();
+    return index <= 0 ? ProblemType::Wedge : ProblemKinds()[static_cast<std::size_t>(index - 1)].Type;
+}
+
+TypedSetDefinition VariantsWindow::typedDefinition() const
+{
+    const ProblemType type = problemType();
+    TypedSetDefinition d = DefaultTypedSet(type == ProblemType::Wedge ? ProblemKinds().front().Type : type);
+    d.Count = m_countField->value();
+    d.Seed = m_seedField->value();
+    for (const KindFields& fields : m_kindFields)
+        if (fields.Type == d.Type)
+            for (std::size_t k = 0; k < fields.Ranges.size(); ++k)
+                d.Given[k] = {StepsOf(*fields.Ranges[k].first), StepsOf(*fields.Ranges[k].second)};
+    d.GammaTenths = LowBits(GammaTenthsSetting(m_gammaField->value()));
+    return d;
+}
+
+TypedCheckGroup* VariantsWindow::CurrentTypedCheck() const
+{
+    for (TypedCheckGroup* check : m_typedCheckGroups)
+        if (check->type() == problemType())
+            return check;
+    return nullptr;
+}
+
+void VariantsWindow::ShowProblemFields()
+{
+    const ProblemType type = problemType();
+    for (const int row : m_wedgeRows)
+        m_setForm->setRowVisible(row, type == ProblemType::Wedge);
+    for (const KindFields& fields : m_kindFields)
+        for (const int row : fields.Rows)
+            m_setForm->setRowVisible(row, fields.Type == type);
+    m_wedgeCheckGroup->setVisible(type == ProblemType::Wedge);
+    for (TypedCheckGroup* check : m_typedCheckGroups)
+        check->setVisible(check->type() == type);
+    // A header the teacher has not changed follows the problem.
+    const QString header = type == ProblemType::Wedge ? Q(kDefaultSetHeader) : Q(KindOf(type).Header);
+    if (m_headerField->text() == m_headerDefault)
+        m_headerField->setText(header);
+    m_headerDefault = header;
+    ShowSetCode();
+}
+
 SetDefinition VariantsWindow::definition() const
 {
     SetDefinition d;
@@ -411,9 +564,17 @@ std::string VariantsWindow::header() const { return m_headerField->text().toStdS
 void VariantsWindow::ShowSetCode()
 {
     // Said while the fields are edited, not first when a file is saved.
-    const SetDefinition d = definition();
-    const QString refusal = SetRefusal(d);
-    m_setCodeLabel->setText(refusal.isEmpty() ? Q(EncodeSetCode(d)) : QStringLiteral("—"));
+    QString refusal, code;
+    if (problemType() == ProblemType::Wedge) {
+        const SetDefinition d = definition();
+        refusal = SetRefusal(d);
+        code = refusal.isEmpty() ? Q(EncodeSetCode(d)) : QString();
+    } else {
+        const TypedSetDefinition d = typedDefinition();
+        refusal = TypedSetRefusal(d);
+        code = refusal.isEmpty() ? Q(EncodeTypedSetCode(d)) : QString();
+    }
+    m_setCodeLabel->setText(refusal.isEmpty() ? code : QStringLiteral("—"));
     m_setStatusLabel->setText(refusal.isEmpty() ? QStringLiteral("Набор можно составить.")
                                                 : QStringLiteral("Набор не составить. ") + refusal);
     GrowForWrappedLines();
@@ -432,6 +593,13 @@ void VariantsWindow::GrowForWrappedLines()
         [this] {
             if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
                 resize(width(), needed);
+            // Where the content scrolls, the scroll area does not learn that
+            // a longer text needs more lines; the content grows itself.
+            if (auto* area = findChild<QScrollArea*>(QStringLiteral("contentScrollArea"))) {
+                QWidget* content = area->widget();
+                if (const int needed = content->heightForWidth(content->width()); needed > content->height())
+                    content->resize(content->width(), needed);
+            }
         },
         Qt::QueuedConnection);
 }
@@ -441,9 +609,27 @@ void VariantsWindow::openSetCode()
     const QString code = m_openCodeField->text().trimmed();
     if (code.isEmpty())
         return;
-    const SetDefinition d = DecodeSetCode(code.toStdString());
+    const AnySetDefinition set = DecodeAnySetCode(code.toStdString());
     // The set's a and gamma are the teacher's choice from now on.
     m_soundSpeedOwn = m_gammaOwn = true;
+    if (set.Type != ProblemType::Wedge) {
+        const TypedSetDefinition& t = set.Typed;
+        for (std::size_t k = 0; k < ProblemKinds().size(); ++k)
+            if (ProblemKinds()[k].Type == t.Type)
+                m_problemField->setCurrentIndex(static_cast<int>(k) + 1);
+        m_countField->setValue(t.Count);
+        m_seedField->setValue(t.Seed);
+        for (const KindFields& fields : m_kindFields)
+            if (fields.Type == t.Type)
+                for (std::size_t k = 0; k < fields.Ranges.size(); ++k) {
+                    SetSteps(*fields.Ranges[k].first, t.Given[k].From);
+                    SetSteps(*fields.Ranges[k].second, t.Given[k].To);
+                }
+        m_gammaField->setValue(t.GammaTenths / 10.0);
+        return;
+    }
+    m_problemField->setCurrentIndex(0);
+    const SetDefinition& d = set.Wedge;
     m_countField->setValue(d.Count);
     m_seedField->setValue(d.Seed);
     m_angleFromField->setValue(d.AngleDegrees.From);
@@ -461,6 +647,14 @@ void VariantsWindow::newSeed()
 
 void VariantsWindow::saveWorksheet()
 {
+    if (problemType() != ProblemType::Wedge) {
+        TypedPages pages{typedDefinition(), header(), DrawTypedVariants(typedDefinition())};
+        if (const std::optional<QString> name = m_dialogs.WorksheetSave(this))
+            SaveInRussian([&] {
+                SaveEncodedFile(*name, [&pages](QIODevice& file) { return WriteTypedWorksheet(file, pages); });
+            });
+        return;
+    }
     VariantPages pages{definition(), header(), MakeVariantSet(definition())};
     if (const std::optional<QString> name = m_dialogs.WorksheetSave(this))
         SaveInRussian(
@@ -469,6 +663,14 @@ void VariantsWindow::saveWorksheet()
 
 void VariantsWindow::saveAnswerKey()
 {
+    if (problemType() != ProblemType::Wedge) {
+        TypedPages pages{typedDefinition(), header(), DrawTypedVariants(typedDefinition())};
+        if (const std::optional<QString> name = m_dialogs.AnswerKeySave(this))
+            SaveInRussian([&] {
+                SaveEncodedFile(*name, [&pages](QIODevice& file) { return WriteTypedAnswerKey(file, pages); });
+            });
+        return;
+    }
     VariantPages pages{definition(), header(), MakeVariantSet(definition())};
     if (const std::optional<QString> name = m_dialogs.AnswerKeySave(this))
         SaveInRussian(
@@ -477,6 +679,13 @@ void VariantsWindow::saveAnswerKey()
 
 void VariantsWindow::saveTable()
 {
+    if (problemType() != ProblemType::Wedge) {
+        const TypedSetDefinition d = typedDefinition();
+        const std::string csv = TypedAnswersCsv(d, SolveTypedVariants(d, DrawTypedVariants(d)), ",");
+        if (const std::optional<QString> name = m_dialogs.TableSave(this))
+            SaveInRussian([&] { WriteExportFile(*name, kCsvByteOrderMark + csv); });
+        return;
+    }
     const SetDefinition d = definition();
     const std::string csv = VariantAnswersCsv(SolveVariants(d, MakeVariantSet(d)), ",");
     if (const std::optional<QString> name = m_dialogs.TableSave(this))
@@ -485,6 +694,15 @@ void VariantsWindow::saveTable()
 
 void VariantsWindow::saveMoodle()
 {
+    if (const TypedCheckGroup* check = CurrentTypedCheck()) {
+        const TypedSetDefinition d = typedDefinition();
+        const std::string xml =
+            MoodleXml(TypedQuiz(header(), EncodeTypedSetCode(d), d, SolveTypedVariants(d, DrawTypedVariants(d)),
+                                check->angleTolerance(), check->relativeTolerance()));
+        if (const std::optional<QString> name = m_dialogs.MoodleSave(this))
+            SaveInRussian([&] { WriteExportFile(*name, xml); });
+        return;
+    }
     const SetDefinition d = definition();
     const std::string xml =
         MoodleXml(WedgeQuiz(header(), EncodeSetCode(d), d, SolveVariants(d, MakeVariantSet(d)), Tolerances()));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/answer_check.h"
+#include "core/typed_set.h"
 #include "core/variant_set.h"
 #include "report/graphical_values.h"
 #include "ui/shell/file_dialog.h"
@@ -18,7 +19,9 @@
 #include <string>
 
 class QCheckBox;
+class QAbstractSpinBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -28,6 +31,7 @@ class QSpinBox;
 namespace lambrika {
 
 class DecimalField;
+class TypedCheckGroup;
 class ErrorReporter;
 class MainWindowLink;
 struct FlowSolution;
@@ -42,8 +46,12 @@ public:
     VariantsWindow(const FlowSolution& flow, MainWindowLink& main, ErrorReporter& errors);
     ~VariantsWindow() override;
 
-    // The set the fields define (not yet checked).
+    // The problem the set is of: "Клин" or one of the other kinds.
+    ProblemType problemType() const;
+    // The set the fields define (not yet checked): the wedge's, and for the
+    // other kinds theirs.
     SetDefinition definition() const;
+    TypedSetDefinition typedDefinition() const;
     // The page header typed, UTF-8.
     std::string header() const;
 
@@ -87,12 +95,29 @@ private:
     CheckTolerances Tolerances() const;
     Variant CheckedVariant(const SetDefinition& definition) const;
     void Guarded(const std::function<void()>& handler);
+    void AddKindRanges(QGroupBox* group, QFormLayout* form);
+    void ShowProblemFields();
+    TypedCheckGroup* CurrentTypedCheck() const;
 
     const FlowSolution& m_flow;
     MainWindowLink& m_main;
     ErrorReporter& m_errors;
     FileDialogs m_dialogs;
 
+    QComboBox* m_problemField = nullptr;
+    QFormLayout* m_setForm = nullptr;
+    std::vector<int> m_wedgeRows;  // the wedge's own rows of the set's form
+    // Each other kind's ranges: a field pair per given quantity (a QSpinBox
+    // for whole units, a DecimalField for tenths) and their rows.
+    struct KindFields {
+        ProblemType Type;
+        std::vector<std::pair<QAbstractSpinBox*, QAbstractSpinBox*>> Ranges;
+        std::vector<int> Rows;
+    };
+    std::vector<KindFields> m_kindFields;
+    QGroupBox* m_wedgeCheckGroup = nullptr;
+    std::vector<TypedCheckGroup*> m_typedCheckGroups;
+    QString m_headerDefault;  // the header the current problem starts with
     QSpinBox* m_countField = nullptr;
     QSpinBox* m_seedField = nullptr;
     QSpinBox* m_angleFromField = nullptr;

@@ -8,6 +8,8 @@
 #include "core/errors.h"
 #include "core/records.h"
 #include "core/set_code.h"
+#include "core/typed_set.h"
+#include "core/problem_kinds.h"
 #include "diagram/null_canvas.h"
 #include "diagram/variant_answers.h"
 #include "ui/shell/error_reporter.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -579,6 +582,106 @@ TEST_F(VariantsWindowTest, ShowsTheSolutionOfTheVariantInTheMainWindow)
     EXPECT_EQ(main.shown.size(), 1u);
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_NE(errors.messages[0].find("варианта 4 нет"), std::string::npos) << errors.messages[0];
+}
+
+}  // namespace
+}  // namespace lambrika
+
+namespace lambrika {
+namespace {
+
+// The other problems: the choice of the problem brings its ranges and its
+// checking, and a set of it is saved, opened and checked as the wedge's.
+TEST_F(VariantsWindowTest, ASetOfTheAirfoilIsDefinedSavedOpenedAndChecked)
+{
+    window.show();
+    auto* problem = Child<QComboBox>("problemField");
+    ASSERT_EQ(problem->itemText(0), "Клин");
+    ASSERT_EQ(problem->itemText(1), "Профиль");
+    auto* wedgeCheck = Child<QGroupBox>("checkGroup");
+    auto* airfoilCheck = Child<QGroupBox>("typedCheckGroup_airfoil");
+    EXPECT_FALSE(airfoilCheck->isVisible());
+    problem->setCurrentIndex(1);
+    EXPECT_FALSE(Child<QSpinBox>("angleFromField")->isVisible()) << "the wedge's χ range stays with the wedge";
+    EXPECT_TRUE(Child<QDoubleSpinBox>("airfoil_machFromField")->isVisible());
+    EXPECT_TRUE(Child<QSpinBox>("airfoil_incidenceToField")->isVisible());
+    EXPECT_FALSE(wedgeCheck->isVisible());
+    EXPECT_TRUE(airfoilCheck->isVisible());
+    EXPECT_EQ(Child<QLineEdit>("headerField")->text(), "Ромбовидный профиль");
+
+    Child<QSpinBox>("countField")->setValue(3);
+    Child<QDoubleSpinBox>("airfoil_machToField")->setValue(3.0);
+    const TypedSetDefinition d = window.typedDefinition();
+    EXPECT_EQ(d.Type, ProblemType::Airfoil);
+    EXPECT_EQ(d.Count, 3);
+    EXPECT_EQ(d.Given[0].To, 30);
+    const QString code = QString::fromStdString(EncodeTypedSetCode(d));
+    EXPECT_EQ(Child<QLabel>("setCodeLabel")->text(), code);
+
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath("w.pdf"), key = dir.filePath("k.pdf"), table = dir.filePath("a.csv"),
+                  quiz = dir.filePath("q.xml");
+    window.setFileDialogs({[&](QWidget*) { return std::optional<QString>(sheet); },
+                           [&](QWidget*) { return std::optional<QString>(key); },
+                           [&](QWidget*) { return std::optional<QString>(table); },
+                           [&](QWidget*) { return std::optional<QString>(quiz); }});
+    for (const char* button : {"saveWorksheetButton", "saveAnswerKeyButton", "saveTableButton", "saveMoodleButton"})
+        Click(button);
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+    QFile csv(table);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFvariant;mach;half_angle;incidence;gamma;")) << bytes.left(80).data();
+    EXPECT_EQ(bytes.count('\n'), 4);
+    QFile xml(quiz);
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_EQ(xml.readAll().count("<question type=\"cloze\">"), 3);
+    for (const QString& name : {sheet, key}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.read(5) == "%PDF-");
+    }
+
+    // Back to the wedge and open the airfoil's code: the window follows it.
+    problem->setCurrentIndex(0);
+    EXPECT_EQ(Child<QLineEdit>("headerField")->text(), "Косой скачок уплотнения");
+    Child<QLineEdit>("openCodeField")->setText(code);
+    Click("openCodeButton");
+    EXPECT_EQ(problem->currentIndex(), 1);
+    EXPECT_EQ(window.typedDefinition(), d);
+
+    // Variant 2 answered right except one pressure and one wave.
+    const TypedAnswer right = SolveTypedVariants(d, DrawTypedVariants(d))[1];
+    const ProblemKind& kind = KindOf(ProblemType::Airfoil);
+    airfoilCheck->findChild<QSpinBox*>("typedCheckVariantField")->setValue(2);
+    for (std::size_t k = 0; k < kind.Asked.size(); ++k) {
+        const QString name = QStringLiteral("typedAnswerField_") + kind.Asked[k].Column;
+        if (auto* choice = airfoilCheck->findChild<QComboBox*>(name)) {
+            choice->setCurrentIndex(static_cast<int>(right.Values[k]) + 1 + (k == 0 ? 1 : 0));
+        } else {
+            const long double value = right.Values[k] * (k == 1 ? 1.2L : 1.0L);
+            airfoilCheck->findChild<QLineEdit*>(name)->setText(
+                QString::fromStdString(SignedAnswerText(value, ",")).replace(QStringLiteral("−"), QStringLiteral("-")));
+        }
+    }
+    airfoilCheck->findChild<QPushButton*>("typedCheckButton")->click();
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+    const auto mark = [&](const char* column) {
+        return airfoilCheck->findChild<QLabel*>(QStringLiteral("typedMarkLabel_") + column)->text();
+    };
+    EXPECT_TRUE(mark("upper_front_wave").startsWith("неверно")) << mark("upper_front_wave").toStdString();
+    EXPECT_TRUE(mark("upper_front_p_p1").startsWith("неверно"));
+    EXPECT_TRUE(mark("c_y").startsWith("верно")) << mark("c_y").toStdString();
+    EXPECT_TRUE(mark("lower_rear_wave").startsWith("верно"));
+    EXPECT_EQ(airfoilCheck->findChild<QLabel*>("typedScoreLabel")->text(),
+              QStringLiteral("верно %1 из %2").arg(kind.Asked.size() - 2).arg(kind.Asked.size()));
+
+    // A wedge's code is no code of this problem's set.
+    SetDefinition wedge;
+    airfoilCheck->findChild<QLineEdit*>("typedCheckCodeField")->setText(QString::fromStdString(EncodeSetCode(wedge)));
+    airfoilCheck->findChild<QPushButton*>("typedCheckButton")->click();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("не код набора задачи «Профиль»"), std::string::npos) << errors.messages[0];
 }
 
 }  // namespace

@@ -1,0 +1,216 @@
+#include "worksheets/typed_pdf.h"
+
+#include "canvas/svg_canvas.h"
+#include "core/constants.h"
+#include "core/diamond_airfoil.h"
+#include "core/input_fields.h"
+#include "core/problem_kinds.h"
+#include "core/set_code.h"
+#include "diagram/airfoil_picture.h"
+#include "worksheets/page_parts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace lambrika {
+
+namespace {
+
+constexpr double kWidth = kPageWidth;
+constexpr double kPageBottom = 2670;
+
+// The kind's figures: the sheet's, to work on, and the key's, the program's
+// own drawing of the variant. A new kind is one entry.
+struct KindFigures {
+    ProblemType Type;
+    void (*Sheet)(QPainter&, const QRectF&, const std::vector<long double>& given);
+    void (*Key)(QPainter&, const QRectF&, const std::vector<long double>& given, long double gamma);
+};
+
+// The diamond at its incidence in the free stream, with nothing of the
+// answer: the chord, the half-angle and the incidence marked.
+void AirfoilSheetFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given)
+{
+    const double epsilon = static_cast<double>(Radians(given[1]));
+    const double alpha = static_cast<double>(Radians(given[2]));
+    const double chord = std::min(area.width() * 0.6, area.height() * 1.2);
+    const QPointF centre = area.center();
+    // Nose up by alpha: the chord turns clockwise on the page (y down).
+    const QPointF along(std::cos(alpha) * chord / 2, -std::sin(alpha) * chord / 2);
+    const double half = std::tan(epsilon) * chord / 2;
+    const QPointF across(std::sin(alpha) * half, std::cos(alpha) * half);
+    const QPointF nose = centre - along, tail = centre + along;
+    const QPolygonF body({nose, centre - across, tail, centre + across});
+    p.setPen(QPen(Qt::black, 5));
+    p.setBrush(QColor(230, 230, 230));
+    p.drawPolygon(body);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 2, Qt::DashLine));
+    p.drawLine(nose, tail);
+    p.drawLine(nose, nose + QPointF(chord * 0.35, 0));
+    // The free stream from the left.
+    p.setPen(QPen(Qt::black, 4));
+    const double arrowY = area.top() + area.height() * 0.18;
+    const QPointF from(area.left() + 20, arrowY), to(area.left() + chord * 0.3, arrowY);
+    p.drawLine(from, to);
+    p.drawPolygon(QPolygonF({to, to + QPointF(-30, -12), to + QPointF(-30, 12)}));
+    p.setFont(PageFont(36));
+    p.drawText(QRectF(to.x() + 16, arrowY - 30, 300, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("M₁"));
+    p.drawText(QRectF(nose.x() + chord * 0.36, nose.y() - 60, 200, 60), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("α"));
+    p.drawText(QRectF(0, centre.y() + half + chord * 0.1, area.width(), 60), Qt::AlignHCenter | Qt::AlignTop,
+               QStringLiteral("ε — полуугол при вершине, α — угол атаки, хорда b = 1"));
+}
+
+void AirfoilKeyFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given, long double gamma)
+{
+    AirfoilView view;
+    view.Mach = given[0];
+    view.Gamma = gamma;
+    view.HalfAngleDegrees = given[1];
+    view.IncidenceDegrees = given[2];
+    view.Answer = SolveDiamondAirfoil({{1.0L, given[0], gamma}, given[1], given[2]});
+    view.DecimalSeparator = std::string(1, ',');  // assigned a literal, GCC 12 warns falsely of an overlap
+    SvgCanvas picture(kAirfoilPictureWidth, kAirfoilPictureHeight);
+    DrawAirfoilPicture(picture, view);
+    const double scale = std::min(area.width() / kAirfoilPictureWidth, area.height() / kAirfoilPictureHeight);
+    p.save();
+    p.translate(area.left() + (area.width() - kAirfoilPictureWidth * scale) / 2, area.top());
+    p.scale(scale, scale);
+    picture.PaintOver(p, 0);
+    p.restore();
+}
+
+constexpr KindFigures kFigures[] = {
+    {ProblemType::Airfoil, AirfoilSheetFigure, AirfoilKeyFigure},
+};
+
+const KindFigures& FiguresOf(ProblemType type)
+{
+    for (const KindFigures& f : kFigures)
+        if (f.Type == type)
+            return f;
+    throw std::logic_error("no figures for this problem type");
+}
+
+std::vector<long double> GivenValues(const ProblemKind& kind, const TypedVariant& v)
+{
+    std::vector<long double> values;
+    for (std::size_t k = 0; k < kind.Given.size(); ++k)
+        values.push_back(GivenValue(kind.Given[k], v.Given[k]));
+    return values;
+}
+
+long double GammaOfSet(const TypedPages& pages)
+{
+    return static_cast<long double>(GammaOfTenths(pages.Definition.GammaTenths));
+}
+
+// The furniture of both documents' pages, as the wedge's: the header, the
+// variant's number and the set code, the given data. Returns the height used.
+double PageTop(QPainter& p, const TypedPages& pages, const TypedVariant& v, const QString& code, const QString& what)
+{
+    p.setPen(Qt::black);
+    const double below = DrawTitle(p, HeaderLine(pages.Header)) - 70;
+    p.translate(0, below);
+    p.setFont(PageFont(44, true));
+    p.drawText(QRectF(0, 90, kWidth, 60), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Вариант %1").arg(v.Number) + what);
+    p.setFont(PageFont(34));
+    p.drawText(QRectF(0, 90, kWidth, 60), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Код набора: ") + code);
+    p.drawLine(QPointF(0, 165), QPointF(kWidth, 165));
+    p.setFont(PageFont(38));
+    p.drawText(QRectF(0, 190, kWidth, 60), Qt::AlignLeft | Qt::AlignVCenter, Q(GivenLine(pages.Definition, v)));
+    p.translate(0, -below);
+    return 270 + below;
+}
+
+// Text wrapped within the page's width from y; returns the y below it.
+double Paragraph(QPainter& p, double y, const QString& text)
+{
+    const QRectF used = p.boundingRect(QRectF(0, y, kWidth, 1000), Qt::TextWordWrap, text);
+    p.drawText(QRectF(0, y, kWidth, used.height()), Qt::TextWordWrap, text);
+    return y + used.height() + 8;
+}
+
+QString Blank(const AskedQuantity& q)
+{
+    const QString caption = Q(q.Caption);
+    switch (q.Is) {
+        case AskedQuantity::Kind::Angle:
+            return caption + QStringLiteral(" = ____________ °");
+        case AskedQuantity::Kind::Ratio:
+            return caption + QStringLiteral(" = ____________");
+        case AskedQuantity::Kind::Choice:
+            break;
+    }
+    QString words;
+    for (const std::string& option : q.Options)
+        words += (words.isEmpty() ? QString() : QStringLiteral("   /   ")) + Q(option);
+    return caption + QStringLiteral(":   ") + words;
+}
+
+constexpr double kRow = 52;
+
+void DrawSheetPage(QPainter& p, const TypedPages& pages, const TypedVariant& v, const QString& code)
+{
+    const ProblemKind& kind = KindOf(pages.Definition.Type);
+    double y = PageTop(p, pages, v, code, QString());
+    p.setFont(PageFont(34));
+    for (const char* task : kind.Tasks)
+        y = Paragraph(p, y, Q(task));
+    y += 16;
+    p.setFont(PageFont(38, true));
+    p.drawText(QRectF(0, y, kWidth, 56), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ответы"));
+    y += 60;
+    p.setFont(PageFont(32));
+    for (const AskedQuantity& q : kind.Asked) {
+        p.drawText(QRectF(0, y, kWidth, kRow), Qt::AlignLeft | Qt::AlignVCenter, Blank(q));
+        y += kRow;
+    }
+    y += 30;
+    FiguresOf(kind.Type).Sheet(p, QRectF(0, y, kWidth, kPageBottom - y), GivenValues(kind, v));
+}
+
+void DrawKeyPage(QPainter& p, const TypedPages& pages, const TypedVariant& v, const QString& code)
+{
+    const ProblemKind& kind = KindOf(pages.Definition.Type);
+    const std::vector<TypedAnswer> answers = SolveTypedVariants(pages.Definition, {v});
+    double y = PageTop(p, pages, v, code, QStringLiteral(" — ответы"));
+    p.setFont(PageFont(32));
+    for (std::size_t k = 0; k < kind.Asked.size(); ++k) {
+        p.drawText(QRectF(0, y, kWidth * 0.62, kRow), Qt::AlignLeft | Qt::AlignVCenter, Q(kind.Asked[k].Caption));
+        p.drawText(QRectF(kWidth * 0.64, y, kWidth * 0.36, kRow), Qt::AlignLeft | Qt::AlignVCenter,
+                   Q(AskedValueText(kind.Asked[k], answers[0].Values[k])));
+        y += kRow;
+    }
+    y += 30;
+    FiguresOf(kind.Type).Key(p, QRectF(0, y, kWidth, kPageBottom - y), GivenValues(kind, v), GammaOfSet(pages));
+}
+
+bool WriteDocument(QIODevice& device, const TypedPages& pages, const QString& what,
+                   void (*page)(QPainter&, const TypedPages&, const TypedVariant&, const QString&))
+{
+    const QString code = Q(EncodeTypedSetCode(pages.Definition));
+    return WritePages(device, HeaderLine(pages.Header) + what, pages.Variants.size(),
+                      [&](QPainter& painter, std::size_t k) { page(painter, pages, pages.Variants[k], code); });
+}
+
+}  // namespace
+
+bool WriteTypedWorksheet(QIODevice& device, const TypedPages& pages)
+{
+    return WriteDocument(device, pages, QStringLiteral(" — задания"), DrawSheetPage);
+}
+
+bool WriteTypedAnswerKey(QIODevice& device, const TypedPages& pages)
+{
+    return WriteDocument(device, pages, QStringLiteral(" — ответы"), DrawKeyPage);
+}
+
+}  // namespace lambrika

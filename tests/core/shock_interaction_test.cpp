@@ -755,8 +755,11 @@ TEST(ShockInteractions, IntersectionMirrors)
         EXPECT_LT(Rel(a.Upper.TransmittedShockAngle, b.Lower.TransmittedShockAngle), 1e-15L);
         EXPECT_LT(Rel(a.Lower.MachBehindTransmitted, b.Upper.MachBehindTransmitted), 1e-15L);
     }
-    const ShockIntersection equal = *SolveShockIntersection({{1, 2.5L, 1.3L}, 8, 8}).Intersection;
-    EXPECT_EQ(equal.SlipLineAngle, 0);
+    for (long double turn : {8.0L, 0.001L, 19.5L}) {
+        const ShockIntersection equal = *SolveShockIntersection({{1, 2.5L, 1.3L}, turn, turn}).Intersection;
+        EXPECT_EQ(equal.SlipLineAngle, 0);
+        EXPECT_EQ(equal.Upper.TransmittedShockAngle, equal.Lower.TransmittedShockAngle);
+    }
 }
 
 // Turns of 0: a wedge of 0 sends out a Mach wave that the other shock

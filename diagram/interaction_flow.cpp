@@ -179,7 +179,7 @@ std::string Degrees(long double degrees, std::string_view sep)
 
 long double WeakShockAngleOr(long double mach, long double turn, long double gamma, long double fallback)
 {
-    if (!(mach > 1) || !std::isfinite(mach) || turn < 0)
+    if (!(mach > 1) || !std::isfinite(mach) || !(gamma > 1) || !std::isfinite(gamma) || turn < 0)
         return fallback;
     return ShockAngleFor(mach, turn, gamma, ShockBranch::Weak).value_or(fallback);
 }

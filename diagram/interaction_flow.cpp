@@ -45,6 +45,14 @@ PixelPoint Mid(PixelPoint a, PixelPoint b, long double t = 0.5L)
 
 PixelPoint Centroid(PixelPoint a, PixelPoint b, PixelPoint c) { return {(a.X + b.X + c.X) / 3, (a.Y + b.Y + c.Y) / 3}; }
 
+// The point of the segment at most `most` pixels from `from`: a label
+// beside a shock that runs off the picture stays near its start.
+PixelPoint Near(PixelPoint from, PixelPoint to, long double most = 180)
+{
+    const long double length = std::hypot(to.X - from.X, to.Y - from.Y);
+    return length > most ? Mid(from, to, most / length) : to;
+}
+
 // A label's place lifted off the wall below it.
 PixelPoint Above(PixelPoint p) { return {p.X, p.Y - 14}; }
 
@@ -231,8 +239,9 @@ void DrawReflection(Canvas& canvas, const PictureBox& box, const InteractionView
         if (r->Regular) {
             const PixelPoint end = RayEnd(hit, -r->Regular->AngleToWall, body);
             DrawShock(canvas, box, hit, end);
-            LabelRegion(canvas, box, Above(Centroid(nose, hit, end)), FindState(states, "2"), sep);
-            LabelRegion(canvas, box, {Mid(hit, end).X + 95, wallY + 0.35L * height}, FindState(states, "3"), sep);
+            const PixelPoint near = Near(hit, end);
+            LabelRegion(canvas, box, Above(Centroid(nose, hit, near)), FindState(states, "2"), sep);
+            LabelRegion(canvas, box, {Mid(hit, near).X + 95, wallY + 0.35L * height}, FindState(states, "3"), sep);
         } else {
             LabelRegion(canvas, box, {Mid(nose, hit).X + 60, Mid(nose, hit).Y + 25}, FindState(states, "2"), sep);
         }
@@ -257,8 +266,9 @@ void DrawReflection(Canvas& canvas, const PictureBox& box, const InteractionView
         DrawSlipLine(canvas, box, triple, slipEnd);
         const PixelPoint end = RayEnd(triple, theta - mach->ReflectedShockAngle, body);
         DrawShock(canvas, box, triple, end);
-        LabelRegion(canvas, box, Above(Centroid(nose, triple, end)), FindState(states, "2"), sep);
-        LabelRegion(canvas, box, {Mid(triple, end).X + 100, Mid(triple, end).Y + 10}, FindState(states, "3"), sep);
+        const PixelPoint near = Near(triple, end);
+        LabelRegion(canvas, box, Above(Centroid(nose, triple, near)), FindState(states, "2"), sep);
+        LabelRegion(canvas, box, {Mid(triple, near).X + 100, Mid(triple, near).Y + 10}, FindState(states, "3"), sep);
         LabelRegion(canvas, box, {foot.X + 90, wallY + 0.5L * stem}, FindState(states, "4"), sep);
     }
 }
@@ -336,8 +346,8 @@ void DrawIntersection(Canvas& canvas, const PictureBox& box, const InteractionVi
     std::vector<Wall> walls = upperBody;
     walls.insert(walls.end(), lowerBody.begin(), lowerBody.end());
     DrawSlipLine(canvas, box, cross, RayEnd(cross, slip, walls));
-    LabelRegion(canvas, box, Centroid(upperNose, cross, upperEnd), FindState(states, "2"), sep);
-    LabelRegion(canvas, box, Centroid(lowerNose, cross, lowerEnd), FindState(states, "3"), sep);
+    LabelRegion(canvas, box, Centroid(upperNose, cross, Near(cross, upperEnd)), FindState(states, "2"), sep);
+    LabelRegion(canvas, box, Centroid(lowerNose, cross, Near(cross, lowerEnd)), FindState(states, "3"), sep);
     const long double reach = std::min(130.0L, box.Left + box.Width - cross.X - 60);
     LabelRegion(canvas, box, Along(cross, (slip + upperTransmitted) / 2, reach), FindState(states, "4"), sep);
     LabelRegion(canvas, box, Along(cross, (slip + lowerTransmitted) / 2, reach),
@@ -384,7 +394,7 @@ void DrawMerging(Canvas& canvas, const PictureBox& box, const InteractionView& v
     }
     if (!three) {
         DrawShock(canvas, box, corner, Along(corner, firstLayout, kFarAway));
-        LabelRegion(canvas, box, {point.X + 10, point.Y + 40}, two, sep);
+        LabelRegion(canvas, box, {point.X + 45, point.Y + 40}, two, sep);
         DrawDetachedShock(canvas, box, secondCorner, 0.4L * (band.Bottom - band.Top), +1);
         return;
     }
@@ -414,7 +424,7 @@ void DrawMerging(Canvas& canvas, const PictureBox& box, const InteractionView& v
         }
         reflected = (firstRay + lastRay) / 2;
     }
-    const PixelPoint wallHit = RayEnd(point, reflected, wall);
+    const PixelPoint wallHit = Near(point, RayEnd(point, reflected, wall));
     const long double reach = std::min(120.0L, box.Left + box.Width - point.X - 60);
     LabelRegion(canvas, box, Centroid(corner, point, secondCorner), two, sep);
     LabelRegion(canvas, box, Centroid(secondCorner, point, wallHit), three, sep);

@@ -97,7 +97,7 @@ void DrawAxes(Canvas& canvas, const PictureBox& box, const PictureBox& plot, con
     SetPen(canvas, kAxisColour, 1, PenStyle::Solid);
     DrawCutPolyline(canvas, box, {{left, top}, {left, bottom}, {right, bottom}});
     canvas.TextOut(std::llround(right) - ApproximateTextWidth("θ, °"), std::llround(bottom) + 22, "θ, °");
-    canvas.TextOut(box.Left + 6, plot.Top - 18, "p/p₁");
+    canvas.TextOut(box.Left + 6, plot.Top - 15, "p/p₁");
 }
 
 }  // namespace

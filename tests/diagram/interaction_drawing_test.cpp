@@ -135,6 +135,7 @@ TEST(InteractionDrawingTest, ShocksAndSlipLinesRunAtTheirAngles)
         InteractionView view;
         std::vector<double> shocks;      // degrees, up positive
         std::optional<double> slipLine;  // degrees
+        bool stem = false;               // a Mach stem on the wall
     };
     const InteractionView regular = View(kReflection, 2.8, 16);
     const InteractionView mach = View(kReflection, 3, 23);
@@ -151,7 +152,8 @@ TEST(InteractionDrawingTest, ShocksAndSlipLinesRunAtTheirAngles)
         {"Mach reflection",
          mach,
          {Deg(m.Incident->ShockAngle), Deg(m.WedgeAngle - m.MachReflection->ReflectedShockAngle)},
-         Deg(m.MachReflection->SlipLineAngle)},
+         Deg(m.MachReflection->SlipLineAngle),
+         true},
         {"crossing",
          crossing,
          {-Deg(x.Upper.IncidentShockAngle), Deg(x.Lower.IncidentShockAngle),
@@ -167,6 +169,13 @@ TEST(InteractionDrawingTest, ShocksAndSlipLinesRunAtTheirAngles)
         DrawInteractionFlow(canvas, kInteractionFlowBox, c.view);
         for (const double angle : c.shocks)
             EXPECT_TRUE(DrawnAt(canvas, kShockColour, angle)) << c.what << ": a shock at " << angle << "°";
+        // The Mach stem stands on the wall, normal to it at its foot; a
+        // regular reflection has none.
+        const std::vector<Segment> segments = Segments(canvas);
+        const bool stem = std::any_of(segments.begin(), segments.end(), [](const Segment& s) {
+            return s.pen.color == kShockColour && std::fabs(s.Degrees()) > 80 && s.Length() > 2;
+        });
+        EXPECT_EQ(stem, c.stem) << c.what;
         if (c.slipLine) {
             EXPECT_TRUE(DrawnAt(canvas, kSlipLineColour, *c.slipLine)) << c.what << ": the slip line";
         } else {
@@ -365,6 +374,96 @@ TEST(InteractionDrawingTest, EachDrawingStaysInItsBox)
                 EXPECT_LT(op.args[1], box.Top + box.Height) << where << " " << op;
             }
         }
+    }
+}
+
+// A canvas that draws smooth curves: the calls go to a recording canvas,
+// and each smooth curve is kept with its pen and the LineTo calls inside it.
+class SmoothCurveCanvas final : public Canvas {
+public:
+    struct Curve {
+        std::vector<CurvePoint> points;
+        std::size_t lines = 0;
+        Pen pen;
+    };
+
+    void SetPenColor(Colour c) override { m_log.SetPenColor(c); }
+    void SetPenWidth(int w) override { m_log.SetPenWidth(w); }
+    void SetPenStyle(PenStyle s) override { m_log.SetPenStyle(s); }
+    void MoveTo(std::int64_t x, std::int64_t y) override { m_log.MoveTo(x, y); }
+    void LineTo(std::int64_t x, std::int64_t y) override
+    {
+        m_log.LineTo(x, y);
+        if (m_open)
+            ++curves.back().lines;
+    }
+    void Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override
+    {
+        m_log.Ellipse(x1, y1, x2, y2);
+    }
+    void TextOut(std::int64_t x, std::int64_t y, std::string_view text) override { m_log.TextOut(x, y, text); }
+    void SetPixel(std::int64_t x, std::int64_t y, Colour c) override { m_log.SetPixel(x, y, c); }
+    void FloodFill(std::int64_t x, std::int64_t y, Colour c, FillMode mode) override { m_log.FloodFill(x, y, c, mode); }
+    bool DrawsSmoothCurves() const override { return true; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    void BeginSmoothCurve(std::vector<CurvePoint> points) override
+    {
+        EXPECT_FALSE(m_open) << "curves do not nest";
+        curves.push_back({std::move(points), 0, m_log.pen()});
+        m_open = true;
+    }
+    void EndSmoothCurve() override
+    {
+        EXPECT_TRUE(m_open);
+        m_open = false;
+    }
+
+    const RecordingCanvas& log() const { return m_log; }
+    std::vector<Curve> curves;
+
+private:
+    RecordingCanvas m_log;
+    bool m_open = false;
+};
+
+// The polars, the sonic circle and the sketched stem and detached shock
+// reach a vector canvas as the smooth curves they are, inside the picture,
+// with the very calls made on any other canvas.
+TEST(InteractionDrawingTest, CurvesAreNamedToASmoothCanvas)
+{
+    struct Case {
+        InteractionView view;
+        Colour colour;
+        int width;
+        std::size_t fewest;  // curves of that pen in the whole picture
+    };
+    const std::vector<Case> cases{
+        {View(kReflection, 3, 23), kIncidentPolarColour, 1, 2},  // the incident polar in both diagrams
+        {View(kReflection, 3, 23), kSecondPolarColour, 1, 2},
+        {View(kReflection, 3, 23), kShockColour, 2, 1},  // the stem
+        {View(kReflection, 2, 30), kShockColour, 2, 1},  // the detached shock
+        {View(kCrossing, 3, 20, 15), kSecondPolarColour, 1, 4},
+        {View(kMerging, 3, 5, 5), kFanColour, 2, 2},
+        {View(kMerging, 3, 5, 5), 0x707070, 1, 1},  // the sonic circle
+    };
+    for (const Case& c : cases) {
+        SmoothCurveCanvas smooth;
+        RecordingCanvas plain;
+        DrawInteractionPicture(smooth, c.view);
+        DrawInteractionPicture(plain, c.view);
+        EXPECT_EQ(smooth.log().ops(), plain.ops()) << "the same calls on both canvases";
+        std::size_t count = 0;
+        for (const SmoothCurveCanvas::Curve& curve : smooth.curves) {
+            EXPECT_EQ(curve.points.size(), curve.lines + 1);
+            for (const CurvePoint& p : curve.points) {
+                EXPECT_GE(p.x, 0);
+                EXPECT_LT(p.x, kInteractionPictureWidth);
+                EXPECT_GE(p.y, 0);
+                EXPECT_LT(p.y, kInteractionPictureHeight);
+            }
+            count += curve.pen.color == c.colour && curve.pen.width == c.width;
+        }
+        EXPECT_GE(count, c.fewest) << std::hex << c.colour;
     }
 }
 

@@ -198,8 +198,7 @@ TEST(InteractionDrawingTest, EveryRegionIsLabelled)
     const std::vector<std::pair<InteractionView, std::size_t>> cases{{regular, 3u},
                                                                      {View(kReflection, 3, 23), 4u},
                                                                      {View(kCrossing, 3, 20, 15), 5u},
-                                                                     {View(kMerging, 2, 10, 10), 5u},
-                                                                     {View(kMerging, 3, 5, 5), 5u}};
+                                                                     {View(kMerging, 2, 10, 10), 5u}};
     for (const auto& [view, count] : cases) {
         const std::vector<DrawnState> states = DrawnStatesOf(view);
         ASSERT_EQ(states.size(), count);
@@ -208,6 +207,26 @@ TEST(InteractionDrawingTest, EveryRegionIsLabelled)
         for (const DrawnState& s : states) {
             EXPECT_TRUE(HasText(canvas, s.Name + ": M = " + DrawnNumber(s.Mach, ","))) << s.Name;
             EXPECT_TRUE(HasText(canvas, "p/p₁ = " + ShownNumber(s.PressureRatio, kPressureRatioDigits, ","))) << s.Name;
+        }
+    }
+}
+
+// Where weak shocks leave the flow too low for two lines, each region
+// holds its number and the values are listed under the title.
+TEST(InteractionDrawingTest, ALowFlowListsItsRegions)
+{
+    for (const InteractionView& view :
+         {View(kReflection, 10, 5), View(kCrossing, 10, 5, 3), View(kMerging, 10, 5, 5), View(kMerging, 3, 5, 5)}) {
+        const std::vector<DrawnState> states = DrawnStatesOf(view);
+        ASSERT_GE(states.size(), 3u);
+        RecordingCanvas canvas;
+        DrawInteractionFlow(canvas, kInteractionFlowBox, view);
+        for (const DrawnState& s : states) {
+            EXPECT_TRUE(HasText(canvas, s.Name + ": M = " + DrawnNumber(s.Mach, ",") +
+                                            ", p/p₁ = " + ShownNumber(s.PressureRatio, kPressureRatioDigits, ",")))
+                << s.Name << "\n"
+                << canvas.Dump();
+            EXPECT_TRUE(HasText(canvas, s.Name)) << s.Name;
         }
     }
 }

@@ -165,8 +165,12 @@ public:
                 "p/p₁ = " + ShownNumber(state.PressureRatio, kPressureRatioDigits, m_separator);
             if (Compact) {
                 const long double x = box.Left + 8 + (k % 2) * (box.Width / 2.0L);
-                const long double y = box.Top + kHeadRoom + (k / 2) * kLabelLineHeight;
-                canvas.TextOut(std::llround(x), std::llround(y), mach + ", " + pressure);
+                const std::size_t row = k / 2;
+                const long double y = box.Top + kHeadRoom + static_cast<long double>(row) * kLabelLineHeight;
+                std::string listed = mach;
+                listed += ", ";
+                listed += pressure;
+                canvas.TextOut(std::llround(x), std::llround(y), listed);
                 const long double half = ApproximateTextWidth(state.Name) / 2.0L + 2;
                 DrawCentredText(canvas,
                                 {std::clamp(p.X, box.Left + half, box.Left + box.Width - half),

@@ -286,7 +286,10 @@ void DrawReflection(Canvas& canvas, const PictureBox& box, const InteractionView
             DrawShock(canvas, box, hit, end);
             const PixelPoint near = Near(hit, end);
             labels.Add(Above(Centroid(nose, hit, near)), FindState(states, "2"));
-            labels.Add({Mid(hit, near).X + 95, wallY + 0.35L * height}, FindState(states, "3"));
+            // Under the wall, clear of the reflected shock by its lower line.
+            const long double down = 20;
+            labels.Add({hit.X + (down + 16) / std::tan(r->Regular->AngleToWall) + 62, wallY + down},
+                       FindState(states, "3"));
         } else {
             labels.Add({Mid(nose, hit).X + 60, Mid(nose, hit).Y + 25}, FindState(states, "2"));
         }

@@ -99,9 +99,10 @@ long double SpeedOverCritical(long double mach, long double gamma)
 struct Case {
     double mach, coneAngle, gamma;
 };
-// Slender and thick cones, near the least supersonic stream, hypersonic,
+// Slender, nearly the Mach cone, and thick cones, near the least supersonic stream, hypersonic,
 // a monatomic gas, close to the largest cone.
-const Case kAttached[] = {{2, 15, 1.4}, {3, 30, 1.4}, {1.2, 10, 1.4}, {10, 5, 1.4}, {2.5, 20, 5.0 / 3}, {2, 40.6, 1.4}};
+const Case kAttached[] = {{2, 15, 1.4}, {2, 0.01, 1.4},     {3, 30, 1.4},  {1.2, 10, 1.4},
+                          {10, 5, 1.4}, {2.5, 20, 5.0 / 3}, {2, 40.6, 1.4}};
 
 // Continuity across the cone of ray theta from the apex out to r: the mass
 // the free stream brings inside the streamline's height h, pi h^2 rho1 V1,
@@ -124,7 +125,7 @@ TEST(ConeDrawingTest, StreamlinesCarryTheFreeStreamsMass)
         };
         const long double height = 50;
         const std::vector<MeridianPoint> line = ConicalStreamline(field, gamma, height, 1e4);
-        ASSERT_GT(line.size(), field.size());
+        ASSERT_GT(line.size(), 2u);
         // Each of the field's rays, the surface's aside, is a point of the line.
         std::size_t next = 0;
         for (const MeridianPoint& p : line) {
@@ -142,10 +143,17 @@ TEST(ConeDrawingTest, StreamlinesCarryTheFreeStreamsMass)
             EXPECT_LE(theta, beta + 1e-15L);
             EXPECT_GT(theta, field.back().Ray);
         }
-        EXPECT_EQ(next, field.size() - 1) << c.mach << " " << c.coneAngle;
+        const long double end = std::atan2(line.back().Y, line.back().X);
+        EXPECT_EQ(next,
+                  std::count_if(field.begin(), field.end() - 1, [&](const ConicalRay& r) { return r.Ray >= end; }))
+            << c.mach << " " << c.coneAngle << ": every ray crossed";
         EXPECT_GT(std::hypot(line.back().X, line.back().Y), 1e4) << "it ends beyond the reach";
-        EXPECT_LT(double(std::atan2(line.back().Y, line.back().X) - field.back().Ray), 1e-3)
-            << "and there it has come close to the surface";
+        // Near the Mach cone the line leaves the reach still far from the
+        // surface; about any other cone it has come close.
+        if (c.coneAngle >= 1) {
+            EXPECT_EQ(next, field.size() - 1) << c.mach << " " << c.coneAngle;
+            EXPECT_LT(double(end - field.back().Ray), 1e-3) << c.mach << " " << c.coneAngle;
+        }
     }
     // The Mach cone leaves the stream as it was.
     const std::vector<ConicalRay> mach = ConicalFieldBehind(3, std::asin(1.0L / 3), 1.4);
@@ -276,7 +284,9 @@ TEST(ConeDrawingTest, SolutionArcRunsFromThePolarToTheConeCurve)
         EXPECT_NEAR(double(arc.front().U), double(behind.U), 1e-15) << where;
         EXPECT_NEAR(double(arc.front().V), double(behind.V), 1e-15) << where;
         EXPECT_NEAR(double(std::atan2(arc.front().V, arc.front().U)), double(flow.Shock->Deflection), 1e-15) << where;
-        EXPECT_NEAR(double(std::atan2(arc.back().V, arc.back().U)), double(flow.ConeAngle), 1e-15) << where;
+        // The cone of the shock angle found: as near the cone asked for as
+        // the root allows, which a hundredth of a degree makes ill-conditioned.
+        EXPECT_NEAR(double(std::atan2(arc.back().V, arc.back().U)), double(flow.ConeAngle), 1e-10) << where;
         EXPECT_NEAR(double(std::hypot(arc.back().U, arc.back().V)),
                     double(SpeedOverCritical(flow.Surface->Mach, c.gamma)), 1e-14)
             << where;

@@ -57,6 +57,7 @@ void MarkStates(Canvas& canvas, const std::vector<StateMark>& marks)
         }
     };
     std::vector<Taken> taken;
+    taken.reserve(2 * marks.size());
     for (const StateMark& m : marks)
         taken.push_back({m.At.X - 5, m.At.Y - 5, m.At.X + 5, m.At.Y + 5});
     SetPen(canvas, kBodyColour, 2, PenStyle::Solid);

@@ -200,7 +200,7 @@ void DrawConeHodograph(Canvas& canvas, const PictureBox& box, const ConeView& vi
             SetPen(canvas, kStreamlineColour, 3, PenStyle::Solid);
             DrawCutCurve(canvas, field, arc);
             marks.push_back({arc.front(), "2"});
-            marks.push_back({arc.back(), "c"});
+            marks.push_back({arc.back(), "к"});
         }
         if (view.Answer.Cone && view.Answer.Cone->Wedge) {
             const PolarPoint wedge = polar.Behind(view.Answer.Cone->Wedge->ShockAngle);

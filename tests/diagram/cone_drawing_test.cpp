@@ -326,8 +326,15 @@ TEST(ConeDrawingTest, DetachedShockIsDrawnAndSaid)
     EXPECT_TRUE(SegmentsOf(canvas, kStreamlineColour, 1).empty());
     EXPECT_TRUE(SegmentsOf(canvas, kStreamlineColour, 3).empty());
     EXPECT_TRUE(SegmentsOf(canvas, kWedgeShockColour, 1).empty());
-    // The cone's direction misses the cone curve: the largest cone is below it.
-    EXPECT_FALSE(SegmentsOf(canvas, kConeCurveColour, 2).empty());
+    // The largest cone marked, on the curve and below the detached cone's
+    // direction.
+    const ConeCurve curve = ConeCurveOf(v.Mach(), v.Gamma(), kConeCurveSteps);
+    const PixelPoint largest =
+        ConeHodographFrameOf(v, kConeHodographBox).ToPixel(curve.Weak.back().U, curve.Weak.back().V);
+    EXPECT_LT(NearestMark(canvas, largest), 1.0);
+    EXPECT_LT(Nearest(canvas, largest, kConeCurveColour, 2), 1.5);
+    EXPECT_TRUE(HasText(canvas, "θк,max"));
+    EXPECT_LT(double(std::atan2(curve.Weak.back().V, curve.Weak.back().U)), 45 * M_PI / 180);
 }
 
 TEST(ConeDrawingTest, EveryReasonIsSaid)

@@ -31,16 +31,32 @@ ConicalRay RayBehindShock(long double mach, long double beta, long double gamma)
     return {beta, v1 * std::cos(beta), -fp::Div(v1 * std::sin(beta), jump.DensityRatio)};
 }
 
+// The Mach cone is a singular point of the equation (0/0 on its ray); a
+// shock whose normal Mach number exceeds 1 by no more than the rounding of
+// its sine is taken as the Mach wave itself.
+bool IsMachWave(long double mach, long double beta)
+{
+    return mach * std::sin(beta) - 1.0L <= 16.0L * std::numeric_limits<long double>::epsilon();
+}
+
+// theta c of the shock angle beta, to the given precision; 0 at and below
+// the Mach angle (the Mach cone).
+long double ConeAngleOf(long double mach, long double beta, long double gamma, long double tolerance)
+{
+    if (IsMachWave(mach, beta))
+        return 0.0L;
+    return IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance).Surface.Ray;
+}
+
 // The golden section's share of an interval.
 constexpr long double kGolden = 0.381966011250105151795413165634361883L;
 
 // Brent's minimisation (golden sections and parabolas) of -theta c(beta) on
-// [lo, hi]; beta to a few parts in 1e10, theta c then to the last digits,
-// as the curve is flat at its top.
-MaxCone MaximiseCone(long double mach, long double gamma, long double lo, long double hi)
+// [lo, hi] with the coarse integration, to a few parts in 1e6 of beta.
+long double RoughTopOfCone(long double mach, long double gamma, long double lo, long double hi)
 {
-    const auto cone = [&](long double beta) { return -ConeCarriedBy(mach, beta, gamma).ConeAngle; };
-    const long double tolerance = 1e-10L;
+    const auto cone = [&](long double beta) { return -ConeAngleOf(mach, beta, gamma, kSearchPrecision); };
+    const long double tolerance = 2e-6L;
     long double x = lo + kGolden * (hi - lo);
     long double w = x, v = x;
     long double fx = cone(x);
@@ -98,29 +114,45 @@ MaxCone MaximiseCone(long double mach, long double gamma, long double lo, long d
             }
         }
     }
-    return {-fx, x};
+    return x;
 }
 
-// The weak shock of the cone theta c <= the largest: the root of
-// theta c(beta) - theta c between the Mach angle and hi, by regula falsi
-// with the Illinois halving, down to adjacent long doubles.
-long double ShockAngleOfCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi)
+// The top of theta c(beta): the coarse search, then the vertex of the
+// parabola through three full-precision points about it. The curve is flat
+// there, so beta is good to about 1e-9 and theta c to the last digits.
+MaxCone MaximiseCone(long double mach, long double gamma, long double lo, long double hi)
 {
-    const auto excess = [&](long double beta) { return ConeCarriedBy(mach, beta, gamma).ConeAngle - coneAngle; };
+    const long double rough = RoughTopOfCone(mach, gamma, lo, hi);
+    const long double d = 1e-5L * rough;
+    const long double left = ConeAngleOf(mach, rough - d, gamma, kFullPrecision);
+    const long double mid = ConeAngleOf(mach, rough, gamma, kFullPrecision);
+    const long double right = ConeAngleOf(mach, rough + d, gamma, kFullPrecision);
+    const long double curvature = (left - mid) + (right - mid);
+    long double top = rough;
+    if (curvature < 0.0L)
+        top = rough + d * std::clamp((left - right) / (2.0L * curvature), -1.0L, 1.0L);
+    const long double height = top == rough ? mid : ConeAngleOf(mach, top, gamma, kFullPrecision);
+    if (height >= mid)
+        return {height, top};
+    return {mid, rough};
+}
+
+// Regula falsi with the Illinois halving for theta c(beta) = theta c in
+// [lo, hi], theta c(lo) < theta c <= theta c(hi), with the coarse
+// integration, until beta is within about 1e-8.
+long double RoughShockOfCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi)
+{
+    const auto excess = [&](long double beta) { return ConeAngleOf(mach, beta, gamma, kSearchPrecision) - coneAngle; };
     long double fLo = -coneAngle;
     long double fHi = excess(hi);
-    if (fHi <= 0.0L)
-        return hi;
+    long double x = hi;
     int side = 0;
-    for (int i = 0; i < 200; ++i) {
-        long double x = hi - fHi * (hi - lo) / (fHi - fLo);
+    for (int i = 0; i < 100; ++i) {
+        const long double last = x;
+        x = hi - fHi * (hi - lo) / (fHi - fLo);
         if (!(x > lo && x < hi))
             x = lo + (hi - lo) / 2.0L;
-        if (x <= lo || x >= hi)
-            break;
         const long double fx = excess(x);
-        if (fx == 0.0L)
-            return x;
         if (fx < 0.0L) {
             lo = x;
             fLo = fx;
@@ -134,10 +166,36 @@ long double ShockAngleOfCone(long double mach, long double coneAngle, long doubl
                 fLo /= 2.0L;
             side = 1;
         }
-        if (hi - lo <= 2.0L * std::numeric_limits<long double>::epsilon() * hi)
+        if (std::fabs(x - last) < 1e-8L * x || hi - lo < 1e-8L * x || fx == 0.0L)
             break;
     }
-    return std::fabs(fLo) <= std::fabs(fHi) ? lo : hi;
+    return x;
+}
+
+// The weak shock of the cone theta c <= the largest, between the Mach angle
+// and hi: the coarse search, then the secant method at full precision from
+// two points about its result, down to the last digits, kept in [lo, hi].
+long double ShockAngleOfCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi)
+{
+    const long double rough = RoughShockOfCone(mach, coneAngle, gamma, lo, hi);
+    const auto excess = [&](long double beta) { return ConeAngleOf(mach, beta, gamma, kFullPrecision) - coneAngle; };
+    long double x0 = rough, f0 = excess(x0);
+    long double x1 = std::min(rough * (1.0L + 1e-8L), hi);
+    if (x1 == x0)
+        x1 = rough * (1.0L - 1e-8L);
+    long double f1 = excess(x1);
+    for (int i = 0; i < 20 && f1 != 0.0L && f1 != f0; ++i) {
+        const long double x2 = std::clamp(x1 - f1 * (x1 - x0) / (f1 - f0), lo, hi);
+        if (std::fabs(x2 - x1) <= 2.0L * std::numeric_limits<long double>::epsilon() * x1) {
+            x1 = x2;
+            break;
+        }
+        x0 = x1;
+        f0 = f1;
+        x1 = x2;
+        f1 = excess(x1);
+    }
+    return x1;
 }
 
 // The state on the surface, isentropic from the state behind the shock.
@@ -168,14 +226,16 @@ std::optional<WedgeBeside> WedgeOf(long double mach, long double halfAngle, long
 }
 
 // theta c max grows with M1 towards its limit; the least M1 whose largest
-// cone reaches theta c, by bisection in ln(M1 - 1); empty when even M1 =
-// 1e6 does not carry it.
+// cone reaches theta c, by bisection in ln(M1 - 1) from M1 = 1 + 1e-8;
+// empty when even M1 = 1e6 does not carry it.
 std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long double gamma)
 {
     const auto reaches = [&](long double logExcess) {
         return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle >= coneAngle;
     };
-    long double lo = -40.0L, hi = std::log(1e6L);
+    // Below M1 = 1 + 1e-8 (a largest cone of 0.0045 degrees) the shock angles
+    // lie too close to 90 degrees for the equation's rounding.
+    long double lo = std::log(1e-8L), hi = std::log(1e6L);
     if (!reaches(hi))
         return std::nullopt;
     if (reaches(lo))
@@ -193,8 +253,7 @@ std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long d
 
 ConeOfShock ConeCarriedBy(long double mach, long double beta, long double gamma)
 {
-    const long double mu = MachAngle(mach);
-    if (beta <= mu)
+    if (IsMachWave(mach, beta))
         return {0.0L, FreeStreamSpeed(mach, gamma)};
     const ConicalRay surface = IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma).Surface;
     return {surface.Ray, surface.RadialSpeed};
@@ -203,10 +262,11 @@ ConeOfShock ConeCarriedBy(long double mach, long double beta, long double gamma)
 std::vector<ConicalRay> ConicalFieldBehind(long double mach, long double beta, long double gamma)
 {
     std::vector<ConicalRay> rays;
-    if (beta <= MachAngle(mach)) {
+    if (IsMachWave(mach, beta)) {
         const long double v1 = FreeStreamSpeed(mach, gamma);
         const long double mu = MachAngle(mach);
         rays.push_back({mu, v1 * std::cos(mu), -v1 * std::sin(mu)});
+        rays.push_back({0.0L, v1, 0.0L});
         return rays;
     }
     IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, &rays);
@@ -215,7 +275,10 @@ std::vector<ConicalRay> ConicalFieldBehind(long double mach, long double beta, l
 
 MaxCone MaxConeAngle(long double mach, long double gamma)
 {
-    return MaximiseCone(mach, gamma, MachAngle(mach), kHalfPi * 0.999L);
+    // The top lies well inside (mu, pi/2); close to pi/2 the cone is again
+    // slender.
+    const long double mu = MachAngle(mach);
+    return MaximiseCone(mach, gamma, mu, mu + (kHalfPi - mu) * 0.999L);
 }
 
 ConeAnswer SolveCone(const ConeProblem& problem)

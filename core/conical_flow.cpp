@@ -137,65 +137,77 @@ MaxCone MaximiseCone(long double mach, long double gamma, long double lo, long d
     return {mid, rough};
 }
 
-// Regula falsi with the Illinois halving for theta c(beta) = theta c in
-// [lo, hi], theta c(lo) < theta c <= theta c(hi), with the coarse
-// integration, until beta is within about 1e-8.
-long double RoughShockOfCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi)
+// The hypersonic similarity law of slender cones, sin beta = sin theta c
+// sqrt((gamma + 1)/2 + 1/(M1 sin theta c)^2): within a few per cent of the
+// shock angle, a start for the search.
+long double SimilarShockAngle(long double mach, long double coneAngle, long double gamma)
 {
-    const auto excess = [&](long double beta) { return ConeAngleOf(mach, beta, gamma, kSearchPrecision) - coneAngle; };
-    long double fLo = -coneAngle;
-    long double fHi = excess(hi);
-    long double x = hi;
-    int side = 0;
-    for (int i = 0; i < 100; ++i) {
-        const long double last = x;
-        x = hi - fHi * (hi - lo) / (fHi - fLo);
-        if (!(x > lo && x < hi))
-            x = lo + (hi - lo) / 2.0L;
-        const long double fx = excess(x);
-        if (fx < 0.0L) {
-            lo = x;
-            fLo = fx;
-            if (side == -1)
-                fHi /= 2.0L;
-            side = -1;
-        } else {
-            hi = x;
-            fHi = fx;
-            if (side == 1)
-                fLo /= 2.0L;
-            side = 1;
-        }
-        if (std::fabs(x - last) < 1e-8L * x || hi - lo < 1e-8L * x || fx == 0.0L)
+    const long double s = std::sin(coneAngle);
+    const long double k = mach * s;
+    const long double sinBeta = s * std::sqrt((gamma + 1.0L) / 2.0L + 1.0L / (k * k));
+    return sinBeta < 1.0L ? std::asin(sinBeta) : kHalfPi;
+}
+
+struct ConeRoot {
+    long double ShockAngle = 0;
+    long double Excess = 0;        // theta c(beta) less the cone asked for
+    long double Slope = 0;         // d theta c / d beta from the last two points
+    long double SurfaceSpeed = 0;  // Vc / a*
+};
+
+// The secant method on theta c(beta) = theta c from two starting points,
+// kept inside the bracket [lo, hi] (theta c(lo) < theta c <= theta c(hi))
+// by bisection whenever a step would leave it, until the step is below
+// stop times beta.
+ConeRoot SecantOnCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi,
+                      long double x0, long double x1, long double tolerance, long double stop)
+{
+    const auto at = [&](long double beta) {
+        if (IsMachWave(mach, beta))
+            return ConeRoot{beta, -coneAngle, 0, FreeStreamSpeed(mach, gamma)};
+        const ConicalRay surface =
+            IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance).Surface;
+        return ConeRoot{beta, surface.Ray - coneAngle, 0, surface.RadialSpeed};
+    };
+    const auto narrow = [&](const ConeRoot& r) { (r.Excess < 0.0L ? lo : hi) = r.ShockAngle; };
+    ConeRoot a = at(x0);
+    narrow(a);
+    ConeRoot b = at(x1);
+    narrow(b);
+    for (int i = 0; i < 100 && b.Excess != 0.0L; ++i) {
+        long double next = b.ShockAngle;
+        if (b.Excess != a.Excess)
+            next -= b.Excess * (b.ShockAngle - a.ShockAngle) / (b.Excess - a.Excess);
+        if (!(next > lo && next < hi))
+            next = lo + (hi - lo) / 2.0L;
+        if (std::fabs(next - b.ShockAngle) <= stop * b.ShockAngle || hi - lo <= stop * hi)
             break;
+        a = b;
+        b = at(next);
+        narrow(b);
     }
-    return x;
+    if (b.ShockAngle != a.ShockAngle)
+        b.Slope = (b.Excess - a.Excess) / (b.ShockAngle - a.ShockAngle);
+    return b;
 }
 
 // The weak shock of the cone theta c <= the largest, between the Mach angle
-// and hi: the coarse search, then the secant method at full precision from
-// two points about its result, down to the last digits, kept in [lo, hi].
-long double ShockAngleOfCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi)
+// and hi: the coarse search from the similarity law's shock, then the
+// secant method at full precision from its result and one step further by
+// its slope, down to the last digits.
+ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi)
 {
-    const long double rough = RoughShockOfCone(mach, coneAngle, gamma, lo, hi);
-    const auto excess = [&](long double beta) { return ConeAngleOf(mach, beta, gamma, kFullPrecision) - coneAngle; };
-    long double x0 = rough, f0 = excess(x0);
-    long double x1 = std::min(rough * (1.0L + 1e-8L), hi);
-    if (x1 == x0)
-        x1 = rough * (1.0L - 1e-8L);
-    long double f1 = excess(x1);
-    for (int i = 0; i < 20 && f1 != 0.0L && f1 != f0; ++i) {
-        const long double x2 = std::clamp(x1 - f1 * (x1 - x0) / (f1 - f0), lo, hi);
-        if (std::fabs(x2 - x1) <= 2.0L * std::numeric_limits<long double>::epsilon() * x1) {
-            x1 = x2;
-            break;
-        }
-        x0 = x1;
-        f0 = f1;
-        x1 = x2;
-        f1 = excess(x1);
-    }
-    return x1;
+    const long double guess =
+        std::clamp(SimilarShockAngle(mach, coneAngle, gamma), lo + (hi - lo) / 1024.0L, hi - (hi - lo) / 1024.0L);
+    const long double nudge = (guess - lo) / 64.0L;
+    const ConeRoot rough = SecantOnCone(mach, coneAngle, gamma, lo, hi, guess, guess - nudge, kSearchPrecision, 1e-9L);
+    long double next = rough.ShockAngle;
+    if (rough.Slope > 0.0L)
+        next -= rough.Excess / rough.Slope;
+    if (!(next > lo && next < hi) || next == rough.ShockAngle)
+        next = rough.ShockAngle * (1.0L - 1e-9L);
+    const long double stop = 2.0L * std::numeric_limits<long double>::epsilon();
+    return SecantOnCone(mach, coneAngle, gamma, lo, hi, rough.ShockAngle, next, kFullPrecision, stop);
 }
 
 // The state on the surface, isentropic from the state behind the shock.
@@ -310,14 +322,17 @@ ConeAnswer SolveCone(const ConeProblem& problem)
     const long double mu = MachAngle(mach);
     // The cone's shock is weaker than the wedge's of the same half-angle.
     const long double hi = flow.Wedge ? std::min(flow.Wedge->ShockAngle, max.ShockAngle) : max.ShockAngle;
-    const long double beta = flow.ConeAngle == 0.0L ? mu : ShockAngleOfCone(mach, flow.ConeAngle, gamma, mu, hi);
+    ConeRoot root{mu, 0, 0, FreeStreamSpeed(mach, gamma)};
+    if (flow.ConeAngle > 0.0L)
+        root = ShockOfCone(mach, flow.ConeAngle, gamma, mu, hi);
+    const long double beta = root.ShockAngle;
     const ShockJump jump = JumpAcross(mach, beta, gamma);
     ConicalShock shock;
     shock.ShockAngle = beta;
     shock.Deflection = DeflectionOf(mach, beta, gamma);
     shock.Mach = jump.DownstreamMach;
     shock.PressureRatio = jump.PressureRatio;
-    const long double surfaceSpeed = ConeCarriedBy(mach, beta, gamma).SurfaceSpeed;
+    const long double surfaceSpeed = root.SurfaceSpeed;
     flow.Shock = shock;
     flow.Surface = SurfaceOf(mach, gamma, shock, jump, surfaceSpeed);
     answer.Cone = flow;

@@ -248,25 +248,42 @@ std::optional<WedgeBeside> WedgeOf(long double mach, long double halfAngle, long
 }
 
 // theta c max grows with M1 towards its limit; the least M1 whose largest
-// cone reaches theta c, by bisection in ln(M1 - 1) from M1 = 1 + 1e-10;
-// empty when even M1 = 1e6 does not carry it.
+// cone reaches theta c, by regula falsi with the Illinois halving in
+// ln(M1 - 1) from M1 = 1 + 1e-10, to about 1e-15 of M1; empty when even
+// M1 = 1e6 does not carry it.
 std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long double gamma)
 {
-    const auto reaches = [&](long double logExcess) {
-        return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle >= coneAngle;
+    const auto excess = [&](long double logExcess) {
+        return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle - coneAngle;
     };
     // Below M1 = 1 + 1e-10 (a largest cone of 0.00045 degrees) the shock angles
     // lie too close to 90 degrees for the equation's rounding.
     long double lo = std::log(1e-10L), hi = std::log(1e6L);
-    if (!reaches(hi))
+    long double fHi = excess(hi);
+    if (fHi < 0.0L)
         return std::nullopt;
-    if (reaches(lo))
+    long double fLo = excess(lo);
+    if (fLo >= 0.0L)
         return 1.0L + std::exp(lo);
-    while (hi - lo > 1e-16L * std::fabs(hi) + 1e-18L) {
-        const long double mid = lo + (hi - lo) / 2.0L;
-        if (mid <= lo || mid >= hi)
-            break;
-        (reaches(mid) ? hi : lo) = mid;
+    int side = 0;
+    for (int i = 0; i < 200 && hi - lo > 1e-15L; ++i) {
+        long double x = hi - fHi * (hi - lo) / (fHi - fLo);
+        if (!(x > lo && x < hi))
+            x = lo + (hi - lo) / 2.0L;
+        const long double fx = excess(x);
+        if (fx < 0.0L) {
+            lo = x;
+            fLo = fx;
+            if (side == -1)
+                fHi /= 2.0L;
+            side = -1;
+        } else {
+            hi = x;
+            fHi = fx;
+            if (side == 1)
+                fLo /= 2.0L;
+            side = 1;
+        }
     }
     return 1.0L + std::exp(hi);
 }

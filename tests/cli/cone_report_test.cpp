@@ -192,8 +192,7 @@ TEST(SolveCone, NoConeGivesTheReasonInRussian)
         {"--speed 300 --cone 10 --decimal-separator ,",
          "Поток не сверхзвуковой: M = 0,882 не больше 1, конический скачок не образуется"},
         {"--cone 90", "Полуугол конуса θк = 90° вне промежутка от 0° до 90°: такого конуса нет"},
-        {"--cone=-1 --decimal-separator ,",
-         "Полуугол конуса θк = -1° вне промежутка от 0° до 90°: такого конуса нет"},
+        {"--cone=-1 --decimal-separator ,", "Полуугол конуса θк = -1° вне промежутка от 0° до 90°: такого конуса нет"},
     };
     for (const auto& c : cases) {
         const Printed p = Report(c.args);
@@ -237,22 +236,26 @@ TEST(SolveConeSweep, RowsAreTheCoresWithEitherSeparator)
         ASSERT_EQ(r.status, 0) << r.err;
         const std::vector<std::string> lines = Lines(r.out);
         ASSERT_EQ(lines.size(), 4u) << r.out;
-        const std::string f(1, field);
-        EXPECT_EQ(lines[0], "theta_c_deg" + f + "beta_deg" + f + "mc" + f + "pc_p1" + f + "wedge_beta_deg" + f +
-                                "wedge_p_p1" + f + "reason");
+        const auto row = [&](const std::vector<std::string>& fields) {
+            std::string line;
+            for (const std::string& text : fields)
+                (line += text) += field;
+            line.pop_back();
+            return line;
+        };
+        const auto number = [&](long double x) { return Shortest(static_cast<double>(x), separator); };
+        const auto degrees = [&](long double radians) { return Shortest(Degrees(radians), separator); };
+        EXPECT_EQ(lines[0], row({"theta_c_deg", "beta_deg", "mc", "pc_p1", "wedge_beta_deg", "wedge_p_p1", "reason"}));
         const lambrika::ConeFlow c10 = *Solve(680, 10).Cone;
-        EXPECT_EQ(lines[1], "10" + f + Shortest(Degrees(c10.Shock->ShockAngle), separator) + f +
-                                Shortest(static_cast<double>(c10.Surface->Mach), separator) + f +
-                                Shortest(static_cast<double>(c10.Surface->PressureRatio), separator) + f +
-                                Shortest(Degrees(c10.Wedge->ShockAngle), separator) + f +
-                                Shortest(static_cast<double>(c10.Wedge->PressureRatio), separator) + f);
+        EXPECT_EQ(lines[1], row({"10", degrees(c10.Shock->ShockAngle), number(c10.Surface->Mach),
+                                 number(c10.Surface->PressureRatio), degrees(c10.Wedge->ShockAngle),
+                                 number(c10.Wedge->PressureRatio), ""}));
         const lambrika::ConeFlow c30 = *Solve(680, 30).Cone;
-        EXPECT_EQ(lines[2], "30" + f + Shortest(Degrees(c30.Shock->ShockAngle), separator) + f +
-                                Shortest(static_cast<double>(c30.Surface->Mach), separator) + f +
-                                Shortest(static_cast<double>(c30.Surface->PressureRatio), separator) + f + f + f);
-        const std::string reason = "\"Полуугол конуса θк = 50° больше предельного θк,max = 40" +
-                                   std::string(1, separator) + "688° при M = 2: скачок отходит от вершины конуса";
-        EXPECT_EQ(lines[3].substr(0, 8 + reason.size()), "50" + f + f + f + f + f + f + reason) << lines[3];
+        EXPECT_EQ(lines[2], row({"30", degrees(c30.Shock->ShockAngle), number(c30.Surface->Mach),
+                                 number(c30.Surface->PressureRatio), "", "", ""}));
+        std::string reason = "\"Полуугол конуса θк = 50° больше предельного θк,max = 40";
+        (reason += separator) += "688° при M = 2: скачок отходит от вершины конуса";
+        EXPECT_EQ(lines[3].substr(0, 8 + reason.size()), row({"50", "", "", "", "", "", reason})) << lines[3];
     }
 }
 

@@ -320,4 +320,15 @@ TEST(SolveConeSweep, BadArgumentsExitWithTwo)
         }
 }
 
+// A full device takes neither report: status 1 and the reason, and the
+// sweep of 890 000 rows stops at the first it cannot write.
+TEST(SolveConeSweep, FullStandardOutputStopsWithOne)
+{
+    for (const char* args : {"--cone 10 > /dev/full", "--sweep-cone 0:89:0.0001 > /dev/full"}) {
+        const SolverResult r = RunSolverInShell(args);
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_EQ(r.err, "lambrika-solve: standard output: No space left on device\n") << args;
+    }
+}
+
 }  // namespace

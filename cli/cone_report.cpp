@@ -123,7 +123,10 @@ void WriteConeSweepCsv(std::ostream& out, double soundSpeed, double gamma, std::
         else
             row.insert(row.end(), 2, std::string());
         row.push_back(answer.Reason ? NoConeText(*answer.Reason, problem, csvSeparator, answer.Cone) : std::string());
-        out << CsvLine(row, fieldSeparator);
+        // Each cone integrates its flow many times over, far more than a row
+        // of the other sweeps costs: the reader gets each row as it is
+        // solved rather than a full buffer later.
+        out << CsvLine(row, fieldSeparator) << std::flush;
         if (!out)
             return;
     }

@@ -83,14 +83,14 @@ int RunAirfoil(const SolveStart& s, std::ostream& out, std::ostream&)
     return 0;
 }
 
-ConeProblem ConeProblemOf(const SolveStart& s, double coneAngleDegrees)
+ConeProblem ConeOfStart(const SolveStart& s, double coneAngleDegrees)
 {
     return {{s.Flow.SoundSpeed, static_cast<long double>(s.Inputs.FreeStreamSpeed), s.Flow.Gamma}, coneAngleDegrees};
 }
 
 int RunCone(const SolveStart& s, std::ostream& out, std::ostream&)
 {
-    const ConeProblem problem = ConeProblemOf(s, *s.Options.ConeAngle);
+    const ConeProblem problem = ConeOfStart(s, *s.Options.ConeAngle);
     out << ConeReportText(SolveCone(problem), problem, CaptionSeparator(s.Options)) << std::endl;
     return 0;
 }

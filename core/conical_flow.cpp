@@ -215,7 +215,7 @@ ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma,
     if (rough.Slope > 0.0L)
         next -= rough.Excess / rough.Slope;
     if (!(next > lo && next < hi) || next == rough.ShockAngle)
-        next = rough.ShockAngle * (1.0L - 1e-9L);
+        next = rough.ShockAngle - std::min(1e-9L * rough.ShockAngle, (rough.ShockAngle - lo) / 2.0L);
     const long double stop = 2.0L * std::numeric_limits<long double>::epsilon();
     return SecantOnCone(mach, coneAngle, gamma, lo, hi, rough.ShockAngle, next, kFullPrecision, stop);
 }

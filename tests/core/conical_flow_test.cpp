@@ -140,6 +140,14 @@ TEST(ConicalFlow, VanishingConeIsTheMachCone)
         lastPressure = f.Surface->PressureRatio;
     }
     EXPECT_LT(lastBeta - mu, 1e-4L);
+    // The shock's excess goes like theta c^4: a millionth of a degree is
+    // within a few units of the last digit of mu, and never below it.
+    for (const long double degrees : {1e-3L, 1e-6L}) {
+        const ConeFlow f = AttachedCone(2, degrees, 1.4L);
+        ASSERT_TRUE(f.Shock);
+        EXPECT_GE(f.Shock->ShockAngle, mu) << double(degrees);
+        EXPECT_LT(f.Shock->ShockAngle - mu, 1e-17L) << double(degrees);
+    }
 }
 
 // At the largest cone the shock is that of the top of theta c(beta); a

@@ -215,7 +215,7 @@ ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma,
     if (rough.Slope > 0.0L)
         next -= rough.Excess / rough.Slope;
     if (!(next > lo && next < hi) || next == rough.ShockAngle)
-        next = rough.ShockAngle * (1.0L - 1e-9L);
+        next = rough.ShockAngle - std::min(1e-9L * rough.ShockAngle, (rough.ShockAngle - lo) / 2.0L);
     const long double stop = 2.0L * std::numeric_limits<long double>::epsilon();
     return SecantOnCone(mach, coneAngle, gamma, lo, hi, rough.ShockAngle, next, kFullPrecision, stop);
 }
@@ -248,25 +248,42 @@ std::optional<WedgeBeside> WedgeOf(long double mach, long double halfAngle, long
 }
 
 // theta c max grows with M1 towards its limit; the least M1 whose largest
-// cone reaches theta c, by bisection in ln(M1 - 1) from M1 = 1 + 1e-10;
-// empty when even M1 = 1e6 does not carry it.
+// cone reaches theta c, by regula falsi with the Illinois halving in
+// ln(M1 - 1) from M1 = 1 + 1e-10, to about 1e-15 of M1; empty when even
+// M1 = 1e6 does not carry it.
 std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long double gamma)
 {
-    const auto reaches = [&](long double logExcess) {
-        return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle >= coneAngle;
+    const auto excess = [&](long double logExcess) {
+        return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle - coneAngle;
     };
     // Below M1 = 1 + 1e-10 (a largest cone of 0.00045 degrees) the shock angles
     // lie too close to 90 degrees for the equation's rounding.
     long double lo = std::log(1e-10L), hi = std::log(1e6L);
-    if (!reaches(hi))
+    long double fHi = excess(hi);
+    if (fHi < 0.0L)
         return std::nullopt;
-    if (reaches(lo))
+    long double fLo = excess(lo);
+    if (fLo >= 0.0L)
         return 1.0L + std::exp(lo);
-    while (hi - lo > 1e-16L * std::fabs(hi) + 1e-18L) {
-        const long double mid = lo + (hi - lo) / 2.0L;
-        if (mid <= lo || mid >= hi)
-            break;
-        (reaches(mid) ? hi : lo) = mid;
+    int side = 0;
+    for (int i = 0; i < 200 && hi - lo > 1e-15L; ++i) {
+        long double x = hi - fHi * (hi - lo) / (fHi - fLo);
+        if (!(x > lo && x < hi))
+            x = lo + (hi - lo) / 2.0L;
+        const long double fx = excess(x);
+        if (fx < 0.0L) {
+            lo = x;
+            fLo = fx;
+            if (side == -1)
+                fHi /= 2.0L;
+            side = -1;
+        } else {
+            hi = x;
+            fHi = fx;
+            if (side == 1)
+                fLo /= 2.0L;
+            side = 1;
+        }
     }
     return 1.0L + std::exp(hi);
 }
@@ -277,6 +294,8 @@ ConeOfShock ConeCarriedBy(long double mach, long double beta, long double gamma)
 {
     if (IsMachWave(mach, beta))
         return {0.0L, FreeStreamSpeed(mach, gamma)};
+    if (beta >= kHalfPi)
+        return {0.0L, -RayBehindShock(mach, kHalfPi, gamma).NormalSpeed};
     const ConicalRay surface = IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma).Surface;
     return {surface.Ray, surface.RadialSpeed};
 }
@@ -289,6 +308,13 @@ std::vector<ConicalRay> ConicalFieldBehind(long double mach, long double beta, l
         const long double mu = MachAngle(mach);
         rays.push_back({mu, v1 * std::cos(mu), -v1 * std::sin(mu)});
         rays.push_back({0.0L, v1, 0.0L});
+        return rays;
+    }
+    // Behind the normal shock the flow is uniform again, along the axis.
+    if (beta >= kHalfPi) {
+        const long double v2 = -RayBehindShock(mach, kHalfPi, gamma).NormalSpeed;
+        rays.push_back({kHalfPi, 0.0L, -v2});
+        rays.push_back({0.0L, v2, 0.0L});
         return rays;
     }
     IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, &rays);

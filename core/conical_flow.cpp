@@ -215,7 +215,7 @@ ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma,
     if (rough.Slope > 0.0L)
         next -= rough.Excess / rough.Slope;
     if (!(next > lo && next < hi) || next == rough.ShockAngle)
-        next = rough.ShockAngle * (1.0L - 1e-9L);
+        next = rough.ShockAngle - std::min(1e-9L * rough.ShockAngle, (rough.ShockAngle - lo) / 2.0L);
     const long double stop = 2.0L * std::numeric_limits<long double>::epsilon();
     return SecantOnCone(mach, coneAngle, gamma, lo, hi, rough.ShockAngle, next, kFullPrecision, stop);
 }
@@ -294,6 +294,8 @@ ConeOfShock ConeCarriedBy(long double mach, long double beta, long double gamma)
 {
     if (IsMachWave(mach, beta))
         return {0.0L, FreeStreamSpeed(mach, gamma)};
+    if (beta >= kHalfPi)
+        return {0.0L, -RayBehindShock(mach, kHalfPi, gamma).NormalSpeed};
     const ConicalRay surface = IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma).Surface;
     return {surface.Ray, surface.RadialSpeed};
 }
@@ -306,6 +308,13 @@ std::vector<ConicalRay> ConicalFieldBehind(long double mach, long double beta, l
         const long double mu = MachAngle(mach);
         rays.push_back({mu, v1 * std::cos(mu), -v1 * std::sin(mu)});
         rays.push_back({0.0L, v1, 0.0L});
+        return rays;
+    }
+    // Behind the normal shock the flow is uniform again, along the axis.
+    if (beta >= kHalfPi) {
+        const long double v2 = -RayBehindShock(mach, kHalfPi, gamma).NormalSpeed;
+        rays.push_back({kHalfPi, 0.0L, -v2});
+        rays.push_back({0.0L, v2, 0.0L});
         return rays;
     }
     IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, &rays);

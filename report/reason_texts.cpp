@@ -94,4 +94,41 @@ std::string NoAirfoilText(NoAirfoilReason reason, const AirfoilProblem& problem,
     return {};
 }
 
+std::string NoConeText(NoConeReason reason, const ConeProblem& problem, std::string_view sep,
+                       const std::optional<ConeFlow>& cone)
+{
+    const FreeStream& s = problem.Stream;
+    const std::string angle = "Полуугол конуса θк = " + Number(problem.ConeAngleDegrees, sep) + "°";
+    switch (reason) {
+        case NoConeReason::SoundSpeedNotPositive:
+            return "Скорость звука a = " + Number(s.SoundSpeed, sep) +
+                   " м/с не больше нуля: число Маха не имеет смысла, обтекание конуса не рассчитывается";
+        case NoConeReason::GammaNotAboveOne:
+            return "Отношение теплоёмкостей γ = " + Number(s.Gamma, sep) +
+                   " не больше 1: совершенного газа с таким γ нет, обтекание конуса не рассчитывается";
+        case NoConeReason::NotSupersonic:
+            return "Поток не сверхзвуковой: M = " + ShortNumber(MachOf(s), sep) +
+                   " не больше 1, конический скачок не образуется";
+        case NoConeReason::ConeAngleOutOfRange:
+            return angle + " вне промежутка от 0° до 90°: такого конуса нет";
+        case NoConeReason::ShockDetached: {
+            std::string text = angle;
+            if (cone)
+                text += " больше предельного θк,max = " + ShortNumber(Degrees(cone->MaxConeAngle), sep) + "°";
+            else
+                text += " слишком велик";
+            text += " при M = " + ShortNumber(MachOf(s), sep) + ": скачок отходит от вершины конуса";
+            if (cone) {
+                // Beyond the cone of the infinite Mach number no stream holds the shock.
+                text += cone->LeastAttachedMach
+                            ? "; присоединённый скачок у этого конуса — при M больше " +
+                                  ShortNumber(*cone->LeastAttachedMach, sep)
+                            : std::string("; присоединённого скачка у этого конуса нет ни при каком M");
+            }
+            return text;
+        }
+    }
+    return {};
+}
+
 }  // namespace lambrika

@@ -103,8 +103,8 @@ IntersectionAnswer SolveShockIntersection(const IntersectionProblem& problem)
         phi = upperTurn;
     } else if (supersonic && upperTurn == 0.0L) {
         phi = -lowerTurn;
-    } else if (supersonic && upperTurn == lowerTurn) {
-        phi = 0.0L;  // by symmetry, to the last digit
+    } else if (supersonic && upperTurn == lowerTurn && lo <= 0.0L && 0.0L <= hi) {
+        phi = 0.0L;  // by symmetry, to the last digit, where each transmitted shock can turn its stream back
     } else if (supersonic && lo <= hi) {
         const long double fLo = mismatch(lo), fHi = mismatch(hi);
         if (fLo >= 0.0L && fHi <= 0.0L)

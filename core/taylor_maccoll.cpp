@@ -58,16 +58,14 @@ struct Equation {
 
 // The error of a step over its tolerance (kFullPrecision: a few units of
 // the long double precision, 1.08e-19, above which the error estimate is no
-// longer swamped by the stages' own rounding): speeds measured against the
-// speed, the sine and cosine against 1 (angles then too).
-long double ErrorRatio(const State& error, long double speed, std::size_t speedFirst, long double tolerance)
+// longer swamped by the stages' own rounding), each part of the state
+// measured against its own scale: the speeds against the speed, the ray,
+// its sine and cosine against 1.
+long double ErrorRatio(const State& error, const State& scale, long double tolerance)
 {
     long double worst = 0;
-    for (std::size_t n = 0; n < 4; ++n) {
-        const bool isSpeed = n == speedFirst || n == speedFirst + 1;
-        const long double scale = isSpeed ? speed : 1.0L;
-        worst = std::max(worst, std::fabs(error[n]) / scale);
-    }
+    for (std::size_t n = 0; n < 4; ++n)
+        worst = std::max(worst, std::fabs(error[n]) / scale[n]);
     return worst / tolerance;
 }
 
@@ -117,7 +115,7 @@ ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double
         if (theta + h <= 0.0L)
             h = -theta / 2.0L;
         const verner::Step<4> step = verner::TakeStep(inRay, theta, y, k1, h);
-        const long double ratio = ErrorRatio(step.Error, speed, 0, tolerance);
+        const long double ratio = ErrorRatio(step.Error, {speed, speed, 1.0L, 1.0L}, tolerance);
         CountStep(result.Steps);
         if (ratio <= 1.0L) {
             if (step.Next[1] >= 0.0L)
@@ -140,7 +138,7 @@ ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double
             hv = -vt;
         const State k1 = eq.InNormalSpeed(vt, z);
         const verner::Step<4> step = verner::TakeStep(inNormalSpeed, vt, z, k1, hv);
-        const long double ratio = ErrorRatio(step.Error, speed, 1, tolerance);
+        const long double ratio = ErrorRatio(step.Error, {1.0L, speed, 1.0L, 1.0L}, tolerance);
         CountStep(result.Steps);
         if (ratio <= 1.0L) {
             z = step.Next;

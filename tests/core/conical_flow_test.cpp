@@ -176,6 +176,25 @@ TEST(ConicalFlow, AtAndBeyondTheLargestCone)
     EXPECT_FALSE(blunt.Cone->LeastAttachedMach);
 }
 
+// Close to M1 = 1 the largest cone follows the transonic similarity of
+// slender bodies of revolution, theta c max ~ sqrt((M1^2 - 1)/(gamma + 1)),
+// over six decades of M1 - 1 and for two gases, with the shock angles all
+// within a few thousandths of a degree of 90 degrees.
+TEST(ConicalFlow, LargestConeNearMachOneFollowsTransonicSimilarity)
+{
+    const auto similar = [](long double excess, long double gamma) {
+        const long double mach = 1.0L + excess;
+        return MaxConeAngle(mach, gamma).ConeAngle / std::sqrt((mach * mach - 1.0L) / (gamma + 1.0L));
+    };
+    const long double reference = similar(1e-10L, 1.4L);
+    for (const long double gamma : {1.4L, 1.1L}) {
+        for (const long double excess : {1e-6L, 1e-8L, 1e-12L, 1e-14L}) {
+            SCOPED_TRACE("M - 1 = " + std::to_string(double(excess)) + ", gamma = " + std::to_string(double(gamma)));
+            EXPECT_LT(Rel(similar(excess, gamma), reference), 1e-3L);
+        }
+    }
+}
+
 // The wedge of the same half-angle is the exact weak shock; its shock is
 // stronger than the cone's, and it detaches first.
 TEST(ConicalFlow, WedgeBesideIsTheExactWeakShock)

@@ -760,6 +760,11 @@ TEST(ShockInteractions, IntersectionMirrors)
         EXPECT_EQ(equal.SlipLineAngle, 0);
         EXPECT_EQ(equal.Upper.TransmittedShockAngle, equal.Lower.TransmittedShockAngle);
     }
+    // Symmetry does not make a transmitted shock attach: at M1 = 2 a stream
+    // turned by 20 degrees (M = 1.21) cannot be turned back by as much.
+    const IntersectionAnswer beyond = SolveShockIntersection({{1, 2, 1.4L}, 20, 20});
+    EXPECT_FALSE(beyond.Intersection.has_value());
+    EXPECT_EQ(beyond.Reason, NoIntersectionReason::TransmittedShockDetached);
 }
 
 // Turns of 0: a wedge of 0 sends out a Mach wave that the other shock

@@ -148,7 +148,7 @@ ProblemKind ConeKind()
             "cone",
             "Конус в сверхзвуковом потоке",
             {{"M₁", "", "mach-range", "mach", 10, {11, 100}, {15, 40}},
-             {"θ_к", "°", "cone-angle-range", "cone_angle", 1, {1, 45}, {5, 30}}},
+             {"θк", "°", "cone-angle-range", "cone_angle", 1, {1, 45}, {5, 30}}},
             {{Kind::Angle, "β — угол конического скачка", "beta"},
              {Kind::Ratio, "M на поверхности конуса", "surface_mach"},
              {Kind::Ratio, "p/p₁ на поверхности конуса", "surface_p_p1"},

@@ -8,6 +8,7 @@
 #include "core/set_code.h"
 #include "core/exact_shock.h"
 #include "diagram/airfoil_picture.h"
+#include "diagram/cone_picture.h"
 #include "diagram/interaction_picture.h"
 #include "worksheets/page_parts.h"
 
@@ -91,10 +92,16 @@ void AirfoilKeyFigure(QPainter& p, const QRectF& area, const std::vector<long do
 // An empty frame to construct in: the axes from (xFrom, yFrom) to (xTo,
 // yTo) at one scale each, a grid at round steps, the numbers and the
 // captions.
+// With equalScale both axes have one scale, so that circles of the
+// construction stay circles; the frame shrinks to keep it.
 void EmptyFrame(QPainter& p, const QRectF& area, const QString& xCaption, double xFrom, double xTo,
-                const QString& yCaption, double yFrom, double yTo)
+                const QString& yCaption, double yFrom, double yTo, bool equalScale = false)
 {
-    const QRectF f = area.adjusted(90, 10, -10, -70);
+    QRectF f = area.adjusted(90, 10, -10, -70);
+    if (equalScale) {
+        const double scale = std::min(f.width() / (xTo - xFrom), f.height() / (yTo - yFrom));
+        f.setSize(QSizeF(scale * (xTo - xFrom), scale * (yTo - yFrom)));
+    }
     const double xs = f.width() / (xTo - xFrom), ys = f.height() / (yTo - yFrom);
     const auto at = [&](double x, double y) {
         return QPointF(f.left() + (x - xFrom) * xs, f.bottom() - (y - yFrom) * ys);
@@ -158,9 +165,33 @@ void ReflectionKeyFigure(QPainter& p, const QRectF& area, const std::vector<long
     p.restore();
 }
 
+// The velocity plane of the cone's construction in a* units: from the axis
+// to past the free stream's speed, up to where the turned states lie.
+void ConeSheetFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given, long double gamma)
+{
+    const double free = static_cast<double>(CriticalSpeedRatio(given[0], gamma));
+    const double right = std::ceil(free * 11) / 10;
+    EmptyFrame(p, area.adjusted(0, 0, 0, -area.height() * 0.1), QStringLiteral("Vx/a*"), 0, right,
+               QStringLiteral("Vy/a*"), 0, std::ceil(right * 6) / 10, true);
+}
+
+void ConeKeyFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given, long double gamma)
+{
+    const ConeView view = MakeConeView({{1.0L, given[0], gamma}, given[1]}, ",");
+    SvgCanvas picture(kConePictureWidth, kConePictureHeight);
+    DrawConePicture(picture, view);
+    const double scale = std::min(area.width() / kConePictureWidth, area.height() / kConePictureHeight);
+    p.save();
+    p.translate(area.left() + (area.width() - kConePictureWidth * scale) / 2, area.top());
+    p.scale(scale, scale);
+    picture.PaintOver(p, 0);
+    p.restore();
+}
+
 constexpr KindFigures kFigures[] = {
     {ProblemType::Airfoil, AirfoilSheetFigure, AirfoilKeyFigure},
     {ProblemType::Reflection, ReflectionSheetFigure, ReflectionKeyFigure},
+    {ProblemType::Cone, ConeSheetFigure, ConeKeyFigure},
 };
 
 const KindFigures& FiguresOf(ProblemType type)

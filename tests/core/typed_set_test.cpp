@@ -187,7 +187,7 @@ TEST(TypedSet, TheReflectionsAndTheConesVariantsHaveEveryAnswerOfTheirSolver)
     for (const TypedAnswer& a : SolveTypedVariants(cone, DrawTypedVariants(cone))) {
         const ConeAnswer c =
             SolveCone({{1, a.Problem.Given[0] / 10.0L, static_cast<long double>(1.4)}, 1.0L * a.Problem.Given[1]});
-        ASSERT_TRUE(c.Cone && !c.Cone->Detached && c.Cone->Wedge) << "θ_к = " << a.Problem.Given[1];
+        ASSERT_TRUE(c.Cone && !c.Cone->Detached && c.Cone->Wedge) << "θк = " << a.Problem.Given[1];
         EXPECT_EQ(a.Values[0], Degrees(c.Cone->Shock->ShockAngle));
         EXPECT_EQ(a.Values[2], c.Cone->Surface->PressureRatio);
         EXPECT_EQ(a.Values[3], Degrees(c.Cone->Wedge->ShockAngle));

@@ -221,8 +221,9 @@ std::string SolveUsage()
            "                      [--sound-speed A] [--gamma G] [--title TEXT] [--worksheet FILE.pdf]\n"
            "                      [--answer-key FILE.pdf] [--answers FILE.csv] [--decimal-separator C]\n"
            "                      [--moodle FILE.xml [--angle-tolerance DEG] [--ratio-tolerance PERCENT]]\n"
-           "       lambrika-solve --variants N --seed S --problem airfoil [--mach-range FROM:TO]\n"
-           "                      [--half-angle-range FROM:TO] [--incidence-range FROM:TO] [--gamma G]\n"
+           "       lambrika-solve --variants N --seed S --problem KIND [--mach-range FROM:TO]\n"
+           "                      [--half-angle-range FROM:TO] [--incidence-range FROM:TO]\n"
+           "                      [--deflection-range FROM:TO] [--cone-angle-range FROM:TO] [--gamma G]\n"
            "                      [--title TEXT] [--worksheet FILE.pdf] [--answer-key FILE.pdf]\n"
            "                      [--answers FILE.csv] [--moodle FILE.xml ...] [--decimal-separator C]\n"
            "       lambrika-solve --set-code CODE [--title TEXT] [--worksheet FILE.pdf]\n"
@@ -279,13 +280,20 @@ std::string SolveUsage()
            "  --title TEXT           the page header (default \"Косой скачок уплотнения\")\n"
            "                         A is a whole number and G has one decimal for a set;\n"
            "                         a set that cannot be made exits with status 2.\n"
-           "  --problem KIND         the problem of the set: wedge (the default) or airfoil\n"
-           "                         (the diamond airfoil: given M1, epsilon, alpha)\n"
-           "  --mach-range FROM:TO   the airfoil's M1, tenths (default 1.5:3.5)\n"
+           "  --problem KIND         the problem of the set: wedge (the default), airfoil (the\n"
+           "                         diamond airfoil: given M1, epsilon, alpha), reflection (a\n"
+           "                         wedge's shock and a wall: given M1, theta) or cone (given\n"
+           "                         M1, the cone's half-angle)\n"
+           "  --mach-range FROM:TO   M1 of the other problems, tenths (defaults: airfoil 1.5:3.5,\n"
+           "                         reflection 2.5:4, cone 1.5:4)\n"
            "  --half-angle-range FROM:TO\n"
            "                         the airfoil's half-angle epsilon, whole degrees (default 3:10)\n"
            "  --incidence-range FROM:TO\n"
-           "                         the airfoil's incidence alpha, whole degrees (default 0:6)\n";
+           "                         the airfoil's incidence alpha, whole degrees (default 0:6)\n"
+           "  --deflection-range FROM:TO\n"
+           "                         the reflection's wedge angle theta, whole degrees (default 5:20)\n"
+           "  --cone-angle-range FROM:TO\n"
+           "                         the cone's half-angle, whole degrees (default 5:30)\n";
 }
 
 QJsonValue JsonNumber(double value) { return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null); }

@@ -75,6 +75,15 @@ double DrawTitle(QPainter& p, const QString& title)
     return height;
 }
 
+double TickStep(double span)
+{
+    const double unit = std::pow(10.0, std::floor(std::log10(span)));
+    for (double m : {0.1, 0.2, 0.25, 0.5, 1.0, 2.0, 2.5, 5.0, 10.0})
+        if (span / (m * unit) <= 10)
+            return m * unit;
+    return 10 * unit;
+}
+
 bool WritePages(QIODevice& device, const QString& title, std::size_t pages,
                 const std::function<void(QPainter&, std::size_t)>& page)
 {

@@ -32,6 +32,9 @@ QString HeaderLine(const std::string& header);
 // height it takes, 70 for one line.
 double DrawTitle(QPainter& p, const QString& title);
 
+// A step between ticks that puts five to ten of them on `span`.
+double TickStep(double span);
+
 // A PDF of `pages` pages in `device`, each drawn by `page` in page units;
 // false when it could not be written.
 bool WritePages(QIODevice& device, const QString& title, std::size_t pages,

@@ -6,7 +6,10 @@
 #include "core/input_fields.h"
 #include "core/problem_kinds.h"
 #include "core/set_code.h"
+#include "core/exact_shock.h"
 #include "diagram/airfoil_picture.h"
+#include "diagram/cone_picture.h"
+#include "diagram/interaction_picture.h"
 #include "worksheets/page_parts.h"
 
 #include <QPainter>
@@ -28,13 +31,13 @@ constexpr double kPageBottom = 2670;
 // own drawing of the variant. A new kind is one entry.
 struct KindFigures {
     ProblemType Type;
-    void (*Sheet)(QPainter&, const QRectF&, const std::vector<long double>& given);
+    void (*Sheet)(QPainter&, const QRectF&, const std::vector<long double>& given, long double gamma);
     void (*Key)(QPainter&, const QRectF&, const std::vector<long double>& given, long double gamma);
 };
 
 // The diamond at its incidence in the free stream, with nothing of the
 // answer: the chord, the half-angle and the incidence marked.
-void AirfoilSheetFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given)
+void AirfoilSheetFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given, long double)
 {
     const double epsilon = static_cast<double>(Radians(given[1]));
     const double alpha = static_cast<double>(Radians(given[2]));
@@ -86,8 +89,109 @@ void AirfoilKeyFigure(QPainter& p, const QRectF& area, const std::vector<long do
     p.restore();
 }
 
+// An empty frame to construct in: the axes from (xFrom, yFrom) to (xTo,
+// yTo) at one scale each, a grid at round steps, the numbers and the
+// captions.
+// With equalScale both axes have one scale, so that circles of the
+// construction stay circles; the frame shrinks to keep it.
+void EmptyFrame(QPainter& p, const QRectF& area, const QString& xCaption, double xFrom, double xTo,
+                const QString& yCaption, double yFrom, double yTo, bool equalScale = false)
+{
+    QRectF f = area.adjusted(90, 10, -10, -70);
+    if (equalScale) {
+        const double scale = std::min(f.width() / (xTo - xFrom), f.height() / (yTo - yFrom));
+        f.setSize(QSizeF(scale * (xTo - xFrom), scale * (yTo - yFrom)));
+    }
+    const double xs = f.width() / (xTo - xFrom), ys = f.height() / (yTo - yFrom);
+    const auto at = [&](double x, double y) {
+        return QPointF(f.left() + (x - xFrom) * xs, f.bottom() - (y - yFrom) * ys);
+    };
+    const double xStep = TickStep(xTo - xFrom), yStep = TickStep(yTo - yFrom);
+    p.setFont(PageFont(26));
+    for (double x = std::ceil(xFrom / xStep) * xStep; x <= xTo + xStep * 1e-9; x += xStep) {
+        p.setPen(QPen(QColor(200, 200, 200), 1.5));
+        p.drawLine(at(x, yFrom), at(x, yTo));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(at(x, yFrom).x() - 80, f.bottom() + 6, 160, 34), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(x, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+    for (double y = std::ceil(yFrom / yStep) * yStep; y <= yTo + yStep * 1e-9; y += yStep) {
+        p.setPen(QPen(QColor(200, 200, 200), 1.5));
+        p.drawLine(at(xFrom, y), at(xTo, y));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(area.left(), at(xFrom, y).y() - 17, 82, 34), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(y, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+    p.setPen(QPen(Qt::black, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(f);
+    if (xFrom < 0 && xTo > 0)
+        p.drawLine(at(0, yFrom), at(0, yTo));
+    p.setFont(PageFont(32, true));
+    p.drawText(QRectF(f.right() - 400, f.bottom() + 30, 400, 40), Qt::AlignRight | Qt::AlignVCenter, xCaption);
+    p.drawText(QRectF(f.left() + 10, f.top() + 4, 500, 40), Qt::AlignLeft | Qt::AlignTop, yCaption);
+}
+
+// The p-theta plane of the reflection's polars: deflections either side of
+// the wall's direction as far as the incident polar reaches, pressures up
+// to above the highest a polar of the variant reaches.
+void ReflectionSheetFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given, long double gamma)
+{
+    const long double mach = given[0];
+    const double reach = static_cast<double>(Degrees(MaxDeflection(mach, gamma).Deflection));
+    // The normal shocks of the free stream and of the stream behind the
+    // incident shock: the tops of the two polars.
+    long double top = JumpAcross(mach, kHalfPi, gamma).PressureRatio;
+    if (const std::optional<long double> beta = ShockAngleFor(mach, Radians(given[1]), gamma, ShockBranch::Weak)) {
+        const ShockJump incident = JumpAcross(mach, *beta, gamma);
+        top = std::max(top, incident.PressureRatio * JumpAcross(incident.DownstreamMach, kHalfPi, gamma).PressureRatio);
+    }
+    const double side = std::ceil((reach + 2) / 5) * 5;
+    EmptyFrame(p, area.adjusted(0, 0, 0, -area.height() * 0.1), QStringLiteral("θ, °"), -side, side,
+               QStringLiteral("p/p₁"), 0, std::ceil(static_cast<double>(top) * 1.1));
+}
+
+void ReflectionKeyFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given, long double gamma)
+{
+    const InteractionView view =
+        SolveInteractionView(InteractionCase::WallReflection, {1.0L, given[0], gamma}, given[1], 0, ",");
+    SvgCanvas picture(kInteractionPictureWidth, kInteractionPictureHeight);
+    DrawInteractionPicture(picture, view);
+    const double scale = std::min(area.width() / kInteractionPictureWidth, area.height() / kInteractionPictureHeight);
+    p.save();
+    p.translate(area.left() + (area.width() - kInteractionPictureWidth * scale) / 2, area.top());
+    p.scale(scale, scale);
+    picture.PaintOver(p, 0);
+    p.restore();
+}
+
+// The velocity plane of the cone's construction in a* units: from the axis
+// to past the free stream's speed, up to where the turned states lie.
+void ConeSheetFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given, long double gamma)
+{
+    const double free = static_cast<double>(CriticalSpeedRatio(given[0], gamma));
+    const double right = std::ceil(free * 11) / 10;
+    EmptyFrame(p, area.adjusted(0, 0, 0, -area.height() * 0.1), QStringLiteral("Vx/a*"), 0, right,
+               QStringLiteral("Vy/a*"), 0, std::ceil(right * 6) / 10, true);
+}
+
+void ConeKeyFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given, long double gamma)
+{
+    const ConeView view = MakeConeView({{1.0L, given[0], gamma}, given[1]}, ",");
+    SvgCanvas picture(kConePictureWidth, kConePictureHeight);
+    DrawConePicture(picture, view);
+    const double scale = std::min(area.width() / kConePictureWidth, area.height() / kConePictureHeight);
+    p.save();
+    p.translate(area.left() + (area.width() - kConePictureWidth * scale) / 2, area.top());
+    p.scale(scale, scale);
+    picture.PaintOver(p, 0);
+    p.restore();
+}
+
 constexpr KindFigures kFigures[] = {
     {ProblemType::Airfoil, AirfoilSheetFigure, AirfoilKeyFigure},
+    {ProblemType::Reflection, ReflectionSheetFigure, ReflectionKeyFigure},
+    {ProblemType::Cone, ConeSheetFigure, ConeKeyFigure},
 };
 
 const KindFigures& FiguresOf(ProblemType type)
@@ -174,7 +278,7 @@ void DrawSheetPage(QPainter& p, const TypedPages& pages, const TypedVariant& v, 
         y += kRow;
     }
     y += 30;
-    FiguresOf(kind.Type).Sheet(p, QRectF(0, y, kWidth, kPageBottom - y), GivenValues(kind, v));
+    FiguresOf(kind.Type).Sheet(p, QRectF(0, y, kWidth, kPageBottom - y), GivenValues(kind, v), GammaOfSet(pages));
 }
 
 void DrawKeyPage(QPainter& p, const TypedPages& pages, const TypedVariant& v, const QString& code)

@@ -52,16 +52,6 @@ double PageTop(QPainter& p, const VariantPages& pages, const Variant& v, const Q
     return 270 + below;
 }
 
-// A step between ticks that puts five to ten of them on `span`.
-double TickStep(double span)
-{
-    const double unit = std::pow(10.0, std::floor(std::log10(span)));
-    for (double m : {0.1, 0.2, 0.25, 0.5, 1.0, 2.0, 2.5, 5.0, 10.0})
-        if (span / (m * unit) <= 10)
-            return m * unit;
-    return 10 * unit;
-}
-
 // The velocity plane both documents draw in the same place at the same
 // scale, so that a student's construction on the sheet can be laid over the
 // key's: the same scale on both axes, Vx from a little left of O to past V1,

@@ -561,7 +561,7 @@ TEST_F(VariantsCli, MakesASetOfTheAirfoilAndMakesItAgainFromItsCode)
         const char* message;
     };
     const Case refused[] = {
-        {{"--problem", "cone"}, "--problem: not one of wedge, airfoil: cone"},
+        {{"--problem", "sphere"}, "--problem: not one of wedge, airfoil, reflection, cone: sphere"},
         {{"--problem", "airfoil", "--angle-range", "1:5"}, "--angle-range is a range of the wedge's sets"},
         {{"--mach-range", "2:3"}, "--mach-range is no range of --problem wedge"},
         {{"--problem", "airfoil", "--mach-range", "2.05:3"}, "--mach-range: not FROM:TO in tenths"},
@@ -578,6 +578,50 @@ TEST_F(VariantsCli, MakesASetOfTheAirfoilAndMakesItAgainFromItsCode)
     const SolverResult both = RunSolver({"--set-code", code, "--problem", "airfoil", "--answers", Path("x.csv")});
     EXPECT_EQ(both.status, 2);
     EXPECT_TRUE(Contains(both.err, "--set-code names the whole set: --problem is in the code")) << both.err;
+}
+
+}  // namespace
+}  // namespace lambrika
+
+namespace lambrika {
+namespace {
+
+// Every kind of set has its pages, its table and its questions, and its
+// code makes it again.
+TEST_F(VariantsCli, EveryProblemKindMakesItsPagesTableAndQuestions)
+{
+    const struct {
+        const char* keyword;
+        const char* header;
+        const char* column;  // one of its answers' columns
+    } kinds[] = {{"airfoil", "Ромбовидный профиль", "c_y"},
+                 {"reflection", "Отражение скачка от стенки", "theta_n"},
+                 {"cone", "Конус в сверхзвуковом потоке", "surface_p_p1"}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.keyword);
+        const SolverResult r =
+            RunSolver({"--variants", "2", "--seed", "4", "--problem", kind.keyword, "--worksheet", Path("w.pdf"),
+                       "--answer-key", Path("k.pdf"), "--answers", Path("a.csv"), "--moodle", Path("q.xml")},
+                      kSetTimeout);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<std::string> sheet = PdfPages(Path("w.pdf")), key = PdfPages(Path("k.pdf"));
+        ASSERT_EQ(sheet.size(), 2u);
+        ASSERT_EQ(key.size(), 2u);
+        for (const std::vector<std::string>* pages : {&sheet, &key})
+            for (const std::string& page : *pages) {
+                EXPECT_TRUE(Contains(page, kind.header)) << page;
+                EXPECT_TRUE(Contains(page, "Дано: M₁ = ")) << page;
+            }
+        const std::vector<std::string> rows = Lines(Path("a.csv"));
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_TRUE(Contains(rows[0], kind.column)) << rows[0];
+        const std::string xml = Bytes(Path("q.xml")).toStdString();
+        EXPECT_TRUE(Contains(xml, std::string("$course$/top/") + kind.header));
+        const SolverResult again =
+            RunSolver({"--set-code", QString::fromStdString(r.out).trimmed(), "--answers", Path("b.csv")}, kSetTimeout);
+        ASSERT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(Bytes(Path("b.csv")), Bytes(Path("a.csv")));
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // codes and the checking of an answer.
 #include "core/typed_set.h"
 
+#include "core/conical_flow.h"
+#include "core/constants.h"
 #include "core/diamond_airfoil.h"
+#include "core/shock_reflection.h"
 #include "core/problem_kinds.h"
 #include "core/set_code.h"
 
@@ -112,17 +115,23 @@ TEST(TypedSet, EveryDefinitionComesBackFromItsCodeAndAWedgeCodeStaysAWedge)
     wide.GammaTenths = 100;
     TypedSetDefinition narrow = AirfoilSet(1, 0);
     narrow.Given = {{20, 20}, {5, 5}, {-3, -3}};
-    for (const TypedSetDefinition& d : {AirfoilSet(30, 2026), wide, narrow}) {
+    TypedSetDefinition reflection = DefaultTypedSet(ProblemType::Reflection);
+    reflection.Given = {{11, 100}, {45, 45}};
+    TypedSetDefinition cone = DefaultTypedSet(ProblemType::Cone);
+    cone.Count = 77;
+    for (const TypedSetDefinition& d : {AirfoilSet(30, 2026), wide, narrow, reflection, cone}) {
         const std::string code = EncodeTypedSetCode(d);
         const AnySetDefinition back = DecodeAnySetCode(code);
-        EXPECT_EQ(back.Type, ProblemType::Airfoil) << code;
+        EXPECT_EQ(back.Type, d.Type) << code;
         EXPECT_EQ(back.Typed, d) << code;
         // A wedge's reader names what the code is.
         try {
             DecodeSetCode(code);
             ADD_FAILURE() << code << " read as a wedge's set";
         } catch (const VariantSetError& e) {
-            EXPECT_NE(std::string(e.what()).find("это код набора задачи «Профиль»"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("это код набора задачи «") + KindOf(d.Type).Name + "»"),
+                      std::string::npos)
+                << e.what();
         }
     }
     const SetDefinition wedge;
@@ -151,6 +160,38 @@ TEST(TypedSet, TheAirfoilsAnswersAreTheTheorysForTheVariant)
     EXPECT_EQ(v[8], a.ShockExpansion.Lift);
     EXPECT_EQ(v[11], a.ShockExpansion.Lift / a.ShockExpansion.Drag);
     EXPECT_EQ(v[13], a.Linear.Drag);
+}
+
+// Each kind's variants are drawn only where its every answer exists, and
+// its answers are its solver's.
+TEST(TypedSet, TheReflectionsAndTheConesVariantsHaveEveryAnswerOfTheirSolver)
+{
+    TypedSetDefinition reflection = DefaultTypedSet(ProblemType::Reflection);
+    reflection.Count = 40;
+    reflection.Given = {{20, 40}, {5, 25}};  // theta D at M1 = 3 is 21.46 degrees: some are Mach reflections
+    for (const TypedAnswer& a : SolveTypedVariants(reflection, DrawTypedVariants(reflection))) {
+        const long double mach = a.Problem.Given[0] / 10.0L;
+        const ReflectionAnswer r =
+            SolveWallReflection({{1, mach, static_cast<long double>(1.4)}, 1.0L * a.Problem.Given[1]});
+        ASSERT_TRUE(r.Reflection && r.Reflection->Regular) << "θ = " << a.Problem.Given[1];
+        const ReflectionCriteria& c = r.Reflection->Criteria;
+        EXPECT_LE(Radians(a.Problem.Given[1]), c.DetachmentWedgeAngle);
+        ASSERT_TRUE(c.VonNeumannWedgeAngle.has_value());
+        EXPECT_EQ(a.Values[2], Degrees(r.Reflection->Regular->AngleToWall));
+        EXPECT_EQ(a.Values[4], r.Reflection->Regular->Behind.PressureRatio);
+        EXPECT_EQ(a.Values[7], Radians(a.Problem.Given[1]) <= *c.VonNeumannWedgeAngle ? 0 : 1) << "the regime";
+    }
+    TypedSetDefinition cone = DefaultTypedSet(ProblemType::Cone);
+    cone.Count = 20;
+    cone.Given = {{15, 20}, {10, 35}};  // many of these cones and wedges detach their shocks
+    for (const TypedAnswer& a : SolveTypedVariants(cone, DrawTypedVariants(cone))) {
+        const ConeAnswer c =
+            SolveCone({{1, a.Problem.Given[0] / 10.0L, static_cast<long double>(1.4)}, 1.0L * a.Problem.Given[1]});
+        ASSERT_TRUE(c.Cone && !c.Cone->Detached && c.Cone->Wedge) << "θк = " << a.Problem.Given[1];
+        EXPECT_EQ(a.Values[0], Degrees(c.Cone->Shock->ShockAngle));
+        EXPECT_EQ(a.Values[2], c.Cone->Surface->PressureRatio);
+        EXPECT_EQ(a.Values[3], Degrees(c.Cone->Wedge->ShockAngle));
+    }
 }
 
 TEST(TypedSet, ChecksAnglesAbsolutelyRatiosRelativelyAndChoicesExactly)

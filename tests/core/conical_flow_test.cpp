@@ -176,6 +176,14 @@ TEST(ConicalFlow, AtAndBeyondTheLargestCone)
         EXPECT_TRUE(SolveCone({{1, least * (1 - 1e-9L), gamma}, beyond}).Cone->Detached);
         EXPECT_TRUE(AttachedCone(least * (1 + 1e-9L), beyond, gamma).Surface);
     }
+    // A cone of a hundredth of a degree is carried from M1 = 1 + 5e-8 on.
+    const ConeAnswer slender = SolveCone({{1, 1 + 1e-9L, 1.4L}, 0.01L});
+    ASSERT_TRUE(slender.Cone && slender.Cone->LeastAttachedMach);
+    EXPECT_TRUE(slender.Cone->Detached);
+    const long double leastSlender = *slender.Cone->LeastAttachedMach;
+    EXPECT_GT(leastSlender - 1, 1e-8L);
+    EXPECT_LT(leastSlender - 1, 1e-7L);
+    EXPECT_LT(Rel(Degrees(MaxConeAngle(leastSlender, 1.4L).ConeAngle), 0.01L), 1e-9L);
     // Beyond the largest cone of any Mach number (about 57.7 degrees at
     // gamma = 1.4) none carries it.
     const ConeAnswer blunt = SolveCone({{1, 3, 1.4L}, 70});

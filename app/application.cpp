@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <stdexcept>
+
 namespace lambrika {
 
 namespace {
@@ -81,7 +83,14 @@ void Application::makeSecondaryWindows()
     windows.Flight = m_flightWindow.get();
     windows.Picture = m_picture.get();
 
-    const CapabilityContext context{m_flow, *m_main, m_errors, m_decimalSeparator};
+    const ShowVariantOf showVariant = [this](ProblemType type, const std::vector<long double>& given, double gamma) {
+        const std::optional<std::size_t> index = WindowShowing(type);
+        if (!index)
+            throw std::logic_error("no window shows a variant of this problem");
+        CapabilityWindows()[*index].ShowVariant(*m_capabilities.at(*index), *m_main, given, gamma);
+        m_main->showCommandedWindow(*index);
+    };
+    const CapabilityContext context{m_flow, *m_main, m_errors, m_decimalSeparator, showVariant};
     for (const CapabilityWindow& capability : CapabilityWindows()) {
         m_capabilities.push_back(capability.Make(context));
         m_activation.Track(m_capabilities.back().get());

@@ -1,5 +1,6 @@
 #include "app/capability_windows.h"
 
+#include "core/input_fields.h"
 #include "ui/airfoil/airfoil_window.h"
 #include "ui/shell/beside_placement.h"
 #include "ui/shell/scrolled_content.h"
@@ -8,6 +9,8 @@
 
 #include <QPushButton>
 #include <QScrollArea>
+
+#include <cmath>
 
 namespace lambrika {
 
@@ -52,9 +55,20 @@ void ReplaceAirfoilDialogs(QWidget& window, const FileDialogSubstitute& substitu
     static_cast<AirfoilWindow&>(window).setFileDialogs({substitute("airfoil table"), substitute("airfoil picture")});
 }
 
+// The diamond of a variant: its M1 as V1 over the default a (whole m/s,
+// as M1 has one decimal), its half-angle as the wedge's, its incidence in
+// the window.
+void ShowAirfoilVariant(QWidget& window, MainWindow& main, const std::vector<long double>& given, double gamma)
+{
+    static_cast<AirfoilWindow&>(window).setIncidence(static_cast<double>(given[2]));
+    main.showProblem(kDefaultSoundSpeed, gamma, static_cast<std::int32_t>(std::lround(given[1])),
+                     static_cast<std::int32_t>(std::lround(given[0] * kDefaultSoundSpeed)));
+}
+
 std::unique_ptr<QWidget> MakeVariantsWindow(const CapabilityContext& context)
 {
     auto window = std::make_unique<VariantsWindow>(context.Flow, context.Main, context.Errors);
+    window->setTypedVariantShower(context.ShowVariant);
     OpenBesideTheMainWindow(*window, context);
     return window;
 }
@@ -77,13 +91,23 @@ const std::vector<CapabilityWindow>& CapabilityWindows()
         {{QStringLiteral("airfoilAction"), QStringLiteral("Профиль"), {}},
          MakeAirfoilWindow,
          HandOver<AirfoilWindow>,
-         ReplaceAirfoilDialogs},
+         ReplaceAirfoilDialogs,
+         ProblemType::Airfoil,
+         ShowAirfoilVariant},
         {{QStringLiteral("variantsAction"), QStringLiteral("Задания"), {}},
          MakeVariantsWindow,
          HandOver<VariantsWindow>,
          ReplaceVariantsDialogs},
     };
     return windows;
+}
+
+std::optional<std::size_t> WindowShowing(ProblemType type)
+{
+    for (std::size_t i = 0; i < CapabilityWindows().size(); ++i)
+        if (CapabilityWindows()[i].Shows == type && CapabilityWindows()[i].ShowVariant)
+            return i;
+    return std::nullopt;
 }
 
 }  // namespace lambrika

@@ -5,6 +5,8 @@
 #include "app/application.h"
 
 #include "core/set_code.h"
+#include "core/typed_set.h"
+#include "ui/airfoil/airfoil_window.h"
 #include "diagram/null_canvas.h"
 #include "diagram/variant_answers.h"
 #include "ui/dialogs/settings_window.h"
@@ -14,6 +16,10 @@
 #include "tests/support/recording_errors.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -128,6 +134,33 @@ TEST_F(VariantsHandoffTest, ShowSolutionRunsTheVariantInTheMainWindow)
     NullCanvas canvas;
     EXPECT_EQ(*app.mainWindow().lastResult().ShockAngle * 180.0L / 3.141592653589793238462643383279502884L,
               SolveVariant(d, v, canvas).Graphical.ShockAngleDegrees);
+}
+
+// A variant of another problem opens in that problem's window: the airfoil's
+// M1 as V1 over the default a, its half-angle as the wedge's, its incidence
+// in the airfoil window.
+TEST_F(VariantsHandoffTest, ShowSolutionOfAnAirfoilVariantOpensTheAirfoilWindowOnIt)
+{
+    VariantsWindow& window = app.capabilityWindow<VariantsWindow>();
+    window.show();
+    window.findChild<QComboBox*>("problemField")->setCurrentIndex(1);  // "Профиль"
+    ASSERT_EQ(window.problemType(), ProblemType::Airfoil);
+    TypedSetDefinition d = window.typedDefinition();
+    d.GammaTenths = 13;
+    window.findChild<QDoubleSpinBox*>("gammaField")->setValue(1.3);
+    auto* check = window.findChild<QGroupBox*>("typedCheckGroup_airfoil");
+    check->findChild<QSpinBox*>("typedCheckVariantField")->setValue(4);
+    const TypedVariant v = DrawTypedVariants(d)[3];
+    check->findChild<QPushButton*>("typedShowSolutionButton")->click();
+    ASSERT_TRUE(errors.messages.empty()) << errors.messages.front();
+
+    EXPECT_EQ(app.flow().SoundSpeed, 340.0);
+    EXPECT_EQ(app.flow().Gamma, 1.3);
+    EXPECT_EQ(app.mainWindow().lastInputs().WedgeDegrees, v.Given[1]);
+    EXPECT_EQ(app.mainWindow().lastInputs().FreeStreamSpeed, v.Given[0] * 34);
+    AirfoilWindow& airfoil = app.capabilityWindow<AirfoilWindow>();
+    EXPECT_TRUE(airfoil.isVisible());
+    EXPECT_EQ(airfoil.findChild<QDoubleSpinBox*>("incidenceField")->value(), v.Given[2]);
 }
 
 }  // namespace

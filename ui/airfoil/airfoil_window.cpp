@@ -160,6 +160,8 @@ QTableWidget* AirfoilWindow::MakeTable(const char* name, int rows, int columns, 
 
 void AirfoilWindow::applyEnded(ApplyOutcome outcome) { m_follower.applyEnded(std::move(outcome)); }
 
+void AirfoilWindow::setIncidence(double degrees) { m_incidence->setValue(degrees); }
+
 void AirfoilWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

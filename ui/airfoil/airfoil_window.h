@@ -38,6 +38,8 @@ public:
 
     // The run that has just ended.
     void applyEnded(ApplyOutcome outcome);
+    // The incidence field set as if typed, the picture and tables following.
+    void setIncidence(double degrees);
 
     // "Сохранить таблицу" (CSV) and "Сохранить рисунок" (PNG, or SVG for a
     // name ending in .svg); a file that cannot be written throws a

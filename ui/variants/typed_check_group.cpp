@@ -50,8 +50,12 @@ void ShowMark(QLabel& label, bool given, bool right, const QString& rightValue)
 }  // namespace
 
 TypedCheckGroup::TypedCheckGroup(ProblemType type, std::function<TypedSetDefinition()> setAbove,
-                                 std::function<void(const std::function<void()>&)> guarded, QWidget* parent)
-    : QGroupBox(QStringLiteral("Проверка"), parent), m_type(type), m_setAbove(std::move(setAbove))
+                                 std::function<void(const std::function<void()>&)> guarded, ShowSolution shower,
+                                 QWidget* parent)
+    : QGroupBox(QStringLiteral("Проверка"), parent),
+      m_type(type),
+      m_showSolution(std::move(shower)),
+      m_setAbove(std::move(setAbove))
 {
     const ProblemKind& kind = KindOf(type);
     setObjectName(QStringLiteral("typedCheckGroup_%1").arg(QString::fromLatin1(kind.Keyword)));
@@ -114,16 +118,20 @@ TypedCheckGroup::TypedCheckGroup(ProblemType type, std::function<TypedSetDefinit
     check->setObjectName(QStringLiteral("typedCheckButton"));
     auto* clear = new QPushButton(QStringLiteral("Очистить"), this);
     clear->setObjectName(QStringLiteral("typedClearButton"));
+    auto* solution = new QPushButton(QStringLiteral("Показать решение"), this);
+    solution->setObjectName(QStringLiteral("typedShowSolutionButton"));
     m_score = new QLabel(this);
     m_score->setObjectName(QStringLiteral("typedScoreLabel"));
     buttons->addWidget(check);
     buttons->addWidget(clear);
+    buttons->addWidget(solution);
     buttons->addWidget(m_score, 1);
     grid->addLayout(buttons, row, 0, 1, 3);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 3);
     connect(check, &QPushButton::clicked, this, [this, guarded] { guarded([this] { checkAnswers(); }); });
     connect(clear, &QPushButton::clicked, this, &TypedCheckGroup::clearAnswers);
+    connect(solution, &QPushButton::clicked, this, [this, guarded] { guarded([this] { showSolution(); }); });
 }
 
 double TypedCheckGroup::angleTolerance() const { return m_angleTolerance->value(); }
@@ -149,16 +157,14 @@ void TypedCheckGroup::clearAnswers()
     m_answerFields.front()->setFocus(Qt::OtherFocusReason);
 }
 
-void TypedCheckGroup::checkAnswers()
+std::pair<TypedSetDefinition, TypedVariant> TypedCheckGroup::CheckedVariant() const
 {
-    clearMarks();
-    const ProblemKind& kind = KindOf(m_type);
     const QString code = m_codeField->text().trimmed();
     TypedSetDefinition d = m_setAbove();
     if (!code.isEmpty()) {
         const AnySetDefinition set = DecodeAnySetCode(code.toStdString());
         if (set.Type != m_type)
-            throw UserError("Код «" + code.toStdString() + "» — не код набора задачи «" + kind.Name +
+            throw UserError("Код «" + code.toStdString() + "» — не код набора задачи «" + KindOf(m_type).Name +
                             "»: выберите его задачу выше");
         d = set.Typed;
     }
@@ -167,7 +173,21 @@ void TypedCheckGroup::checkAnswers()
     if (number > static_cast<int>(variants.size()))
         throw UserError("В наборе " + std::to_string(variants.size()) + " вариантов, варианта " +
                         std::to_string(number) + " нет");
-    const TypedAnswer key = SolveTypedVariants(d, {variants[static_cast<std::size_t>(number - 1)]}).front();
+    return {d, variants[static_cast<std::size_t>(number - 1)]};
+}
+
+void TypedCheckGroup::showSolution()
+{
+    const auto [d, variant] = CheckedVariant();
+    m_showSolution(d, variant);
+}
+
+void TypedCheckGroup::checkAnswers()
+{
+    clearMarks();
+    const ProblemKind& kind = KindOf(m_type);
+    const auto [d, variant] = CheckedVariant();
+    const TypedAnswer key = SolveTypedVariants(d, {variant}).front();
     std::vector<std::optional<long double>> given;
     for (std::size_t k = 0; k < kind.Asked.size(); ++k) {
         if (auto* edit = qobject_cast<QLineEdit*>(m_answerFields[k])) {

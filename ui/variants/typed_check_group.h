@@ -25,8 +25,10 @@ class TypedCheckGroup : public QGroupBox {
 public:
     // `setAbove` gives the window's set, checked against when no code is
     // typed; `guarded` runs a handler through the window's error reporting.
+    // `showSolution` shows a variant in its problem's window.
+    using ShowSolution = std::function<void(const TypedSetDefinition&, const TypedVariant&)>;
     TypedCheckGroup(ProblemType type, std::function<TypedSetDefinition()> setAbove,
-                    std::function<void(const std::function<void()>&)> guarded, QWidget* parent);
+                    std::function<void(const std::function<void()>&)> guarded, ShowSolution shower, QWidget* parent);
 
     ProblemType type() const { return m_type; }
     // The teacher's tolerances, for the platform's questions too.
@@ -40,13 +42,20 @@ public:
     // "Очистить": the answers and the marks go, the cursor to the first.
     void clearAnswers();
     void clearMarks();
+    // "Показать решение": the variant the fields name, in its window.
+    void showSolution();
 
 signals:
     // The marks changed height: the window may have to grow.
     void marksShown();
 
 private:
+    // The set the code names (or the one above) and the variant asked for;
+    // throws UserError as checkAnswers does.
+    std::pair<TypedSetDefinition, TypedVariant> CheckedVariant() const;
+
     ProblemType m_type;
+    ShowSolution m_showSolution;
     std::function<TypedSetDefinition()> m_setAbove;
     QLineEdit* m_codeField = nullptr;
     QSpinBox* m_variantField = nullptr;

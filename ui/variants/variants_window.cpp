@@ -42,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace lambrika {
 
@@ -239,7 +240,17 @@ VariantsWindow::VariantsWindow(const FlowSolution& flow, MainWindowLink& main, E
     for (const ProblemKind& kind : ProblemKinds()) {
         auto* check = new TypedCheckGroup(
             kind.Type, [this] { return typedDefinition(); },
-            [this](const std::function<void()>& handler) { Guarded(handler); }, this);
+            [this](const std::function<void()>& handler) { Guarded(handler); },
+            [this](const TypedSetDefinition& d, const TypedVariant& v) {
+                const ProblemKind& shown = KindOf(d.Type);
+                std::vector<long double> given;
+                for (std::size_t k = 0; k < shown.Given.size(); ++k)
+                    given.push_back(GivenValue(shown.Given[k], v.Given[k]));
+                if (!m_showTyped)
+                    throw std::logic_error("no window shows the variants of another problem");
+                m_showTyped(d.Type, given, GammaOfTenths(d.GammaTenths));
+            },
+            this);
         connect(check, &TypedCheckGroup::marksShown, this, [this] { GrowForWrappedLines(); });
         check->hide();
         layout->addWidget(check);

@@ -16,7 +16,9 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QAbstractSpinBox;
@@ -79,6 +81,11 @@ public:
     };
     void setFileDialogs(FileDialogs dialogs) { m_dialogs = std::move(dialogs); }
 
+    // How a variant of another problem is shown in its own window: its
+    // problem, its given values in their units and the set's gamma.
+    using ShowTypedVariant = std::function<void(ProblemType, const std::vector<long double>& given, double gamma)>;
+    void setTypedVariantShower(ShowTypedVariant show) { m_showTyped = std::move(show); }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -103,6 +110,7 @@ private:
     MainWindowLink& m_main;
     ErrorReporter& m_errors;
     FileDialogs m_dialogs;
+    ShowTypedVariant m_showTyped;
 
     QComboBox* m_problemField = nullptr;
     QFormLayout* m_setForm = nullptr;

@@ -50,7 +50,7 @@ void ShowMark(QLabel& label, bool given, bool right, const QString& rightValue)
 }  // namespace
 
 TypedCheckGroup::TypedCheckGroup(ProblemType type, std::function<TypedSetDefinition()> setAbove,
-                                 std::function<void(const std::function<void()>&)> guarded, ShowSolution shower,
+                                 const std::function<void(const std::function<void()>&)>& guarded, ShowSolution shower,
                                  QWidget* parent)
     : QGroupBox(QStringLiteral("Проверка"), parent),
       m_type(type),

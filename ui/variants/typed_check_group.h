@@ -28,7 +28,8 @@ public:
     // `showSolution` shows a variant in its problem's window.
     using ShowSolution = std::function<void(const TypedSetDefinition&, const TypedVariant&)>;
     TypedCheckGroup(ProblemType type, std::function<TypedSetDefinition()> setAbove,
-                    std::function<void(const std::function<void()>&)> guarded, ShowSolution shower, QWidget* parent);
+                    const std::function<void(const std::function<void()>&)>& guarded, ShowSolution shower,
+                    QWidget* parent);
 
     ProblemType type() const { return m_type; }
     // The teacher's tolerances, for the platform's questions too.

@@ -1,0 +1,24 @@
+// The Taylor-Maccoll equation of the conical flow behind a shock, carried
+// from the shock's ray inwards to the ray where the velocity lies along the
+// ray, which is the cone's surface. Speeds over a*, rays in radians.
+#pragma once
+
+#include "core/conical_flow.h"
+
+#include <vector>
+
+namespace lambrika {
+
+struct ConicalIntegration {
+    ConicalRay Surface;  // NormalSpeed exactly 0
+    int Steps = 0;       // accepted steps, the last one onto the surface included
+};
+
+// From the ray just behind the shock (NormalSpeed < 0, its size below the
+// speed of sound there) to the surface, for gamma > 1. rays, when given,
+// gets the ray of every accepted step, the shock's first and the surface
+// last.
+ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double gamma,
+                                      std::vector<ConicalRay>* rays = nullptr);
+
+}  // namespace lambrika

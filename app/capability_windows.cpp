@@ -1,6 +1,7 @@
 #include "app/capability_windows.h"
 
 #include "ui/airfoil/airfoil_window.h"
+#include "ui/cone/cone_window.h"
 #include "ui/shell/beside_placement.h"
 #include "ui/shell/scrolled_content.h"
 #include "ui/theory/theory_window.h"
@@ -65,6 +66,18 @@ void ReplaceVariantsDialogs(QWidget& window, const FileDialogSubstitute& substit
         {substitute("worksheet"), substitute("answer key"), substitute("answers")});
 }
 
+std::unique_ptr<QWidget> MakeConeWindow(const CapabilityContext& context)
+{
+    auto window = std::make_unique<ConeWindow>(context.Errors, context.DecimalSeparator);
+    OpenBesideTheMainWindow(*window, context);
+    return window;
+}
+
+void ReplaceConeDialogs(QWidget& window, const FileDialogSubstitute& substitute)
+{
+    static_cast<ConeWindow&>(window).setFileDialogs({substitute("cone table"), substitute("cone picture")});
+}
+
 }  // namespace
 
 const std::vector<CapabilityWindow>& CapabilityWindows()
@@ -82,6 +95,10 @@ const std::vector<CapabilityWindow>& CapabilityWindows()
          MakeVariantsWindow,
          HandOver<VariantsWindow>,
          ReplaceVariantsDialogs},
+        {{QStringLiteral("coneAction"), QStringLiteral("Конус"), {}},
+         MakeConeWindow,
+         HandOver<ConeWindow>,
+         ReplaceConeDialogs},
     };
     return windows;
 }

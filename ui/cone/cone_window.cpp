@@ -1,6 +1,8 @@
 #include "ui/cone/cone_window.h"
 
+#include "canvas/cone_picture_file.h"
 #include "canvas/export_file.h"
+#include "diagram/cone_picture.h"
 #include "report/csv_text.h"
 #include "ui/cone/cone_chart.h"
 #include "ui/cone/cone_picture_view.h"
@@ -55,10 +57,11 @@ ConeWindow::ConeWindow(ErrorReporter& errors, std::string decimalSeparator)
     // changes (the longest reasons take two).
     m_summary->setMinimumHeight(2 * m_summary->fontMetrics().lineSpacing());
 
+    m_picture = new ConePictureView(QStringLiteral("conePicture"), QSize(kConePictureWidth, kConePictureHeight), this);
     m_chart = new ConeChart(m_separator, this);
     // Read with the pointer; Tab goes on from the angle to the table.
     m_chart->setFocusPolicy(Qt::NoFocus);
-    m_chart->setFixedSize(560, 340);
+    m_chart->setFixedSize(kConeFlowBox.Width, kChartHeight);
 
     m_table = MakeTable(this);
 
@@ -81,16 +84,17 @@ ConeWindow::ConeWindow(ErrorReporter& errors, std::string decimalSeparator)
     top->addWidget(m_coneAngle);
     top->addSpacing(12);
     top->addWidget(m_summary, 1);
-    auto* pictures = new QHBoxLayout;
-    pictures->addWidget(m_chart);
+    auto* chartAndTable = new QHBoxLayout;
+    chartAndTable->addWidget(m_chart);
+    chartAndTable->addWidget(m_table, 1, Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pointer, 1);
     buttons->addWidget(m_saveTable);
     buttons->addWidget(m_savePicture);
     auto* layout = new QVBoxLayout;
     layout->addLayout(top);
-    layout->addLayout(pictures);
-    layout->addWidget(m_table);
+    layout->addWidget(m_picture);
+    layout->addLayout(chartAndTable);
     layout->addLayout(buttons);
     // The content keeps its size; on a screen too small for it the window
     // is smaller and scrolls.
@@ -164,12 +168,14 @@ void ConeWindow::showEvent(QShowEvent* event)
 
 void ConeWindow::ShowRun(const ApplyOutcome& outcome)
 {
-    m_problem = ConeProblemOf(outcome, m_coneAngle->value());
-    m_answer = SolveCone(m_problem);
-    m_shown = BuildConeTable(m_problem, m_answer, m_separator);
+    const ConeProblem problem = ConeProblemOf(outcome, m_coneAngle->value());
+    // Solved once for the table, the chart and the picture.
+    m_view = ConeView{problem, SolveCone(problem), m_separator};
+    m_shown = BuildConeTable(m_view.Problem, m_view.Answer, m_separator);
     m_summary->setText(QString::fromStdString(m_shown.Summary));
     FillTable();
-    m_chart->ShowProblem(m_problem, m_answer);
+    m_picture->setImage(RenderConeImage(m_view, devicePixelRatioF()));
+    m_chart->ShowProblem(m_view.Problem, m_view.Answer);
 }
 
 void ConeWindow::saveTable()
@@ -185,6 +191,12 @@ void ConeWindow::savePicture()
     const std::optional<QString> name = m_dialogs.PictureSave(this);
     if (!name)
         return;
+    SaveInRussian([&] {
+        if (name->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+            SaveConeSvg(m_view, *name);
+        else
+            SaveConePng(m_view, *name);
+    });
 }
 
 }  // namespace lambrika

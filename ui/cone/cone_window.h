@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/conical_flow.h"
+#include "diagram/cone_view.h"
 #include "report/cone_table.h"
 #include "report/graphical_values.h"
 #include "ui/shell/apply_follower.h"
@@ -63,9 +64,11 @@ public:
     QLabel* summary() const { return m_summary; }
     QLabel* pointerValues() const { return m_pointer; }
     ConeChart* chart() const { return m_chart; }
-    // The problem and the answer shown now.
-    const ConeProblem& problem() const { return m_problem; }
-    const ConeAnswer& answer() const { return m_answer; }
+    ConePictureView* picture() const { return m_picture; }
+    // What the window shows now: the problem, its answer.
+    const ConeView& view() const { return m_view; }
+    const ConeProblem& problem() const { return m_view.Problem; }
+    const ConeAnswer& answer() const { return m_view.Answer; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +76,8 @@ protected:
 private:
     // The table's columns: the section, the value, then the cone and the wedge.
     enum { kSectionColumn, kValueColumn, kTableColumns = kValueColumn + 1 + kConeColumns };
+    // The chart stands under the picture's flow, as high as the table.
+    static constexpr int kChartHeight = 340;
 
     void ShowRun(const ApplyOutcome& outcome);
     static QTableWidget* MakeTable(QWidget* parent);
@@ -82,12 +87,12 @@ private:
     std::string m_separator;
     FileDialogs m_dialogs;
     ApplyFollower m_follower;
-    ConeProblem m_problem;
-    ConeAnswer m_answer;
+    ConeView m_view;
     ConeTable m_shown;
 
     DecimalField* m_coneAngle = nullptr;
     QLabel* m_summary = nullptr;
+    ConePictureView* m_picture = nullptr;
     ConeChart* m_chart = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_pointer = nullptr;

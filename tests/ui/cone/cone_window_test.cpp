@@ -7,12 +7,15 @@
 #include "ui/cone/cone_window.h"
 
 #include "core/errors.h"
+#include "diagram/cone_picture.h"
 #include "ui/cone/cone_chart.h"
+#include "ui/cone/cone_picture_view.h"
 #include "tests/support/recording_errors.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
@@ -240,7 +243,7 @@ TEST_F(ConeWindowTest, PointerReadsOffTheChart)
     EXPECT_EQ(window.pointerValues()->text(), "");
 }
 
-TEST_F(ConeWindowTest, SavesTheTable)
+TEST_F(ConeWindowTest, SavesTheTableAndThePicture)
 {
     window.show();
     window.applyEnded(WedgeRun(15));
@@ -253,10 +256,22 @@ TEST_F(ConeWindowTest, SavesTheTable)
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFM₁ = 2, γ = 1,4, θк = χ = 15°.")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("\nСкачок;β, угол скачка, °;33,915;45,344")) << bytes.toStdString();
 
+    AnswerDialogs(dir.filePath("p.png"));
+    window.savePicture();
+    const QImage png(dir.filePath("p.png"), "PNG");
+    EXPECT_EQ(png.size(), QSize(kConePictureWidth, kConePictureHeight));
+
+    AnswerDialogs(dir.filePath("p.svg"));
+    window.savePicture();
+    QFile svg(dir.filePath("p.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg")) << "the vector picture, not a PNG under an SVG name";
+
     AnswerDialogs(std::nullopt);
     window.saveTable();
     window.savePicture();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"t.csv"})) << "cancel writes nothing";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"p.png", "p.svg", "t.csv"}))
+        << "cancel writes nothing";
     EXPECT_TRUE(errors.messages.empty());
 
     // Another window left active by the closing dialog does not take the box.
@@ -265,10 +280,29 @@ TEST_F(ConeWindowTest, SavesTheTable)
     QApplication::setActiveWindow(&other);
     AnswerDialogs(QStringLiteral("/nonexistent-folder/t.csv"));
     window.findChild<QPushButton*>("saveConeTable")->click();
-    ASSERT_EQ(errors.messages.size(), 1u);
+    AnswerDialogs(QStringLiteral("/nonexistent-folder/p.svg"));
+    window.findChild<QPushButton*>("saveConePicture")->click();
+    ASSERT_EQ(errors.messages.size(), 2u);
     EXPECT_EQ(ErrorBoxText(errors.messages[0]),
               "Не удалось сохранить файл «/nonexistent-folder/t.csv»: нет такой папки или имя файла недопустимо.");
-    EXPECT_EQ(errors.owners, (std::vector<QWidget*>{&window}));
+    EXPECT_EQ(ErrorBoxText(errors.messages[1]),
+              "Не удалось сохранить файл «/nonexistent-folder/p.svg»: нет такой папки или имя файла недопустимо.");
+    EXPECT_EQ(errors.owners, (std::vector<QWidget*>{&window, &window}));
+}
+
+TEST_F(ConeWindowTest, PictureIsPaintedForTheRunAtTheScreensResolution)
+{
+    window.show();
+    window.applyEnded(WedgeRun(15));
+    const QImage before = window.picture()->image();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_EQ(before.devicePixelRatio(), window.devicePixelRatioF());
+    EXPECT_EQ(before.size() / before.devicePixelRatio(), QSize(kConePictureWidth, kConePictureHeight));
+    window.coneAngleField()->setValue(20);
+    EXPECT_NE(window.picture()->image(), before) << "a new half-angle, a new picture";
+    const QImage attached = window.picture()->image();
+    window.coneAngleField()->setValue(45);
+    EXPECT_NE(window.picture()->image(), attached) << "the detached shock drawn too";
 }
 
 }  // namespace

@@ -84,4 +84,10 @@ IncidenceSteps ParseIncidenceSweep(const std::string& text)
     return {from, to, step};
 }
 
+ConeAngleSteps ParseConeSweep(const std::string& text)
+{
+    const auto [from, to, step] = SweepOption("--sweep-cone", text, "degrees", ParseFiniteNumber);
+    return {from, to, step};
+}
+
 }  // namespace lambrika

@@ -3,6 +3,7 @@
 // option's name and the text as given.
 #pragma once
 
+#include "cli/cone_report.h"
 #include "cli/exact_report.h"
 #include "core/variant_set.h"
 #include "report/incidence_sweep.h"
@@ -49,5 +50,8 @@ AngleSweep ParseAngleSweep(const std::string& text);
 // --sweep-incidence's FROM:TO:STEP in degrees, decimals allowed: FROM <=
 // TO, STEP > 0, and at most kMostSweepRows rows.
 IncidenceSteps ParseIncidenceSweep(const std::string& text);
+
+// --sweep-cone's FROM:TO:STEP in degrees, as --sweep-incidence's.
+ConeAngleSteps ParseConeSweep(const std::string& text);
 
 }  // namespace lambrika

@@ -39,7 +39,9 @@ QList<QCommandLineOption> SolveOptionList()
                                                           {"save", "FILE"},
                                                           {"sweep-angle", "FROM:TO:STEP"},
                                                           {"airfoil", "ALPHA"},
-                                                          {"sweep-incidence", "FROM:TO:STEP"}};
+                                                          {"sweep-incidence", "FROM:TO:STEP"},
+                                                          {"cone", "THETA_C"},
+                                                          {"sweep-cone", "FROM:TO:STEP"}};
     for (const auto& [name, value] : valued)
         options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(value)));
     for (const auto& [name, value] : VariantOptionNames())
@@ -92,6 +94,27 @@ std::string Refusal(const std::vector<std::string>& args, const QList<QCommandLi
         }
     }
     return Bytes(parser.errorText());  // the walk and the parser never disagree
+}
+
+// The cone's reports go alone: no other report beside them, and none of the
+// wedge run's files.
+void CheckConeOptions(const SolveOptions& o)
+{
+    if (!o.ConeAngle && !o.SweepCone)
+        return;
+    const std::pair<bool, const char*> reports[] = {{o.SweepAngle.has_value(), "--sweep-angle"},
+                                                    {o.AirfoilIncidence.has_value(), "--airfoil"},
+                                                    {o.SweepIncidence.has_value(), "--sweep-incidence"},
+                                                    {o.ConeAngle.has_value(), "--cone"},
+                                                    {o.SweepCone.has_value(), "--sweep-cone"}};
+    std::vector<std::string> given;
+    for (const auto& [set, flag] : reports)
+        if (set)
+            given.emplace_back(flag);
+    if (given.size() > 1)
+        throw UsageError(given[0] + " and " + given[1] + " each print a report of their own: give one");
+    if (o.BitmapFile || o.PngFile || o.SvgFile || o.SaveFile)
+        throw UsageError(given[0] + " reports the cone: --bmp, --png, --svg and --save belong to the wedge's run");
 }
 
 }  // namespace
@@ -154,6 +177,10 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
             o.AirfoilIncidence = RealOption(flag, value);
         else if (name == "sweep-incidence")
             o.SweepIncidence = ParseIncidenceSweep(value);
+        else if (name == "cone")
+            o.ConeAngle = RealOption(flag, value);
+        else if (name == "sweep-cone")
+            o.SweepCone = ParseConeSweep(value);
         else
             TakeVariantOption(name, value, o.Variants);
     }
@@ -164,6 +191,7 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
                          " reports the diamond airfoil: --bmp, --png, --svg and --save belong to the wedge's run");
     if (o.SweepAngle && (o.BitmapFile || o.PngFile || o.SvgFile || o.SaveFile))
         throw UsageError("--sweep-angle prints a table of many runs: --bmp, --png, --svg and --save need one run");
+    CheckConeOptions(o);
     const std::pair<bool, const char*> singleRun[] = {{o.BitmapFile.has_value(), "--bmp"},
                                                       {o.PngFile.has_value(), "--png"},
                                                       {o.SvgFile.has_value(), "--svg"},
@@ -171,7 +199,9 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
                                                       {o.SaveFile.has_value(), "--save"},
                                                       {o.SweepAngle.has_value(), "--sweep-angle"},
                                                       {o.AirfoilIncidence.has_value(), "--airfoil"},
-                                                      {o.SweepIncidence.has_value(), "--sweep-incidence"}};
+                                                      {o.SweepIncidence.has_value(), "--sweep-incidence"},
+                                                      {o.ConeAngle.has_value(), "--cone"},
+                                                      {o.SweepCone.has_value(), "--sweep-cone"}};
     std::string given;
     for (const auto& [set, flag] : singleRun)
         if (set && given.empty())
@@ -186,6 +216,7 @@ std::string SolveUsage()
            "                      [--decimal-separator C] [--bmp FILE] [--png FILE] [--svg FILE]\n"
            "                      [--open FILE] [--save FILE] [--sweep-angle FROM:TO:STEP]\n"
            "                      [--airfoil ALPHA] [--sweep-incidence FROM:TO:STEP]\n"
+           "                      [--cone THETA_C] [--sweep-cone FROM:TO:STEP]\n"
            "       lambrika-solve --variants N --seed S [--angle-range FROM:TO] [--speed-range FROM:TO]\n"
            "                      [--sound-speed A] [--gamma G] [--title TEXT] [--worksheet FILE.pdf]\n"
            "                      [--answer-key FILE.pdf] [--answers FILE.csv] [--decimal-separator C]\n"
@@ -217,6 +248,13 @@ std::string SolveUsage()
            "                         print CSV instead: one row per incidence in degrees,\n"
            "                         c_l, c_d, c_m of both theories and L/D (separators as\n"
            "                         for --sweep-angle)\n"
+           "  --cone THETA_C         print the cone instead: a circular cone of half-angle\n"
+           "                         THETA_C degrees (decimals allowed) at zero incidence,\n"
+           "                         its conical shock, the surface and the wedge beside it\n"
+           "  --sweep-cone FROM:TO:STEP\n"
+           "                         print CSV instead: one row per cone half-angle in\n"
+           "                         degrees, beta, M and p/p1 on the surface, the wedge's\n"
+           "                         beta and p/p1 (separators as for --sweep-angle)\n"
            "  --variants N           make a set of N variants (1 to 500) for a class instead,\n"
            "                         print its set code and write at least one of:\n"
            "  --worksheet FILE       the worksheet, one A4 page per variant (PDF)\n"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/airfoil_report.h"
+#include "cli/cone_report.h"
 #include "cli/exact_report.h"
 #include "cli/option_values.h"
 #include "cli/variants_cli.h"
@@ -35,6 +36,8 @@ struct SolveOptions {
     std::optional<double> AirfoilIncidence;        // degrees: the diamond's JSON instead of the wedge's
     std::optional<IncidenceSteps> SweepIncidence;  // CSV of the diamond over incidences instead
     VariantOptions Variants;                       // a set of variants instead of one run
+    std::optional<double> ConeAngle;               // degrees: the cone's JSON instead of the wedge's
+    std::optional<ConeAngleSteps> SweepCone;       // CSV of the cone over half-angles instead
     bool Help = false;
 };
 

@@ -4,6 +4,7 @@
 #include "canvas/diagram_svg.h"
 #include "canvas/raster_canvas.h"
 #include "cli/airfoil_report.h"
+#include "cli/cone_report.h"
 #include "cli/exact_report.h"
 #include "cli/output_files.h"
 #include "cli/solve_stop.h"
@@ -82,6 +83,25 @@ int RunAirfoil(const SolveStart& s, std::ostream& out, std::ostream&)
     return 0;
 }
 
+ConeProblem ConeOfStart(const SolveStart& s, double coneAngleDegrees)
+{
+    return {{s.Flow.SoundSpeed, static_cast<long double>(s.Inputs.FreeStreamSpeed), s.Flow.Gamma}, coneAngleDegrees};
+}
+
+int RunCone(const SolveStart& s, std::ostream& out, std::ostream&)
+{
+    const ConeProblem problem = ConeOfStart(s, *s.Options.ConeAngle);
+    out << ConeReportText(SolveCone(problem), problem, CaptionSeparator(s.Options)) << std::endl;
+    return 0;
+}
+
+int RunConeSweep(const SolveStart& s, std::ostream& out, std::ostream&)
+{
+    WriteConeSweepCsv(out, s.Flow.SoundSpeed, s.Flow.Gamma, s.Inputs.FreeStreamSpeed, *s.Options.SweepCone,
+                      CsvSeparator(s.Options));
+    return 0;
+}
+
 bool DrawsBitmap(const SolveOptions& o) { return o.BitmapFile || o.PngFile; }
 
 // Apply as the window runs it, the exact theory beside it, and the files
@@ -152,6 +172,8 @@ const SolveMode kModes[] = {
     {[](const SolveOptions& o) { return o.SweepAngle.has_value(); }, Never, RunAngleSweep},
     {[](const SolveOptions& o) { return o.SweepIncidence.has_value(); }, Never, RunIncidenceSweep},
     {[](const SolveOptions& o) { return o.AirfoilIncidence.has_value(); }, Never, RunAirfoil},
+    {[](const SolveOptions& o) { return o.ConeAngle.has_value(); }, Never, RunCone},
+    {[](const SolveOptions& o) { return o.SweepCone.has_value(); }, Never, RunConeSweep},
     {Always, DrawsPicture, RunWedge},  // last: the wedge's run when no other report is asked for
 };
 

@@ -103,5 +103,49 @@ TEST(DiamondAirfoil, NoAnswerWhereTheTheoryHasNone)
     EXPECT_TRUE(SolveDiamondAirfoil({{340, 340.001, 1.4}, 0, 0}).Airfoil);
 }
 
+TEST(Cone, NoAnswerAndTheDetachedShockSaid)
+{
+    const struct {
+        double a, v1, thetaC, gamma;
+        NoConeReason reason;
+        const char* text;
+    } cases[] = {
+        {0, 680, 10, 1.4, NoConeReason::SoundSpeedNotPositive,
+         "Скорость звука a = 0 м/с не больше нуля: число Маха не имеет смысла, обтекание конуса не рассчитывается"},
+        {340, 680, 10, 0.5, NoConeReason::GammaNotAboveOne,
+         "Отношение теплоёмкостей γ = 0,5 не больше 1: совершенного газа с таким γ нет, обтекание конуса не "
+         "рассчитывается"},
+        {340, 340, 10, 1.4, NoConeReason::NotSupersonic,
+         "Поток не сверхзвуковой: M = 1 не больше 1, конический скачок не образуется"},
+        {340, 680, -0.5, 1.4, NoConeReason::ConeAngleOutOfRange,
+         "Полуугол конуса θк = -0,5° вне промежутка от 0° до 90°: такого конуса нет"},
+        {340, 680, 90, 1.4, NoConeReason::ConeAngleOutOfRange,
+         "Полуугол конуса θк = 90° вне промежутка от 0° до 90°: такого конуса нет"},
+        // theta c max(M = 2) = 40.688 degrees (Anderson); at M = 2.372 the
+        // cone of 45 degrees is the largest attached.
+        {340, 680, 45, 1.4, NoConeReason::ShockDetached,
+         "Полуугол конуса θк = 45° больше предельного θк,max = 40,688° при M = 2: скачок отходит от вершины "
+         "конуса; присоединённый скачок у этого конуса — при M больше 2,372"},
+        // Beyond the largest cone of an infinite Mach number, about 57.7
+        // degrees for gamma = 1.4, no stream holds the shock.
+        {340, 680, 70, 1.4, NoConeReason::ShockDetached,
+         "Полуугол конуса θк = 70° больше предельного θк,max = 40,688° при M = 2: скачок отходит от вершины "
+         "конуса; присоединённого скачка у этого конуса нет ни при каком M"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ConeProblem problem{{c.a, c.v1, c.gamma}, c.thetaC};
+        const ConeAnswer answer = SolveCone(problem);
+        ASSERT_TRUE(answer.Reason);
+        EXPECT_EQ(*answer.Reason, c.reason);
+        EXPECT_EQ(answer.Cone.has_value(), c.reason == NoConeReason::ShockDetached);
+        EXPECT_EQ(NoConeText(*answer.Reason, problem, ",", answer.Cone), c.text);
+    }
+    // Without the flow the detached sentence names no limits.
+    EXPECT_EQ(NoConeText(NoConeReason::ShockDetached, {{340, 680, 1.4}, 45}, "."),
+              "Полуугол конуса θк = 45° слишком велик при M = 2: скачок отходит от вершины конуса");
+    EXPECT_FALSE(SolveCone({{340, 680, 1.4}, 40.6}).Reason);
+}
+
 }  // namespace
 }  // namespace lambrika

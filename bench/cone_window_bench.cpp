@@ -3,10 +3,12 @@
 // the chart's marks moved), one that changes M1 as well (the current cone's
 // and wedge's curves swept anew), a new half-angle typed into the window's
 // own field, each also with the repaint the event loop does afterwards; and
-// the chart alone, for a new M1 and for a new gamma (the whole family swept).
+// the pieces: the cone solved, the picture painted, the chart alone for a
+// new M1 and for a new gamma (the whole family swept).
 #include <benchmark/benchmark.h>
 
 #include "bench/window_repaint.h"
+#include "canvas/cone_picture_file.h"
 #include "report/cone_table.h"
 #include "ui/cone/cone_chart.h"
 #include "ui/cone/cone_window.h"
@@ -98,6 +100,24 @@ void BM_ChartNewGamma(benchmark::State& state)
     }
 }
 
+// The picture alone, drawn and painted for the screen.
+void BM_PicturePainted(benchmark::State& state)
+{
+    const ConeProblem p = ConeProblemOf(Run(680, 1.4), 15);
+    const ConeView v{p, SolveCone(p), ","};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderConeImage(v, 1));
+}
+
+void BM_Solve(benchmark::State& state)
+{
+    const ConeProblem p = ConeProblemOf(Run(680, 1.4), 15);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveCone(p));
+}
+
+BENCHMARK(BM_Solve)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PicturePainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyNewHalfAngle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyNewHalfAnglePainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyNewMach)->Unit(benchmark::kMillisecond);

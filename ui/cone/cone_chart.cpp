@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kFamilyMachs[] = {1.5, 2, 3, 5};
 // Enough for a smooth curve; each cone's point is one integration.
-constexpr int kCurveSamples = 90;
+constexpr int kCurveSamples = 60;
 
 QList<QPointF> ToPoints(const std::vector<ConeChartPoint>& points)
 {

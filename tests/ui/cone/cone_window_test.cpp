@@ -305,5 +305,33 @@ TEST_F(ConeWindowTest, PictureIsPaintedForTheRunAtTheScreensResolution)
     EXPECT_NE(window.picture()->image(), attached) << "the detached shock drawn too";
 }
 
+// The streams the settings and the main window allow at their ends, and a
+// parameter file's tiny speed of sound: every one is shown, none is an
+// internal fault.
+TEST_F(ConeWindowTest, ShowsTheStreamsAtTheEndsOfTheInputs)
+{
+    struct Run {
+        double soundSpeed;
+        std::int32_t speed;
+        double gamma;
+        std::int32_t chi;
+    };
+    const Run runs[] = {{340, 1000000, 1.4, 20}, {1, 1000000, 1.1, 10}, {340, 365, 10, 5},  {340, 1000000, 10, 30},
+                        {340, 680, 1.1, 40},     {1e-3, 680, 1.4, 20},  {340, 345, 1.4, 0}, {340, 680, 1.4, 89}};
+    window.show();
+    for (const Run& r : runs) {
+        ApplyOutcome o = WedgeRun(r.chi, r.speed);
+        o.SoundSpeed = r.soundSpeed;
+        o.Gamma = r.gamma;
+        window.applyEnded(o);
+        SCOPED_TRACE(window.summary()->text().toStdString());
+        EXPECT_TRUE(window.answer().Cone.has_value());
+        EXPECT_TRUE(Shown("currentCone"));
+        EXPECT_GT(Points("currentCone").size(), 20);
+        EXPECT_EQ(window.answer().Cone && window.answer().Cone->Shock, !Points("conePoint").isEmpty());
+    }
+    EXPECT_TRUE(errors.messages.empty());
+}
+
 }  // namespace
 }  // namespace lambrika

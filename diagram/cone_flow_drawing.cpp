@@ -151,9 +151,12 @@ void DrawLegend(Canvas& canvas, const PictureBox& box)
 
 ConeFlowFrame ConeFlowFrameOf(const PictureBox& box)
 {
+    // An odd height, the axis on its middle row: the halves mirror each
+    // other pixel for pixel.
     const int top = box.Top + kTextLines * kLineHeight + 6;
-    const PictureBox field{box.Left, top, box.Width, box.Top + box.Height - kLegendHeight - top};
-    return {{static_cast<long double>(box.Left + kApexInset), field.Top + field.Height / 2.0L}, field};
+    const int half = (box.Top + box.Height - kLegendHeight - top - 1) / 2;
+    const PictureBox field{box.Left, top, box.Width, 2 * half + 1};
+    return {{static_cast<long double>(box.Left + kApexInset), static_cast<long double>(top + half)}, field};
 }
 
 std::vector<long double> StreamlineHeights(const ConeFlowFrame& f, long double beta)

@@ -57,6 +57,7 @@ void MarkStates(Canvas& canvas, const std::vector<StateMark>& marks)
         }
     };
     std::vector<Taken> taken;
+    taken.reserve(2 * marks.size());
     for (const StateMark& m : marks)
         taken.push_back({m.At.X - 5, m.At.Y - 5, m.At.X + 5, m.At.Y + 5});
     SetPen(canvas, kBodyColour, 2, PenStyle::Solid);
@@ -115,8 +116,8 @@ ConeCurve ConeCurveOf(long double mach, long double gamma, int steps)
     const long double mu = MachAngle(mach);
     const MaxCone max = MaxConeAngle(mach, gamma);
     const ShockPolar polar(mach, gamma);
-    // The shares of the steps as of the shock angles, the weak part at
-    // least half of them.
+    // The shares of the steps as of the shock angles, the weak part (the
+    // one a cone carries) at least half of them.
     const int weakSteps =
         std::clamp(static_cast<int>(std::lround(steps * (max.ShockAngle - mu) / (kHalfPi - mu))), steps / 2, steps - 2);
     const auto state = [&](long double beta) {
@@ -125,8 +126,12 @@ ConeCurve ConeCurveOf(long double mach, long double gamma, int steps)
     };
     ConeCurve curve;
     curve.Weak.push_back(polar.FreeStream());
-    for (int k = 1; k < weakSteps; ++k)
-        curve.Weak.push_back(state(mu + (max.ShockAngle - mu) * k / (weakSteps - 1)));
+    // Near the Mach wave the cone grows as the root of beta - mu: steps
+    // growing as the square keep the points about evenly spread.
+    for (int k = 1; k < weakSteps; ++k) {
+        const long double t = static_cast<long double>(k) / (weakSteps - 1);
+        curve.Weak.push_back(state(mu + (max.ShockAngle - mu) * t * t));
+    }
     const int strongSteps = steps - weakSteps;
     curve.Strong.push_back(curve.Weak.back());
     // The normal shock itself leaves no cone: its state closes the curve.

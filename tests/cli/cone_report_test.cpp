@@ -177,6 +177,20 @@ TEST(SolveCone, DetachedShocksLeaveTheirValuesNull)
     EXPECT_NEAR(static_cast<double>(*least), 2.372, 5e-4);
 }
 
+// --open gives the cone the stream of a parameter file, as it gives the
+// wedge's run: a, gamma and V1 of the file, the half-angle of --cone.
+TEST(SolveCone, StreamFromAParameterFile)
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("m3.lmb").toStdString();
+    ASSERT_EQ(RunSolverInShell("--sound-speed 300 --gamma 1.3 --speed 900 --save " + file).status, 0);
+    const Printed p = Report("--open " + file + " --cone 20");
+    EXPECT_EQ(p.json["Cone"]["Mach"], 3);
+    EXPECT_EQ(p.json["Cone"]["Gamma"], 1.3);
+    const lambrika::ConeAnswer a = lambrika::SolveCone({{300, 900, 1.3}, 20});
+    EXPECT_EQ(p.json["Cone"]["ShockAngleDeg"].toDouble(), Degrees(a.Cone->Shock->ShockAngle));
+}
+
 // "Cone" is null only where there is no flow or no cone to solve.
 TEST(SolveCone, NoConeGivesTheReasonInRussian)
 {

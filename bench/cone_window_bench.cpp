@@ -66,7 +66,7 @@ void BM_NewFieldAngle(benchmark::State& state)
     }
 }
 
-ApplyOutcome Run(std::int32_t speed, double gamma)
+ApplyOutcome OutcomeAt(std::int32_t speed, double gamma)
 {
     ApplyOutcome o;
     o.SoundSpeed = 340;
@@ -76,34 +76,36 @@ ApplyOutcome Run(std::int32_t speed, double gamma)
     return o;
 }
 
-// The chart alone: the current curves for a new M1, or with a new gamma
-// the family's four cones and wedges too.
+// The chart alone, its answers solved beforehand: the current curves for a
+// new M1, or with a new gamma the family's four cones and wedges too.
 void BM_ChartNewMach(benchmark::State& state)
 {
     ConeChart chart(",", nullptr);
-    std::int32_t speed = 680;
+    const ConeProblem problems[] = {ConeProblemOf(OutcomeAt(680, 1.4), 15), ConeProblemOf(OutcomeAt(1020, 1.4), 15)};
+    const ConeAnswer answers[] = {SolveCone(problems[0]), SolveCone(problems[1])};
+    int k = 0;
     for (auto _ : state) {
-        speed = speed == 680 ? 1020 : 680;
-        const ConeProblem p = ConeProblemOf(Run(speed, 1.4), 15);
-        chart.ShowProblem(p, SolveCone(p));
+        k = 1 - k;
+        chart.ShowProblem(problems[k], answers[k]);
     }
 }
 
 void BM_ChartNewGamma(benchmark::State& state)
 {
     ConeChart chart(",", nullptr);
-    double gamma = 1.4;
+    const ConeProblem problems[] = {ConeProblemOf(OutcomeAt(680, 1.4), 15), ConeProblemOf(OutcomeAt(680, 1.3), 15)};
+    const ConeAnswer answers[] = {SolveCone(problems[0]), SolveCone(problems[1])};
+    int k = 0;
     for (auto _ : state) {
-        gamma = gamma == 1.4 ? 1.3 : 1.4;
-        const ConeProblem p = ConeProblemOf(Run(680, gamma), 15);
-        chart.ShowProblem(p, SolveCone(p));
+        k = 1 - k;
+        chart.ShowProblem(problems[k], answers[k]);
     }
 }
 
 // The picture alone, drawn and painted for the screen.
 void BM_PicturePainted(benchmark::State& state)
 {
-    const ConeProblem p = ConeProblemOf(Run(680, 1.4), 15);
+    const ConeProblem p = ConeProblemOf(OutcomeAt(680, 1.4), 15);
     const ConeView v{p, SolveCone(p), ","};
     for (auto _ : state)
         benchmark::DoNotOptimize(RenderConeImage(v, 1));
@@ -111,7 +113,7 @@ void BM_PicturePainted(benchmark::State& state)
 
 void BM_Solve(benchmark::State& state)
 {
-    const ConeProblem p = ConeProblemOf(Run(680, 1.4), 15);
+    const ConeProblem p = ConeProblemOf(OutcomeAt(680, 1.4), 15);
     for (auto _ : state)
         benchmark::DoNotOptimize(SolveCone(p));
 }

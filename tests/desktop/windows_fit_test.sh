@@ -26,10 +26,14 @@ resizable() {  # the size hints let the window be made smaller than it is
     max=$(sed -n 's/.*maximum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<<"$hints")
     [ "$min" != "$max" ]
 }
-open_item() {  # open_item RIGHTS: the menu bar's item that many Right presses from "Файл"
+open_item() {  # open_item KEYS: the menu bar's item that many Right (or Left) presses from "Файл"
     xdotool windowactivate --sync "$main" 2>/dev/null; sleep 0.3
     xdotool key alt; sleep 0.3
-    for _ in $(seq "$1"); do xdotool key Right; done
+    local key=Right count=$1
+    # Left from "Файл" wraps round to "Выход", so a negative count reaches
+    # the last items wherever the others stand.
+    [ "$count" -lt 0 ] && key=Left count=$((-count))
+    for _ in $(seq "$count"); do xdotool key "$key"; done
     xdotool key Return; sleep 1
 }
 
@@ -51,11 +55,11 @@ run() {
     check "$name: the main window shows \"Применить\" (its bottom at $applyBottom)" [ "$applyBottom" -le "$height" ]
 
     local rights title shot
-    for rights in 4 5 6; do
+    for rights in 4 5 -2; do
         case $rights in
             4) title='Ромбовидный профиль'; shot=airfoil ;;
             5) title='Варианты'; shot=variants ;;
-            6) title='Конус в сверхзвуковом потоке'; shot=cone ;;
+            -2) title='Конус в сверхзвуковом потоке'; shot=cone ;;  # the last before "Выход"
         esac
         open_item "$rights"
         local window

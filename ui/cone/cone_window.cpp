@@ -126,26 +126,24 @@ QTableWidget* ConeWindow::MakeTable(QWidget* parent)
 
 void ConeWindow::FillTable()
 {
+    const ConeTable& t = m_shown;
     m_table->setHorizontalHeaderLabels({QStringLiteral("Где"), QStringLiteral("Величина"),
-                                        QString::fromStdString(m_shown.ColumnNames[0]),
-                                        QString::fromStdString(m_shown.ColumnNames[1])});
+                                        QString::fromStdString(t.ColumnNames[0]),
+                                        QString::fromStdString(t.ColumnNames[1])});
     m_table->clearSpans();
-    int first = 0;
-    for (int r = 0; r < kConeRows; ++r) {
-        const int section = m_shown.RowSections[static_cast<std::size_t>(r)];
-        if (r == 0 || section != m_shown.RowSections[static_cast<std::size_t>(r - 1)])
+    std::size_t first = 0;  // the first row of the section
+    for (std::size_t r = 0; r < t.RowNames.size(); ++r) {
+        const int row = static_cast<int>(r);
+        const int section = t.RowSections[r];
+        if (r > 0 && section != t.RowSections[r - 1])
             first = r;
-        m_table->item(r, kSectionColumn)
-            ->setText(r == first ? QString::fromStdString(m_shown.SectionNames[static_cast<std::size_t>(section)])
-                                 : QString());
-        const bool last = r + 1 == kConeRows || m_shown.RowSections[static_cast<std::size_t>(r + 1)] != section;
-        if (last && r > first)
-            m_table->setSpan(first, kSectionColumn, r - first + 1, 1);
-        m_table->item(r, kValueColumn)->setText(QString::fromStdString(m_shown.RowNames[static_cast<std::size_t>(r)]));
-        for (int c = 0; c < kConeColumns; ++c)
-            m_table->item(r, kValueColumn + 1 + c)
-                ->setText(
-                    QString::fromStdString(m_shown.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+        const QString sectionName = QString::fromStdString(t.SectionNames[static_cast<std::size_t>(section)]);
+        m_table->item(row, kSectionColumn)->setText(r == first ? sectionName : QString());
+        if ((r + 1 == t.RowNames.size() || t.RowSections[r + 1] != section) && r > first)
+            m_table->setSpan(static_cast<int>(first), kSectionColumn, static_cast<int>(r - first + 1), 1);
+        m_table->item(row, kValueColumn)->setText(QString::fromStdString(t.RowNames[r]));
+        for (std::size_t c = 0; c < t.Cells[r].size(); ++c)
+            m_table->item(row, kValueColumn + 1 + static_cast<int>(c))->setText(QString::fromStdString(t.Cells[r][c]));
     }
 }
 

@@ -31,16 +31,32 @@ ConicalRay RayBehindShock(long double mach, long double beta, long double gamma)
     return {beta, v1 * std::cos(beta), -fp::Div(v1 * std::sin(beta), jump.DensityRatio)};
 }
 
+// The Mach cone is a singular point of the equation (0/0 on its ray); a
+// shock whose normal Mach number exceeds 1 by no more than the rounding of
+// its sine is taken as the Mach wave itself.
+bool IsMachWave(long double mach, long double beta)
+{
+    return mach * std::sin(beta) - 1.0L <= 16.0L * std::numeric_limits<long double>::epsilon();
+}
+
+// theta c of the shock angle beta, to the given precision; 0 at and below
+// the Mach angle (the Mach cone).
+long double ConeAngleOf(long double mach, long double beta, long double gamma, long double tolerance)
+{
+    if (IsMachWave(mach, beta))
+        return 0.0L;
+    return IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance).Surface.Ray;
+}
+
 // The golden section's share of an interval.
 constexpr long double kGolden = 0.381966011250105151795413165634361883L;
 
 // Brent's minimisation (golden sections and parabolas) of -theta c(beta) on
-// [lo, hi]; beta to a few parts in 1e10, theta c then to the last digits,
-// as the curve is flat at its top.
-MaxCone MaximiseCone(long double mach, long double gamma, long double lo, long double hi)
+// [lo, hi] with the coarse integration, to a few parts in 1e6 of beta.
+long double RoughTopOfCone(long double mach, long double gamma, long double lo, long double hi)
 {
-    const auto cone = [&](long double beta) { return -ConeCarriedBy(mach, beta, gamma).ConeAngle; };
-    const long double tolerance = 1e-10L;
+    const auto cone = [&](long double beta) { return -ConeAngleOf(mach, beta, gamma, kSearchPrecision); };
+    const long double tolerance = 2e-6L;
     long double x = lo + kGolden * (hi - lo);
     long double w = x, v = x;
     long double fx = cone(x);
@@ -98,46 +114,100 @@ MaxCone MaximiseCone(long double mach, long double gamma, long double lo, long d
             }
         }
     }
-    return {-fx, x};
+    return x;
 }
 
-// The weak shock of the cone theta c <= the largest: the root of
-// theta c(beta) - theta c between the Mach angle and hi, by regula falsi
-// with the Illinois halving, down to adjacent long doubles.
-long double ShockAngleOfCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi)
+// The top of theta c(beta): the coarse search, then the vertex of the
+// parabola through three full-precision points about it. The curve is flat
+// there, so beta is good to about 1e-9 and theta c to the last digits.
+MaxCone MaximiseCone(long double mach, long double gamma, long double lo, long double hi)
 {
-    const auto excess = [&](long double beta) { return ConeCarriedBy(mach, beta, gamma).ConeAngle - coneAngle; };
-    long double fLo = -coneAngle;
-    long double fHi = excess(hi);
-    if (fHi <= 0.0L)
-        return hi;
-    int side = 0;
-    for (int i = 0; i < 200; ++i) {
-        long double x = hi - fHi * (hi - lo) / (fHi - fLo);
-        if (!(x > lo && x < hi))
-            x = lo + (hi - lo) / 2.0L;
-        if (x <= lo || x >= hi)
+    const long double rough = RoughTopOfCone(mach, gamma, lo, hi);
+    const long double d = 1e-5L * rough;
+    const long double left = ConeAngleOf(mach, rough - d, gamma, kFullPrecision);
+    const long double mid = ConeAngleOf(mach, rough, gamma, kFullPrecision);
+    const long double right = ConeAngleOf(mach, rough + d, gamma, kFullPrecision);
+    const long double curvature = (left - mid) + (right - mid);
+    long double top = rough;
+    if (curvature < 0.0L)
+        top = rough + d * std::clamp((left - right) / (2.0L * curvature), -1.0L, 1.0L);
+    const long double height = top == rough ? mid : ConeAngleOf(mach, top, gamma, kFullPrecision);
+    if (height >= mid)
+        return {height, top};
+    return {mid, rough};
+}
+
+// The hypersonic similarity law of slender cones, sin beta = sin theta c
+// sqrt((gamma + 1)/2 + 1/(M1 sin theta c)^2): within a few per cent of the
+// shock angle, a start for the search.
+long double SimilarShockAngle(long double mach, long double coneAngle, long double gamma)
+{
+    const long double s = std::sin(coneAngle);
+    const long double k = mach * s;
+    const long double sinBeta = s * std::sqrt((gamma + 1.0L) / 2.0L + 1.0L / (k * k));
+    return sinBeta < 1.0L ? std::asin(sinBeta) : kHalfPi;
+}
+
+struct ConeRoot {
+    long double ShockAngle = 0;
+    long double Excess = 0;        // theta c(beta) less the cone asked for
+    long double Slope = 0;         // d theta c / d beta from the last two points
+    long double SurfaceSpeed = 0;  // Vc / a*
+};
+
+// The secant method on theta c(beta) = theta c from two starting points,
+// kept inside the bracket [lo, hi] (theta c(lo) < theta c <= theta c(hi))
+// by bisection whenever a step would leave it, until the step is below
+// stop times beta.
+ConeRoot SecantOnCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi,
+                      long double x0, long double x1, long double tolerance, long double stop)
+{
+    const auto at = [&](long double beta) {
+        if (IsMachWave(mach, beta))
+            return ConeRoot{beta, -coneAngle, 0, FreeStreamSpeed(mach, gamma)};
+        const ConicalRay surface =
+            IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance).Surface;
+        return ConeRoot{beta, surface.Ray - coneAngle, 0, surface.RadialSpeed};
+    };
+    const auto narrow = [&](const ConeRoot& r) { (r.Excess < 0.0L ? lo : hi) = r.ShockAngle; };
+    ConeRoot a = at(x0);
+    narrow(a);
+    ConeRoot b = at(x1);
+    narrow(b);
+    for (int i = 0; i < 100 && b.Excess != 0.0L; ++i) {
+        long double next = b.ShockAngle;
+        if (b.Excess != a.Excess)
+            next -= b.Excess * (b.ShockAngle - a.ShockAngle) / (b.Excess - a.Excess);
+        if (!(next > lo && next < hi))
+            next = lo + (hi - lo) / 2.0L;
+        if (std::fabs(next - b.ShockAngle) <= stop * b.ShockAngle || hi - lo <= stop * hi)
             break;
-        const long double fx = excess(x);
-        if (fx == 0.0L)
-            return x;
-        if (fx < 0.0L) {
-            lo = x;
-            fLo = fx;
-            if (side == -1)
-                fHi /= 2.0L;
-            side = -1;
-        } else {
-            hi = x;
-            fHi = fx;
-            if (side == 1)
-                fLo /= 2.0L;
-            side = 1;
-        }
-        if (hi - lo <= 2.0L * std::numeric_limits<long double>::epsilon() * hi)
-            break;
+        a = b;
+        b = at(next);
+        narrow(b);
     }
-    return std::fabs(fLo) <= std::fabs(fHi) ? lo : hi;
+    if (b.ShockAngle != a.ShockAngle)
+        b.Slope = (b.Excess - a.Excess) / (b.ShockAngle - a.ShockAngle);
+    return b;
+}
+
+// The weak shock of the cone theta c <= the largest, between the Mach angle
+// and hi: the coarse search from the similarity law's shock, then the
+// secant method at full precision from its result and one step further by
+// its slope, down to the last digits.
+ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi)
+{
+    const long double guess =
+        std::clamp(SimilarShockAngle(mach, coneAngle, gamma), lo + (hi - lo) / 1024.0L, hi - (hi - lo) / 1024.0L);
+    const long double nudge = (guess - lo) / 64.0L;
+    const ConeRoot rough = SecantOnCone(mach, coneAngle, gamma, lo, hi, guess, guess - nudge, kSearchPrecision, 1e-9L);
+    long double next = rough.ShockAngle;
+    if (rough.Slope > 0.0L)
+        next -= rough.Excess / rough.Slope;
+    if (!(next > lo && next < hi) || next == rough.ShockAngle)
+        next = rough.ShockAngle * (1.0L - 1e-9L);
+    const long double stop = 2.0L * std::numeric_limits<long double>::epsilon();
+    return SecantOnCone(mach, coneAngle, gamma, lo, hi, rough.ShockAngle, next, kFullPrecision, stop);
 }
 
 // The state on the surface, isentropic from the state behind the shock.
@@ -168,14 +238,16 @@ std::optional<WedgeBeside> WedgeOf(long double mach, long double halfAngle, long
 }
 
 // theta c max grows with M1 towards its limit; the least M1 whose largest
-// cone reaches theta c, by bisection in ln(M1 - 1); empty when even M1 =
-// 1e6 does not carry it.
+// cone reaches theta c, by bisection in ln(M1 - 1) from M1 = 1 + 1e-8;
+// empty when even M1 = 1e6 does not carry it.
 std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long double gamma)
 {
     const auto reaches = [&](long double logExcess) {
         return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle >= coneAngle;
     };
-    long double lo = -40.0L, hi = std::log(1e6L);
+    // Below M1 = 1 + 1e-8 (a largest cone of 0.0045 degrees) the shock angles
+    // lie too close to 90 degrees for the equation's rounding.
+    long double lo = std::log(1e-8L), hi = std::log(1e6L);
     if (!reaches(hi))
         return std::nullopt;
     if (reaches(lo))
@@ -193,8 +265,7 @@ std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long d
 
 ConeOfShock ConeCarriedBy(long double mach, long double beta, long double gamma)
 {
-    const long double mu = MachAngle(mach);
-    if (beta <= mu)
+    if (IsMachWave(mach, beta))
         return {0.0L, FreeStreamSpeed(mach, gamma)};
     const ConicalRay surface = IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma).Surface;
     return {surface.Ray, surface.RadialSpeed};
@@ -203,10 +274,11 @@ ConeOfShock ConeCarriedBy(long double mach, long double beta, long double gamma)
 std::vector<ConicalRay> ConicalFieldBehind(long double mach, long double beta, long double gamma)
 {
     std::vector<ConicalRay> rays;
-    if (beta <= MachAngle(mach)) {
+    if (IsMachWave(mach, beta)) {
         const long double v1 = FreeStreamSpeed(mach, gamma);
         const long double mu = MachAngle(mach);
         rays.push_back({mu, v1 * std::cos(mu), -v1 * std::sin(mu)});
+        rays.push_back({0.0L, v1, 0.0L});
         return rays;
     }
     IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, &rays);
@@ -215,7 +287,10 @@ std::vector<ConicalRay> ConicalFieldBehind(long double mach, long double beta, l
 
 MaxCone MaxConeAngle(long double mach, long double gamma)
 {
-    return MaximiseCone(mach, gamma, MachAngle(mach), kHalfPi * 0.999L);
+    // The top lies well inside (mu, pi/2); close to pi/2 the cone is again
+    // slender.
+    const long double mu = MachAngle(mach);
+    return MaximiseCone(mach, gamma, mu, mu + (kHalfPi - mu) * 0.999L);
 }
 
 ConeAnswer SolveCone(const ConeProblem& problem)
@@ -247,14 +322,17 @@ ConeAnswer SolveCone(const ConeProblem& problem)
     const long double mu = MachAngle(mach);
     // The cone's shock is weaker than the wedge's of the same half-angle.
     const long double hi = flow.Wedge ? std::min(flow.Wedge->ShockAngle, max.ShockAngle) : max.ShockAngle;
-    const long double beta = flow.ConeAngle == 0.0L ? mu : ShockAngleOfCone(mach, flow.ConeAngle, gamma, mu, hi);
+    ConeRoot root{mu, 0, 0, FreeStreamSpeed(mach, gamma)};
+    if (flow.ConeAngle > 0.0L)
+        root = ShockOfCone(mach, flow.ConeAngle, gamma, mu, hi);
+    const long double beta = root.ShockAngle;
     const ShockJump jump = JumpAcross(mach, beta, gamma);
     ConicalShock shock;
     shock.ShockAngle = beta;
     shock.Deflection = DeflectionOf(mach, beta, gamma);
     shock.Mach = jump.DownstreamMach;
     shock.PressureRatio = jump.PressureRatio;
-    const long double surfaceSpeed = ConeCarriedBy(mach, beta, gamma).SurfaceSpeed;
+    const long double surfaceSpeed = root.SurfaceSpeed;
     flow.Shock = shock;
     flow.Surface = SurfaceOf(mach, gamma, shock, jump, surfaceSpeed);
     answer.Cone = flow;

@@ -13,10 +13,6 @@ namespace {
 
 using State = verner::State<4>;
 
-// Each step is held to this share of the speed (and of the unit sine and
-// cosine): a few units of the long double precision, 1.08e-19, above which
-// the error estimate is no longer swamped by the stages' own rounding.
-constexpr long double kTolerance = 5e-19L;
 // A cone needs a few tens of steps at most; far more means the equation was
 // given a state it cannot carry, which is a fault of the caller.
 constexpr int kMaxSteps = 2000;
@@ -31,12 +27,21 @@ struct Equation {
     long double HalfGammaPlus = 0;
     long double HalfGammaLess = 0;
 
-    // V theta' at a state (Vr, V theta, sin, cos).
-    long double NormalSlope(long double vr, long double vt, long double s, long double c) const
+    // V theta' at a state (Vr, V theta, sin, cos) is Rise / Run, with
+    // cot theta = cos / sin multiplied through.
+    long double Rise(long double vr, long double vt, long double s, long double c) const
     {
         const long double a2 = HalfGammaPlus - HalfGammaLess * (vr * vr + vt * vt);
-        const long double cot = fp::Div(c, s);
-        return fp::Div(vt * vt * vr - a2 * (2.0L * vr + vt * cot), a2 - vt * vt);
+        return vt * vt * vr * s - a2 * (2.0L * vr * s + vt * c);
+    }
+    long double Run(long double vr, long double vt, long double s) const
+    {
+        const long double a2 = HalfGammaPlus - HalfGammaLess * (vr * vr + vt * vt);
+        return (a2 - vt * vt) * s;
+    }
+    long double NormalSlope(long double vr, long double vt, long double s, long double c) const
+    {
+        return fp::Div(Rise(vr, vt, s, c), Run(vr, vt, s));
     }
 
     // d/d theta of (Vr, V theta, sin, cos).
@@ -46,14 +51,16 @@ struct Equation {
     // as the variable, which ends the integration on V theta = 0 exactly.
     State InNormalSpeed(long double vt, const State& z) const
     {
-        const long double dtheta = fp::Div(1.0L, NormalSlope(z[1], vt, z[2], z[3]));
+        const long double dtheta = fp::Div(Run(z[1], vt, z[2]), Rise(z[1], vt, z[2], z[3]));
         return {dtheta, vt * dtheta, z[3] * dtheta, -z[2] * dtheta};
     }
 };
 
-// The error of a step over its tolerance: speeds measured against the
+// The error of a step over its tolerance (kFullPrecision: a few units of
+// the long double precision, 1.08e-19, above which the error estimate is no
+// longer swamped by the stages' own rounding): speeds measured against the
 // speed, the sine and cosine against 1 (angles then too).
-long double ErrorRatio(const State& error, long double speed, std::size_t speedFirst)
+long double ErrorRatio(const State& error, long double speed, std::size_t speedFirst, long double tolerance)
 {
     long double worst = 0;
     for (std::size_t n = 0; n < 4; ++n) {
@@ -61,7 +68,7 @@ long double ErrorRatio(const State& error, long double speed, std::size_t speedF
         const long double scale = isSpeed ? speed : 1.0L;
         worst = std::max(worst, std::fabs(error[n]) / scale);
     }
-    return worst / kTolerance;
+    return worst / tolerance;
 }
 
 // The next step's size from this one's error ratio (0.2 to 4 times the step).
@@ -69,8 +76,10 @@ long double Resized(long double h, long double ratio)
 {
     if (ratio == 0.0L)
         return 4.0L * h;
-    const long double factor = 0.9L * std::pow(ratio, -1.0L / verner::kOrder);
-    return h * std::clamp(factor, 0.2L, 4.0L);
+    // The size needs no extended precision, and the double power is several
+    // times cheaper.
+    const double factor = 0.9 * std::pow(static_cast<double>(ratio), -1.0 / verner::kOrder);
+    return h * std::clamp(static_cast<long double>(factor), 0.2L, 4.0L);
 }
 
 void CountStep(int& steps)
@@ -81,7 +90,8 @@ void CountStep(int& steps)
 
 }  // namespace
 
-ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double gamma, std::vector<ConicalRay>* rays)
+ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double gamma, std::vector<ConicalRay>* rays,
+                                      long double tolerance)
 {
     const Equation eq{(gamma + 1.0L) / 2.0L, (gamma - 1.0L) / 2.0L};
     const auto inRay = [&eq](long double, const State& y) { return eq.InRay(y); };
@@ -95,13 +105,19 @@ ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double
     long double theta = behindShock.Ray;
     State y{behindShock.RadialSpeed, behindShock.NormalSpeed, std::sin(theta), std::cos(theta)};
     long double h = -theta / 4.0L;
+    // V theta falls steadily to 0 from a shock near the Mach cone, where in
+    // theta the equation is near 0/0 at the shock (its normal speed near
+    // sonic): there V theta is the variable from the start, which also takes
+    // fewer steps. Close to the normal shock V theta barely moves at first,
+    // and theta stays the variable until the last step.
+    const bool normalSpeedFirst = eq.Run(y[0], y[1], y[2]) * speed < -4.0L * eq.Rise(y[0], y[1], y[2], y[3]);
     // Rays inwards until the step that would carry V theta through 0.
-    for (;;) {
+    while (!normalSpeedFirst) {
         const State k1 = eq.InRay(y);
         if (theta + h <= 0.0L)
             h = -theta / 2.0L;
         const verner::Step<4> step = verner::TakeStep(inRay, theta, y, k1, h);
-        const long double ratio = ErrorRatio(step.Error, speed, 0);
+        const long double ratio = ErrorRatio(step.Error, speed, 0, tolerance);
         CountStep(result.Steps);
         if (ratio <= 1.0L) {
             if (step.Next[1] >= 0.0L)
@@ -124,7 +140,7 @@ ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double
             hv = -vt;
         const State k1 = eq.InNormalSpeed(vt, z);
         const verner::Step<4> step = verner::TakeStep(inNormalSpeed, vt, z, k1, hv);
-        const long double ratio = ErrorRatio(step.Error, speed, 1);
+        const long double ratio = ErrorRatio(step.Error, speed, 1, tolerance);
         CountStep(result.Steps);
         if (ratio <= 1.0L) {
             z = step.Next;

@@ -116,6 +116,19 @@ inline constexpr std::array<std::array<long double, kStages>, kStages> kCoupling
      1.264756521695642578827783499806516664686L, 0.0L, 0.0L},
 }};
 
+constexpr bool ZeroCouplingsAsSkipped()
+{
+    for (std::size_t i = 7; i < kStages; ++i)
+        for (std::size_t j = 1; j < 5; ++j)
+            if (kCouplings[i][j] != 0.0L)
+                return false;
+    for (std::size_t i = 1; i < 7; ++i)
+        if (kWeights[i] != 0.0L || kErrorWeights[i] != 0.0L)
+            return false;
+    return true;
+}
+static_assert(ZeroCouplingsAsSkipped(), "the step skips only zero coefficients");
+
 template <std::size_t N>
 using State = std::array<long double, N>;
 
@@ -130,35 +143,32 @@ struct Step {
 template <std::size_t N, class Derivative>
 Step<N> TakeStep(const Derivative& f, long double t, const State<N>& y, const State<N>& k1, long double h)
 {
-    std::array<State<N>, kStages> k{};
+    std::array<State<N>, kStages> k;
     k[0] = k1;
+    // From the eighth stage on, the couplings to stages 2 to 5 are all zero.
     // The increments are summed before they are added to y, so that y's
     // rounding enters once per stage.
     for (std::size_t i = 1; i < kStages; ++i) {
-        State<N> sum{};
-        for (std::size_t j = 0; j < i; ++j) {
-            const long double a = kCouplings[i][j];
-            if (a == 0.0L)
-                continue;
-            for (std::size_t n = 0; n < N; ++n)
-                sum[n] += a * k[j][n];
-        }
         State<N> stage;
-        for (std::size_t n = 0; n < N; ++n)
-            stage[n] = y[n] + h * sum[n];
+        for (std::size_t n = 0; n < N; ++n) {
+            long double sum = kCouplings[i][0] * k[0][n];
+            for (std::size_t j = i >= 7 ? 5 : 1; j < i; ++j)
+                sum += kCouplings[i][j] * k[j][n];
+            stage[n] = y[n] + h * sum;
+        }
         k[i] = f(t + kNodes[i] * h, stage);
     }
-    State<N> high{}, error{};
-    for (std::size_t i = 0; i < kStages; ++i) {
-        for (std::size_t n = 0; n < N; ++n) {
-            high[n] += kWeights[i] * k[i][n];
-            error[n] += kErrorWeights[i] * k[i][n];
-        }
-    }
+    // The weights of stages 2 to 7 are zero, the error weights too.
     Step<N> step;
     for (std::size_t n = 0; n < N; ++n) {
-        step.Next[n] = y[n] + h * high[n];
-        step.Error[n] = h * error[n];
+        long double high = kWeights[0] * k[0][n];
+        long double error = kErrorWeights[0] * k[0][n];
+        for (std::size_t i = 7; i < kStages; ++i) {
+            high += kWeights[i] * k[i][n];
+            error += kErrorWeights[i] * k[i][n];
+        }
+        step.Next[n] = y[n] + h * high;
+        step.Error[n] = h * error;
     }
     return step;
 }

@@ -66,9 +66,10 @@ def cone(m, theta_c_deg, g):
     theta_c = radians(mpf(theta_c_deg))
     mu = asin(1 / m)
     f = lambda b: surface(m, b, g)[0] - theta_c
-    # start from a crude bracket of the weak branch
-    lo, hi = mu + mpf(10)**-6, mu + (radians(80) - mu) / 2
-    beta = findroot(f, (lo + (hi - lo) / 8, lo + (hi - lo) / 4), solver='secant', tol=mpf(10)**-26)
+    # start from the hypersonic similarity law, a few per cent off
+    s = sin(theta_c)
+    guess = asin(s * sqrt((g + 1) / 2 + 1 / (m * s)**2))
+    beta = findroot(f, (guess, mu + (guess - mu) * mpf(0.9)), solver='secant', tol=mpf(10)**-26)
     delta, m2, p2, rho2 = behind_shock(m, beta, g)
     tc, vc = surface(m, beta, g)
     mc = mach_of_speed(vc, g)

@@ -109,11 +109,11 @@ std::vector<std::string> TextLines(const ConeView& view)
         mach > 0 && std::isfinite(mach) ? "M₁ = " + DrawnNumber(mach, sep) : std::string("M₁ —");
     std::vector<std::string> lines{
         "Конус в потоке: " + machText +
-        ", θc = " + ShownSign(FloatToStr(static_cast<double>(view.Problem.ConeAngleDegrees), sep)) + "°"};
+        ", θк = " + ShownSign(FloatToStr(static_cast<double>(view.Problem.ConeAngleDegrees), sep)) + "°"};
     if (const ConeFlow* flow = view.Attached()) {
         lines.push_back("Конус: β = " + Angle(flow->Shock->ShockAngle, sep) +
-                        ", Mc = " + DrawnNumber(flow->Surface->Mach, sep) +
-                        ", pc/p₁ = " + ShownNumber(flow->Surface->PressureRatio, kPressureRatioDigits, sep));
+                        ", Mк = " + DrawnNumber(flow->Surface->Mach, sep) +
+                        ", pк/p₁ = " + ShownNumber(flow->Surface->PressureRatio, kPressureRatioDigits, sep));
     } else {
         lines.push_back(NoConeCaption(view));
         if (view.Answer.Cone && view.Answer.Cone->Detached) {
@@ -198,7 +198,7 @@ void DrawConeFlow(Canvas& canvas, const PictureBox& box, const ConeView& view)
     if (flow) {
         TagRay(canvas, f, flow->Shock->ShockAngle, 0.9L, "β");
         if (theta > 0)
-            TagRay(canvas, f, theta, 0.75L, "θc");
+            TagRay(canvas, f, theta, 0.75L, "θк");
     }
     if (view.Answer.Cone && view.Answer.Cone->Wedge)
         TagRay(canvas, f, view.Answer.Cone->Wedge->ShockAngle, 0.6L, "клин");

@@ -200,7 +200,10 @@ void DrawConeHodograph(Canvas& canvas, const PictureBox& box, const ConeView& vi
             SetPen(canvas, kStreamlineColour, 3, PenStyle::Solid);
             DrawCutCurve(canvas, field, arc);
             marks.push_back({arc.front(), "2"});
-            marks.push_back({arc.back(), "c"});
+            marks.push_back({arc.back(), "к"});
+        } else if (view.Answer.Cone && view.Answer.Cone->Detached) {
+            // The largest cone, which the detached cone's direction passes.
+            marks.push_back({f.ToPixel(curve.Weak.back().U, curve.Weak.back().V), "θк,max"});
         }
         if (view.Answer.Cone && view.Answer.Cone->Wedge) {
             const PolarPoint wedge = polar.Behind(view.Answer.Cone->Wedge->ShockAngle);

@@ -73,9 +73,9 @@ std::string NoConeCaption(const ConeView& view)
         case NoConeReason::NotSupersonic:
             return "Поток не сверхзвуковой — решения нет";
         case NoConeReason::ConeAngleOutOfRange:
-            return "θc вне 0…90° — такого конуса нет";
+            return "θк вне 0…90° — такого конуса нет";
         case NoConeReason::ShockDetached: {
-            std::string text = "Скачок отошёл от вершины: θc больше θc max = ";
+            std::string text = "Скачок отошёл от вершины: θк больше θк,max = ";
             if (view.Answer.Cone)
                 text += DrawnNumber(Degrees(view.Answer.Cone->MaxConeAngle), view.DecimalSeparator) + "°";
             return text;

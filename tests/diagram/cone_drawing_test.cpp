@@ -205,8 +205,8 @@ TEST(ConeDrawingTest, ShocksAndConeLeaveTheApexAtTheirAngles)
     const ConeView v = View(2, 15);
     RecordingCanvas canvas;
     DrawConeFlow(canvas, kConeFlowBox, v);
-    EXPECT_TRUE(HasText(canvas, "Конус в потоке: M₁ = 2, θc = 15°"));
-    EXPECT_TRUE(HasText(canvas, "Конус: β = 33,915°, Mc = 1,707, pc/p₁ = 1,5663")) << "Anderson's P10.1";
+    EXPECT_TRUE(HasText(canvas, "Конус в потоке: M₁ = 2, θк = 15°"));
+    EXPECT_TRUE(HasText(canvas, "Конус: β = 33,915°, Mк = 1,707, pк/p₁ = 1,5663")) << "Anderson's P10.1";
 }
 
 // Behind the shock every streamline runs between the shock and the cone,
@@ -315,7 +315,7 @@ TEST(ConeDrawingTest, DetachedShockIsDrawnAndSaid)
     RecordingCanvas canvas;
     DrawConePicture(canvas, v);
     const std::vector<std::string> texts = canvas.Texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Скачок отошёл от вершины: θc больше θc max = 40,688°"), 2)
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Скачок отошёл от вершины: θк больше θк,max = 40,688°"), 2)
         << "both pictures";
     EXPECT_TRUE(HasText(canvas, "Присоединённый скачок — при M₁ больше 2,372"));
     EXPECT_TRUE(HasText(canvas, "Клин: скачок отошёл"));
@@ -326,8 +326,15 @@ TEST(ConeDrawingTest, DetachedShockIsDrawnAndSaid)
     EXPECT_TRUE(SegmentsOf(canvas, kStreamlineColour, 1).empty());
     EXPECT_TRUE(SegmentsOf(canvas, kStreamlineColour, 3).empty());
     EXPECT_TRUE(SegmentsOf(canvas, kWedgeShockColour, 1).empty());
-    // The cone's direction misses the cone curve: the largest cone is below it.
-    EXPECT_FALSE(SegmentsOf(canvas, kConeCurveColour, 2).empty());
+    // The largest cone marked, on the curve and below the detached cone's
+    // direction.
+    const ConeCurve curve = ConeCurveOf(v.Mach(), v.Gamma(), kConeCurveSteps);
+    const PixelPoint largest =
+        ConeHodographFrameOf(v, kConeHodographBox).ToPixel(curve.Weak.back().U, curve.Weak.back().V);
+    EXPECT_LT(NearestMark(canvas, largest), 1.0);
+    EXPECT_LT(Nearest(canvas, largest, kConeCurveColour, 2), 1.5);
+    EXPECT_TRUE(HasText(canvas, "θк,max"));
+    EXPECT_LT(double(std::atan2(curve.Weak.back().V, curve.Weak.back().U)), 45 * M_PI / 180);
 }
 
 TEST(ConeDrawingTest, EveryReasonIsSaid)
@@ -340,8 +347,8 @@ TEST(ConeDrawingTest, EveryReasonIsSaid)
         {{0, 680, 1.4}, 10, "Скорость звука не больше нуля — решения нет"},
         {{340, 680, 1.0}, 10, "γ не больше 1 — решения нет"},
         {{340, 300, 1.4}, 10, "Поток не сверхзвуковой — решения нет"},
-        {{340, 680, 1.4}, 90, "θc вне 0…90° — такого конуса нет"},
-        {{340, 680, 1.4}, -1, "θc вне 0…90° — такого конуса нет"},
+        {{340, 680, 1.4}, 90, "θк вне 0…90° — такого конуса нет"},
+        {{340, 680, 1.4}, -1, "θк вне 0…90° — такого конуса нет"},
     };
     for (const auto& c : cases) {
         const ConeView v = MakeConeView({c.stream, c.coneAngle}, ",");

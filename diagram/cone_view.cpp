@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "diagram/airfoil_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,38 +11,54 @@ namespace lambrika {
 
 namespace {
 
-// V theta' of the Taylor-Maccoll equation at a ray, for the interpolation
-// between the rays the integrator kept:
-//   (V theta^2 Vr - a^2 (2 Vr + V theta cot theta)) / (a^2 - V theta^2).
-long double NormalSlope(const ConicalRay& ray, long double gamma)
-{
-    const long double vr = ray.RadialSpeed, vt = ray.NormalSpeed;
-    const long double a2 = (gamma + 1.0L) / 2.0L - (gamma - 1.0L) / 2.0L * (vr * vr + vt * vt);
-    return (vt * vt * vr - a2 * (2.0L * vr + vt * std::cos(ray.Ray) / std::sin(ray.Ray))) / (a2 - vt * vt);
-}
+// Between two rays the integrator kept, the streamline is carried by the
+// Taylor-Maccoll equation itself, started afresh from each ray:
+//   Vr' = V theta,
+//   V theta' = (V theta^2 Vr - a^2 (2 Vr + V theta cot theta)) / (a^2 - V theta^2),
+//   (ln r)' = Vr / V theta,
+// in s = ln(theta - theta c), in which the last, (theta - theta c) Vr / V
+// theta, stays finite up to the surface, where the streamline's distance
+// grows without bound. Classical Runge-Kutta steps of at most 0.02 in s
+// keep the distance to about 1e-8, far below a pixel.
+struct StreamState {
+    long double RadialSpeed = 0;
+    long double NormalSpeed = 0;
+    long double LogDistance = 0;
+};
 
-// Vr and V theta between two rays by cubic Hermite interpolation (Vr' = V
-// theta, V theta' from the equation), to the integrator's order nearly.
-struct RaySpan {
-    ConicalRay From, To;
-    long double FromSlope = 0, ToSlope = 0;
+struct StreamEquation {
+    long double Gamma = 0;
+    long double Cone = 0;  // theta c
 
-    std::pair<long double, long double> At(long double theta) const
+    StreamState Slope(long double s, const StreamState& y) const
     {
-        const long double h = To.Ray - From.Ray;
-        const long double t = (theta - From.Ray) / h;
-        const long double t2 = t * t, t3 = t2 * t;
-        const long double h00 = 2 * t3 - 3 * t2 + 1, h10 = t3 - 2 * t2 + t, h01 = -2 * t3 + 3 * t2, h11 = t3 - t2;
-        const long double vr =
-            h00 * From.RadialSpeed + h10 * h * From.NormalSpeed + h01 * To.RadialSpeed + h11 * h * To.NormalSpeed;
-        const long double vt = h00 * From.NormalSpeed + h10 * h * FromSlope + h01 * To.NormalSpeed + h11 * h * ToSlope;
-        return {vr, vt};
+        const long double offset = std::exp(s), theta = Cone + offset;
+        const long double vr = y.RadialSpeed, vt = y.NormalSpeed;
+        const long double a2 = (Gamma + 1.0L) / 2.0L - (Gamma - 1.0L) / 2.0L * (vr * vr + vt * vt);
+        const long double slope =
+            (vt * vt * vr - a2 * (2.0L * vr + vt * std::cos(theta) / std::sin(theta))) / (a2 - vt * vt);
+        return {offset * vt, offset * slope, offset * vr / vt};
+    }
+
+    StreamState Step(long double s, const StreamState& y, long double h) const
+    {
+        const auto plus = [](const StreamState& a, const StreamState& b, long double k) {
+            return StreamState{a.RadialSpeed + k * b.RadialSpeed, a.NormalSpeed + k * b.NormalSpeed,
+                               a.LogDistance + k * b.LogDistance};
+        };
+        const StreamState k1 = Slope(s, y);
+        const StreamState k2 = Slope(s + h / 2, plus(y, k1, h / 2));
+        const StreamState k3 = Slope(s + h / 2, plus(y, k2, h / 2));
+        const StreamState k4 = Slope(s + h, plus(y, k3, h));
+        StreamState next = plus(y, k1, h / 6);
+        next = plus(next, k2, h / 3);
+        next = plus(next, k3, h / 3);
+        return plus(next, k4, h / 6);
     }
 };
 
-constexpr int kSimpsonHalves = 4;        // Simpson panels between two rays
-constexpr long double kLastStep = 0.2L;  // in ln(theta - theta c), towards the surface
-constexpr int kLastSteps = 400;
+constexpr long double kLongestStep = 0.02L;  // in s
+constexpr int kLastSteps = 2000;
 
 }  // namespace
 
@@ -99,42 +116,34 @@ std::vector<MeridianPoint> ConicalStreamline(const std::vector<ConicalRay>& fiel
     long double logR = std::log(height / std::sin(beta));
     if (put(beta, logR))
         return points;
-    if (field.size() < 2) {
+    // Behind a Mach wave the stream goes on as it came, the axis its
+    // surface.
+    if (field.size() < 2 || !(field.back().Ray > 0)) {
         points.push_back({2.0L * std::max(reach, points.front().X), height});
         return points;
     }
-    // In s = ln(theta - theta c) the integrand (theta - theta c) Vr / V
-    // theta stays finite up to the surface, where the streamline's distance
-    // grows without bound.
-    const long double cone = field.back().Ray;
-    const auto integrand = [&](const RaySpan& span, long double s) {
-        const long double theta = cone + std::exp(s);
-        const auto [vr, vt] = span.At(theta);
-        return (theta - cone) * vr / vt;
-    };
+    const StreamEquation equation{gamma, field.back().Ray};
+    const auto offsetLog = [&](const ConicalRay& ray) { return std::log(ray.Ray - equation.Cone); };
     for (std::size_t k = 1; k < field.size(); ++k) {
-        const RaySpan span{field[k - 1], field[k], NormalSlope(field[k - 1], gamma), NormalSlope(field[k], gamma)};
-        const long double s0 = std::log(field[k - 1].Ray - cone);
-        const bool last = k + 1 == field.size();
-        if (!last) {
-            const long double s1 = std::log(field[k].Ray - cone);
-            const long double h = (s1 - s0) / (2 * kSimpsonHalves);
-            long double sum = integrand(span, s0) + integrand(span, s1);
-            for (int i = 1; i < 2 * kSimpsonHalves; ++i)
-                sum += (i % 2 ? 4 : 2) * integrand(span, s0 + i * h);
-            logR += sum * h / 3.0L;
+        const ConicalRay& from = field[k - 1];
+        StreamState y{from.RadialSpeed, from.NormalSpeed, logR};
+        long double s = offsetLog(from);
+        if (k + 1 < field.size()) {
+            const long double span = offsetLog(field[k]) - s;
+            const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(span) / kLongestStep)));
+            const long double h = span / steps;
+            for (int i = 0; i < steps; ++i, s += h)
+                y = equation.Step(s, y, h);
+            logR = y.LogDistance;
             if (put(field[k].Ray, logR))
                 return points;
             continue;
         }
-        // The last span ends on the surface: steps of kLastStep in s until
-        // the streamline leaves the reach.
-        long double s = s0;
-        for (int i = 0; i < kLastSteps; ++i) {
-            const long double h = -kLastStep;
-            logR += h / 6.0L * (integrand(span, s) + 4 * integrand(span, s + h / 2) + integrand(span, s + h));
-            s += h;
-            if (put(cone + std::exp(s), logR))
+        // The last span ends on the surface: on until the streamline leaves
+        // the reach.
+        for (int i = 0; i < kLastSteps; ++i, s -= kLongestStep) {
+            y = equation.Step(s, y, -kLongestStep);
+            if (put(equation.Cone + std::exp(s - kLongestStep), y.LogDistance))
                 return points;
         }
     }

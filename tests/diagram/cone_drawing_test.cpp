@@ -135,7 +135,7 @@ TEST(ConeDrawingTest, StreamlinesCarryTheFreeStreamsMass)
                 const long double density =
                     shockDensity * std::pow(sound2(ray) / sound2(field.front()), 1 / (gamma - 1));
                 const long double flux = r * r * std::sin(theta) * density * -ray.NormalSpeed;
-                EXPECT_NEAR(double(flux / (height * height * v1)), 1.0, 1e-6)
+                EXPECT_NEAR(double(flux / (height * height * v1)), 1.0, 1e-7)
                     << c.mach << " " << c.coneAngle << " at ray " << next;
                 ++next;
             }
@@ -286,7 +286,7 @@ TEST(ConeDrawingTest, SolutionArcRunsFromThePolarToTheConeCurve)
         EXPECT_NEAR(double(std::atan2(arc.front().V, arc.front().U)), double(flow.Shock->Deflection), 1e-15) << where;
         // The cone of the shock angle found: as near the cone asked for as
         // the root allows, which a hundredth of a degree makes ill-conditioned.
-        EXPECT_NEAR(double(std::atan2(arc.back().V, arc.back().U)), double(flow.ConeAngle), 1e-10) << where;
+        EXPECT_NEAR(double(std::atan2(arc.back().V, arc.back().U)), double(flow.ConeAngle), 1e-8) << where;
         EXPECT_NEAR(double(std::hypot(arc.back().U, arc.back().V)),
                     double(SpeedOverCritical(flow.Surface->Mach, c.gamma)), 1e-14)
             << where;

@@ -39,6 +39,12 @@ bool IsMachWave(long double mach, long double beta)
     return mach * std::sin(beta) - 1.0L <= 16.0L * std::numeric_limits<long double>::epsilon();
 }
 
+// The precision of a search's first iterations. Within 1e-6 of M1 = 1 the
+// shock angles crowd below 90 degrees and the cones are slender, and a
+// coarse step can carry the flow past the axis: the searches run at full
+// precision there.
+long double SearchPrecision(long double mach) { return mach - 1.0L < 1e-6L ? kFullPrecision : kSearchPrecision; }
+
 // theta c of the shock angle beta, to the given precision; 0 at and below
 // the Mach angle (the Mach cone).
 long double ConeAngleOf(long double mach, long double beta, long double gamma, long double tolerance)
@@ -52,11 +58,14 @@ long double ConeAngleOf(long double mach, long double beta, long double gamma, l
 constexpr long double kGolden = 0.381966011250105151795413165634361883L;
 
 // Brent's minimisation (golden sections and parabolas) of -theta c(beta) on
-// [lo, hi] with the coarse integration, to a few parts in 1e6 of beta.
+// [lo, hi] with the coarse integration, to a few parts in 1e6 of the
+// interval.
 long double RoughTopOfCone(long double mach, long double gamma, long double lo, long double hi)
 {
-    const auto cone = [&](long double beta) { return -ConeAngleOf(mach, beta, gamma, kSearchPrecision); };
-    const long double tolerance = 2e-6L;
+    const auto cone = [&](long double beta) { return -ConeAngleOf(mach, beta, gamma, SearchPrecision(mach)); };
+    // In parts of the interval, which close to M1 = 1 is a sliver below
+    // 90 degrees.
+    const long double tolerance = 2e-6L * (hi - lo);
     long double x = lo + kGolden * (hi - lo);
     long double w = x, v = x;
     long double fx = cone(x);
@@ -64,7 +73,7 @@ long double RoughTopOfCone(long double mach, long double gamma, long double lo, 
     long double d = 0, e = 0;
     for (int i = 0; i < 200; ++i) {
         const long double mid = (lo + hi) / 2.0L;
-        const long double tol1 = tolerance * std::fabs(x) + 1e-20L;
+        const long double tol1 = tolerance;
         const long double tol2 = 2.0L * tol1;
         if (std::fabs(x - mid) <= tol2 - (hi - lo) / 2.0L)
             break;
@@ -123,7 +132,7 @@ long double RoughTopOfCone(long double mach, long double gamma, long double lo, 
 MaxCone MaximiseCone(long double mach, long double gamma, long double lo, long double hi)
 {
     const long double rough = RoughTopOfCone(mach, gamma, lo, hi);
-    const long double d = 1e-5L * rough;
+    const long double d = 1e-5L * (hi - lo);
     const long double left = ConeAngleOf(mach, rough - d, gamma, kFullPrecision);
     const long double mid = ConeAngleOf(mach, rough, gamma, kFullPrecision);
     const long double right = ConeAngleOf(mach, rough + d, gamma, kFullPrecision);
@@ -200,12 +209,13 @@ ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma,
     const long double guess =
         std::clamp(SimilarShockAngle(mach, coneAngle, gamma), lo + (hi - lo) / 1024.0L, hi - (hi - lo) / 1024.0L);
     const long double nudge = (guess - lo) / 64.0L;
-    const ConeRoot rough = SecantOnCone(mach, coneAngle, gamma, lo, hi, guess, guess - nudge, kSearchPrecision, 1e-9L);
+    const ConeRoot rough =
+        SecantOnCone(mach, coneAngle, gamma, lo, hi, guess, guess - nudge, SearchPrecision(mach), 1e-9L);
     long double next = rough.ShockAngle;
     if (rough.Slope > 0.0L)
         next -= rough.Excess / rough.Slope;
     if (!(next > lo && next < hi) || next == rough.ShockAngle)
-        next = rough.ShockAngle * (1.0L - 1e-9L);
+        next = rough.ShockAngle - std::min(1e-9L * rough.ShockAngle, (rough.ShockAngle - lo) / 2.0L);
     const long double stop = 2.0L * std::numeric_limits<long double>::epsilon();
     return SecantOnCone(mach, coneAngle, gamma, lo, hi, rough.ShockAngle, next, kFullPrecision, stop);
 }
@@ -238,25 +248,42 @@ std::optional<WedgeBeside> WedgeOf(long double mach, long double halfAngle, long
 }
 
 // theta c max grows with M1 towards its limit; the least M1 whose largest
-// cone reaches theta c, by bisection in ln(M1 - 1) from M1 = 1 + 1e-8;
-// empty when even M1 = 1e6 does not carry it.
+// cone reaches theta c, by regula falsi with the Illinois halving in
+// ln(M1 - 1) from M1 = 1 + 1e-10, to about 1e-15 of M1; empty when even
+// M1 = 1e6 does not carry it.
 std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long double gamma)
 {
-    const auto reaches = [&](long double logExcess) {
-        return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle >= coneAngle;
+    const auto excess = [&](long double logExcess) {
+        return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle - coneAngle;
     };
-    // Below M1 = 1 + 1e-8 (a largest cone of 0.0045 degrees) the shock angles
+    // Below M1 = 1 + 1e-10 (a largest cone of 0.00045 degrees) the shock angles
     // lie too close to 90 degrees for the equation's rounding.
-    long double lo = std::log(1e-8L), hi = std::log(1e6L);
-    if (!reaches(hi))
+    long double lo = std::log(1e-10L), hi = std::log(1e6L);
+    long double fHi = excess(hi);
+    if (fHi < 0.0L)
         return std::nullopt;
-    if (reaches(lo))
+    long double fLo = excess(lo);
+    if (fLo >= 0.0L)
         return 1.0L + std::exp(lo);
-    while (hi - lo > 1e-16L * std::fabs(hi) + 1e-18L) {
-        const long double mid = lo + (hi - lo) / 2.0L;
-        if (mid <= lo || mid >= hi)
-            break;
-        (reaches(mid) ? hi : lo) = mid;
+    int side = 0;
+    for (int i = 0; i < 200 && hi - lo > 1e-15L; ++i) {
+        long double x = hi - fHi * (hi - lo) / (fHi - fLo);
+        if (!(x > lo && x < hi))
+            x = lo + (hi - lo) / 2.0L;
+        const long double fx = excess(x);
+        if (fx < 0.0L) {
+            lo = x;
+            fLo = fx;
+            if (side == -1)
+                fHi /= 2.0L;
+            side = -1;
+        } else {
+            hi = x;
+            fHi = fx;
+            if (side == 1)
+                fLo /= 2.0L;
+            side = 1;
+        }
     }
     return 1.0L + std::exp(hi);
 }
@@ -267,6 +294,8 @@ ConeOfShock ConeCarriedBy(long double mach, long double beta, long double gamma)
 {
     if (IsMachWave(mach, beta))
         return {0.0L, FreeStreamSpeed(mach, gamma)};
+    if (beta >= kHalfPi)
+        return {0.0L, -RayBehindShock(mach, kHalfPi, gamma).NormalSpeed};
     const ConicalRay surface = IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma).Surface;
     return {surface.Ray, surface.RadialSpeed};
 }
@@ -279,6 +308,13 @@ std::vector<ConicalRay> ConicalFieldBehind(long double mach, long double beta, l
         const long double mu = MachAngle(mach);
         rays.push_back({mu, v1 * std::cos(mu), -v1 * std::sin(mu)});
         rays.push_back({0.0L, v1, 0.0L});
+        return rays;
+    }
+    // Behind the normal shock the flow is uniform again, along the axis.
+    if (beta >= kHalfPi) {
+        const long double v2 = -RayBehindShock(mach, kHalfPi, gamma).NormalSpeed;
+        rays.push_back({kHalfPi, 0.0L, -v2});
+        rays.push_back({0.0L, v2, 0.0L});
         return rays;
     }
     IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, &rays);

@@ -11,63 +11,62 @@ namespace lambrika {
 
 namespace {
 
-using State = verner::State<4>;
+// (Vr, V theta, cot theta) in theta, (Vr, cot theta) in V theta.
+using RayState = verner::State<3>;
+using NormalState = verner::State<2>;
 
 // A cone needs a few tens of steps at most; far more means the equation was
 // given a state it cannot carry, which is a fault of the caller.
 constexpr int kMaxSteps = 2000;
 
-// The equation in the ray theta, with the sine and cosine of the ray carried
-// along (they follow s' = c, c' = -s to the same precision as the speeds,
-// and spare a sine and cosine per stage):
+// The equation in the ray theta, with q = cot theta carried along (it
+// follows q' = -(1 + q^2) to the same precision as the speeds, and spares a
+// sine and cosine per stage):
 //   Vr' = V theta,
-//   V theta' = (V theta^2 Vr - a^2 (2 Vr + V theta cot theta)) / (a^2 - V theta^2),
+//   V theta' = (V theta^2 Vr - a^2 (2 Vr + V theta q)) / (a^2 - V theta^2),
 // with a^2 = (gamma + 1)/2 - (gamma - 1)/2 (Vr^2 + V theta^2) over a*^2.
 struct Equation {
     long double HalfGammaPlus = 0;
     long double HalfGammaLess = 0;
 
-    // V theta' at a state (Vr, V theta, sin, cos) is Rise / Run, with
-    // cot theta = cos / sin multiplied through.
-    long double Rise(long double vr, long double vt, long double s, long double c) const
+    // V theta' is Rise / Run.
+    long double Rise(long double vr, long double vt, long double q) const
     {
         const long double a2 = HalfGammaPlus - HalfGammaLess * (vr * vr + vt * vt);
-        return vt * vt * vr * s - a2 * (2.0L * vr * s + vt * c);
+        return vt * vt * vr - a2 * (2.0L * vr + vt * q);
     }
-    long double Run(long double vr, long double vt, long double s) const
+    long double Run(long double vr, long double vt) const
     {
         const long double a2 = HalfGammaPlus - HalfGammaLess * (vr * vr + vt * vt);
-        return (a2 - vt * vt) * s;
-    }
-    long double NormalSlope(long double vr, long double vt, long double s, long double c) const
-    {
-        return fp::Div(Rise(vr, vt, s, c), Run(vr, vt, s));
+        return a2 - vt * vt;
     }
 
-    // d/d theta of (Vr, V theta, sin, cos).
-    State InRay(const State& y) const { return {y[1], NormalSlope(y[0], y[1], y[2], y[3]), y[3], -y[2]}; }
-
-    // d/d V theta of (theta, Vr, sin, cos): the same equation with V theta
-    // as the variable, which ends the integration on V theta = 0 exactly.
-    State InNormalSpeed(long double vt, const State& z) const
+    // d/d theta of (Vr, V theta, q).
+    RayState InRay(const RayState& y) const
     {
-        const long double dtheta = fp::Div(Run(z[1], vt, z[2]), Rise(z[1], vt, z[2], z[3]));
-        return {dtheta, vt * dtheta, z[3] * dtheta, -z[2] * dtheta};
+        return {y[1], fp::Div(Rise(y[0], y[1], y[2]), Run(y[0], y[1])), -(1.0L + y[2] * y[2])};
+    }
+
+    // d/d V theta of (Vr, q): the same equation with V theta as the
+    // variable, which ends the integration on V theta = 0 exactly.
+    NormalState InNormalSpeed(long double vt, const NormalState& z) const
+    {
+        const long double dtheta = fp::Div(Run(z[0], vt), Rise(z[0], vt, z[1]));
+        return {vt * dtheta, -(1.0L + z[1] * z[1]) * dtheta};
     }
 };
 
 // The error of a step over its tolerance (kFullPrecision: a few units of
 // the long double precision, 1.08e-19, above which the error estimate is no
-// longer swamped by the stages' own rounding): speeds measured against the
-// speed, the sine and cosine against 1 (angles then too).
-long double ErrorRatio(const State& error, long double speed, std::size_t speedFirst, long double tolerance)
+// longer swamped by the stages' own rounding), each part of the state
+// measured against its own scale: the speeds against the speed, q against
+// 1 + q^2, which holds the ray to the same absolute precision.
+template <std::size_t N>
+long double ErrorRatio(const verner::State<N>& error, const verner::State<N>& scale, long double tolerance)
 {
     long double worst = 0;
-    for (std::size_t n = 0; n < 4; ++n) {
-        const bool isSpeed = n == speedFirst || n == speedFirst + 1;
-        const long double scale = isSpeed ? speed : 1.0L;
-        worst = std::max(worst, std::fabs(error[n]) / scale);
-    }
+    for (std::size_t n = 0; n < N; ++n)
+        worst = std::max(worst, std::fabs(error[n]) / scale[n]);
     return worst / tolerance;
 }
 
@@ -88,14 +87,17 @@ void CountStep(int& steps)
         throw std::logic_error("Taylor-Maccoll integration does not converge");
 }
 
+// The ray of cot theta = q > 0.
+long double RayOf(long double q) { return std::atan2(1.0L, q); }
+
 }  // namespace
 
 ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double gamma, std::vector<ConicalRay>* rays,
                                       long double tolerance)
 {
     const Equation eq{(gamma + 1.0L) / 2.0L, (gamma - 1.0L) / 2.0L};
-    const auto inRay = [&eq](long double, const State& y) { return eq.InRay(y); };
-    const auto inNormalSpeed = [&eq](long double vt, const State& z) { return eq.InNormalSpeed(vt, z); };
+    const auto inRay = [&eq](long double, const RayState& y) { return eq.InRay(y); };
+    const auto inNormalSpeed = [&eq](long double vt, const NormalState& z) { return eq.InNormalSpeed(vt, z); };
     const long double speed =
         fp::Sqrt(behindShock.RadialSpeed * behindShock.RadialSpeed + behindShock.NormalSpeed * behindShock.NormalSpeed);
     ConicalIntegration result;
@@ -103,21 +105,21 @@ ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double
         rays->push_back(behindShock);
 
     long double theta = behindShock.Ray;
-    State y{behindShock.RadialSpeed, behindShock.NormalSpeed, std::sin(theta), std::cos(theta)};
+    RayState y{behindShock.RadialSpeed, behindShock.NormalSpeed, fp::Div(std::cos(theta), std::sin(theta))};
     long double h = -theta / 4.0L;
     // V theta falls steadily to 0 from a shock near the Mach cone, where in
     // theta the equation is near 0/0 at the shock (its normal speed near
     // sonic): there V theta is the variable from the start, which also takes
     // fewer steps. Close to the normal shock V theta barely moves at first,
     // and theta stays the variable until the last step.
-    const bool normalSpeedFirst = eq.Run(y[0], y[1], y[2]) * speed < -4.0L * eq.Rise(y[0], y[1], y[2], y[3]);
+    const bool normalSpeedFirst = eq.Run(y[0], y[1]) * speed < -4.0L * eq.Rise(y[0], y[1], y[2]);
     // Rays inwards until the step that would carry V theta through 0.
     while (!normalSpeedFirst) {
-        const State k1 = eq.InRay(y);
+        const RayState k1 = eq.InRay(y);
         if (theta + h <= 0.0L)
             h = -theta / 2.0L;
-        const verner::Step<4> step = verner::TakeStep(inRay, theta, y, k1, h);
-        const long double ratio = ErrorRatio(step.Error, speed, 0, tolerance);
+        const verner::Step<3> step = verner::TakeStep(inRay, theta, y, k1, h);
+        const long double ratio = ErrorRatio<3>(step.Error, {speed, speed, 1.0L + y[2] * y[2]}, tolerance);
         CountStep(result.Steps);
         if (ratio <= 1.0L) {
             if (step.Next[1] >= 0.0L)
@@ -132,15 +134,15 @@ ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double
 
     // The rest in V theta, from its value at the last ray up to 0.
     long double vt = y[1];
-    State z{theta, y[0], y[2], y[3]};
+    NormalState z{y[0], y[2]};
     long double hv = -vt;
     for (;;) {
         const bool last = vt + hv >= 0.0L;
         if (last)
             hv = -vt;
-        const State k1 = eq.InNormalSpeed(vt, z);
-        const verner::Step<4> step = verner::TakeStep(inNormalSpeed, vt, z, k1, hv);
-        const long double ratio = ErrorRatio(step.Error, speed, 1, tolerance);
+        const NormalState k1 = eq.InNormalSpeed(vt, z);
+        const verner::Step<2> step = verner::TakeStep(inNormalSpeed, vt, z, k1, hv);
+        const long double ratio = ErrorRatio<2>(step.Error, {speed, 1.0L + z[1] * z[1]}, tolerance);
         CountStep(result.Steps);
         if (ratio <= 1.0L) {
             z = step.Next;
@@ -148,11 +150,11 @@ ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double
                 break;
             vt += hv;
             if (rays)
-                rays->push_back({z[0], z[1], vt});
+                rays->push_back({RayOf(z[1]), z[0], vt});
         }
         hv = Resized(hv, ratio);
     }
-    result.Surface = {z[0], z[1], 0.0L};
+    result.Surface = {RayOf(z[1]), z[0], 0.0L};
     if (rays)
         rays->push_back(result.Surface);
     return result;

@@ -140,6 +140,14 @@ TEST(ConicalFlow, VanishingConeIsTheMachCone)
         lastPressure = f.Surface->PressureRatio;
     }
     EXPECT_LT(lastBeta - mu, 1e-4L);
+    // The shock's excess goes like theta c^4: a millionth of a degree is
+    // within a few units of the last digit of mu, and never below it.
+    for (const long double degrees : {1e-3L, 1e-6L}) {
+        const ConeFlow f = AttachedCone(2, degrees, 1.4L);
+        ASSERT_TRUE(f.Shock);
+        EXPECT_GE(f.Shock->ShockAngle, mu) << double(degrees);
+        EXPECT_LT(f.Shock->ShockAngle - mu, 1e-17L) << double(degrees);
+    }
 }
 
 // At the largest cone the shock is that of the top of theta c(beta); a
@@ -174,6 +182,59 @@ TEST(ConicalFlow, AtAndBeyondTheLargestCone)
     ASSERT_TRUE(blunt.Cone);
     EXPECT_TRUE(blunt.Cone->Detached);
     EXPECT_FALSE(blunt.Cone->LeastAttachedMach);
+}
+
+// Close to M1 = 1 the largest cone follows the transonic similarity of
+// slender bodies of revolution, theta c max ~ sqrt((M1^2 - 1)/(gamma + 1)),
+// over six decades of M1 - 1 and for two gases, with the shock angles all
+// within a few thousandths of a degree of 90 degrees.
+TEST(ConicalFlow, LargestConeNearMachOneFollowsTransonicSimilarity)
+{
+    const auto similar = [](long double excess, long double gamma) {
+        const long double mach = 1.0L + excess;
+        return MaxConeAngle(mach, gamma).ConeAngle / std::sqrt((mach * mach - 1.0L) / (gamma + 1.0L));
+    };
+    const long double reference = similar(1e-10L, 1.4L);
+    for (const long double gamma : {1.4L, 1.1L}) {
+        for (const long double excess : {1e-6L, 1e-8L, 1e-12L, 1e-14L}) {
+            SCOPED_TRACE("M - 1 = " + std::to_string(double(excess)) + ", gamma = " + std::to_string(double(gamma)));
+            EXPECT_LT(Rel(similar(excess, gamma), reference), 1e-3L);
+        }
+    }
+}
+
+// The apple curve closes at both ends on the axis of the hodograph: at the
+// Mach angle on the free stream, at 90 degrees on the state behind the
+// normal shock (Prandtl's relation V1 V2 = a*^2), and it runs into both
+// ends continuously; near 90 degrees the cone thins like the root of the
+// distance.
+TEST(ConicalFlow, AppleCurveEndsOnTheAxis)
+{
+    for (const long double mach : {1.5L, 2.0L, 1000.0L}) {
+        SCOPED_TRACE(double(mach));
+        const long double gamma = 1.4L;
+        const long double v1 = std::sqrt(mach * mach * (gamma + 1) / (2 + (gamma - 1) * mach * mach));
+        const long double mu = MachAngle(mach);
+        const ConeOfShock machCone = ConeCarriedBy(mach, mu, gamma);
+        EXPECT_EQ(machCone.ConeAngle, 0.0L);
+        EXPECT_LT(Rel(machCone.SurfaceSpeed, v1), 1e-18L);
+        const ConeOfShock normal = ConeCarriedBy(mach, kHalfPi, gamma);
+        EXPECT_EQ(normal.ConeAngle, 0.0L);
+        EXPECT_LT(Rel(normal.SurfaceSpeed * v1, 1.0L), 1e-18L);
+        const ConeOfShock near1 = ConeCarriedBy(mach, kHalfPi - 1e-12L, gamma);
+        const ConeOfShock near2 = ConeCarriedBy(mach, kHalfPi - 4e-12L, gamma);
+        EXPECT_GT(near1.ConeAngle, 0.0L);
+        EXPECT_LT(Rel(near2.ConeAngle / near1.ConeAngle, 2.0L), 1e-3L);
+        EXPECT_LT(Rel(near1.SurfaceSpeed, normal.SurfaceSpeed), 1e-9L);
+        // Slender cones: the shock's excess over the Mach angle goes like
+        // theta c^4, so theta c closes in slowly.
+        const ConeOfShock nearMu1 = ConeCarriedBy(mach, mu * (1 + 1e-9L), gamma);
+        const ConeOfShock nearMu2 = ConeCarriedBy(mach, mu * (1 + 1e-13L), gamma);
+        EXPECT_GT(nearMu2.ConeAngle, 0.0L);
+        EXPECT_LT(nearMu2.ConeAngle, nearMu1.ConeAngle / 5);
+        EXPECT_LT(nearMu1.ConeAngle, 1e-2L);
+        EXPECT_LT(Rel(nearMu2.SurfaceSpeed, v1), Rel(nearMu1.SurfaceSpeed, v1) / 5);
+    }
 }
 
 // The wedge of the same half-angle is the exact weak shock; its shock is

@@ -95,6 +95,7 @@ void DrawLegend(Canvas& canvas, const PictureBox& box)
     item(kConeCurveColour, 2, PenStyle::Solid, "конусы");
     item(kStreamlineColour, 3, PenStyle::Solid, "решение");
     item(kCircleColour, 1, PenStyle::Dash, "M = 1");
+    item(kRayColour, 1, PenStyle::Dot, "θк");
 }
 
 }  // namespace

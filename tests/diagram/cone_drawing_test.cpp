@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lambrika {
@@ -359,6 +361,49 @@ TEST(ConeDrawingTest, EveryReasonIsSaid)
         EXPECT_TRUE(SegmentsOf(canvas, kShockColour, 2).empty()) << c.caption;
     }
     EXPECT_EQ(NoConeCaption(View(2, 15)), "");
+}
+
+// A canvas that draws smooth curves and keeps only the pen of each.
+class SmoothCurvePens final : public Canvas {
+public:
+    void MoveTo(std::int64_t, std::int64_t) override {}
+    void LineTo(std::int64_t, std::int64_t) override {}
+    void Ellipse(std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {}
+    void TextOut(std::int64_t, std::int64_t, std::string_view) override {}
+    void SetPixel(std::int64_t, std::int64_t, Colour) override {}
+    void FloodFill(std::int64_t, std::int64_t, Colour, FillMode) override {}
+    bool DrawsSmoothCurves() const override { return true; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    void BeginSmoothCurve(std::vector<CurvePoint> points) override
+    {
+        EXPECT_GE(points.size(), 2u);
+        pens.push_back(pen());
+    }
+
+    std::size_t Count(Colour colour, int width) const
+    {
+        return std::count_if(pens.begin(), pens.end(),
+                             [&](const Pen& p) { return p.color == colour && p.width == width; });
+    }
+    std::vector<Pen> pens;
+};
+
+// The vector picture shows the curves as the smooth curves they are: the
+// streamlines on both sides and the arc, both branches of the cone curve,
+// the polar, the sonic circle, a detached bow shock.
+TEST(ConeDrawingTest, CurvesAreNamedToASmoothCanvas)
+{
+    SmoothCurvePens attached;
+    DrawConePicture(attached, View(2, 15));
+    EXPECT_EQ(attached.Count(kStreamlineColour, 1), 8u) << "four streamlines on each side";
+    EXPECT_EQ(attached.Count(kStreamlineColour, 3), 1u) << "the arc";
+    EXPECT_EQ(attached.Count(kConeCurveColour, 2), 1u);
+    EXPECT_EQ(attached.Count(kConeCurveColour, 1), 1u) << "the strong branch";
+    EXPECT_EQ(attached.Count(kShockColour, 1), 1u) << "the polar";
+    EXPECT_EQ(attached.Count(0x707070, 1), 1u) << "the sonic circle";
+    SmoothCurvePens detached;
+    DrawConeFlow(detached, kConeFlowBox, View(2, 45));
+    EXPECT_EQ(detached.Count(kShockColour, 2), 1u) << "the bow shock";
 }
 
 TEST(ConeDrawingTest, EachDrawingStaysInItsBox)

@@ -258,13 +258,21 @@ std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long d
     };
     // Below M1 = 1 + 1e-10 (a largest cone of 0.00045 degrees) the shock angles
     // lie too close to 90 degrees for the equation's rounding.
-    long double lo = std::log(1e-10L), hi = std::log(1e6L);
+    long double lo = std::log(1e-6L), hi = std::log(1e6L);
     long double fHi = excess(hi);
     if (fHi < 0.0L)
         return std::nullopt;
     long double fLo = excess(lo);
-    if (fLo >= 0.0L)
-        return 1.0L + std::exp(lo);
+    if (fLo >= 0.0L) {
+        // Only a cone below 0.045 degrees: the searches there run at full
+        // precision, so the sliver is opened only for it.
+        hi = lo;
+        fHi = fLo;
+        lo = std::log(1e-10L);
+        fLo = excess(lo);
+        if (fLo >= 0.0L)
+            return 1.0L + std::exp(lo);
+    }
     int side = 0;
     for (int i = 0; i < 200 && hi - lo > 1e-15L; ++i) {
         long double x = hi - fHi * (hi - lo) / (fHi - fLo);

@@ -5,7 +5,7 @@ the limiting speed V max rather than a*, the Taylor-Maccoll equation in
 Anderson's form integrated by mpmath's own arbitrary-precision Taylor-series
 solver (odefun) in the distance from the shock's ray, the cone's surface as
 the root of V theta on that solution, the shock angle of a cone as the root
-of theta c(beta) by the secant method, the largest cone by golden sections,
+of theta c(beta) by the secant method in (beta - mu)^(1/4), the largest cone by golden sections,
 the states from the normal-shock and isentropic relations written with Mach
 numbers. Prints the tables kCones and kMaxCones as C++ initialisers. Angles
 are printed in degrees."""
@@ -66,10 +66,14 @@ def cone(m, theta_c_deg, g):
     theta_c = radians(mpf(theta_c_deg))
     mu = asin(1 / m)
     f = lambda b: surface(m, b, g)[0] - theta_c
-    # start from the hypersonic similarity law, a few per cent off
+    # theta c grows like (beta - mu)^(1/4) from the Mach cone, so the root
+    # is sought in u = (beta - mu)^(1/4), where the curve is smooth; the
+    # start is the hypersonic similarity law, a few per cent off.
     s = sin(theta_c)
     guess = asin(s * sqrt((g + 1) / 2 + 1 / (m * s)**2))
-    beta = findroot(f, (guess, mu + (guess - mu) * mpf(0.9)), solver='secant', tol=mpf(10)**-26)
+    u0 = (guess - mu)**(mpf(1) / 4)
+    u = findroot(lambda x: f(mu + x**4), (u0, u0 * mpf(0.9)), solver='secant', tol=mpf(10)**-26)
+    beta = mu + u**4
     delta, m2, p2, rho2 = behind_shock(m, beta, g)
     tc, vc = surface(m, beta, g)
     mc = mach_of_speed(vc, g)
@@ -108,7 +112,9 @@ CONES = [  # (M1, theta c degrees, gamma)
     (2, "15", 1.4),       # Anderson P10.1
     (3, "30", 1.4),
     (1.5, "5", 1.4),
+    (1.5, "10", 1.4),
     (2, "0.5", 1.4),      # close to the Mach cone
+    (2, "2", 1.4),
     (2, "40", 1.4),       # close to the largest cone
     (5, "20", 1.4),
     (20, "10", 1.4),
@@ -117,6 +123,8 @@ CONES = [  # (M1, theta c degrees, gamma)
     (3, "10", 1.67),
     (4, "12", 10),        # large gamma
 ]
+
+
 def cone_row(m, th, g):
     r = cone(mpf(m), th, mpf(g))
     return "    {%r, %sL, %r, {%s, %s, %s, %s}, {%s, %s, %s, %s, %s}}," % (

@@ -2,6 +2,7 @@
 
 #include "core/input_fields.h"
 #include "ui/airfoil/airfoil_window.h"
+#include "ui/cone/cone_window.h"
 #include "ui/shell/beside_placement.h"
 #include "ui/shell/scrolled_content.h"
 #include "ui/theory/theory_window.h"
@@ -79,6 +80,18 @@ void ReplaceVariantsDialogs(QWidget& window, const FileDialogSubstitute& substit
         {substitute("worksheet"), substitute("answer key"), substitute("answers"), substitute("moodle")});
 }
 
+std::unique_ptr<QWidget> MakeConeWindow(const CapabilityContext& context)
+{
+    auto window = std::make_unique<ConeWindow>(context.Errors, context.DecimalSeparator);
+    OpenBesideTheMainWindow(*window, context);
+    return window;
+}
+
+void ReplaceConeDialogs(QWidget& window, const FileDialogSubstitute& substitute)
+{
+    static_cast<ConeWindow&>(window).setFileDialogs({substitute("cone table"), substitute("cone picture")});
+}
+
 }  // namespace
 
 const std::vector<CapabilityWindow>& CapabilityWindows()
@@ -98,6 +111,10 @@ const std::vector<CapabilityWindow>& CapabilityWindows()
          MakeVariantsWindow,
          HandOver<VariantsWindow>,
          ReplaceVariantsDialogs},
+        {{QStringLiteral("coneAction"), QStringLiteral("Конус"), {}},
+         MakeConeWindow,
+         HandOver<ConeWindow>,
+         ReplaceConeDialogs},
     };
     return windows;
 }

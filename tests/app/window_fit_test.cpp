@@ -1,10 +1,11 @@
 // The capability windows on small screens and from the keyboard: Escape
 // closes each of them, the airfoil window's tables are one Tab stop each
-// with a focus that shows, and the airfoil and variants windows can be made
-// small enough for 1920 x 1080 at 200 % (960 x 540 logical pixels) without
-// any of their content being cut off: it scrolls instead.
+// with a focus that shows, and the airfoil, variants and cone windows can be
+// made small enough for 1920 x 1080 at 200 % (960 x 540 logical pixels)
+// without any of their content being cut off: it scrolls instead.
 #include "app/application.h"
 #include "ui/airfoil/airfoil_window.h"
+#include "ui/cone/cone_window.h"
 #include "ui/main/main_window.h"
 #include "ui/theory/theory_window.h"
 #include "ui/variants/variants_window.h"
@@ -39,7 +40,7 @@ protected:
 TEST_F(WindowFitTest, EscapeClosesTheCapabilityWindows)
 {
     QWidget* windows[] = {&app.capabilityWindow<TheoryWindow>(), &app.capabilityWindow<AirfoilWindow>(),
-                          &app.capabilityWindow<VariantsWindow>()};
+                          &app.capabilityWindow<VariantsWindow>(), &app.capabilityWindow<ConeWindow>()};
     for (QWidget* window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         ShowActive(*window);
@@ -91,7 +92,8 @@ TEST_F(WindowFitTest, AtTheirSmallestTheWindowsFitA200PercentScreenAndScroll)
 {
     // 960 x 540 less a title bar, a frame and a panel.
     const QSize room(940, 480);
-    QWidget* windows[] = {&app.capabilityWindow<AirfoilWindow>(), &app.capabilityWindow<VariantsWindow>()};
+    QWidget* windows[] = {&app.capabilityWindow<AirfoilWindow>(), &app.capabilityWindow<VariantsWindow>(),
+                          &app.capabilityWindow<ConeWindow>()};
     for (QWidget* window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         window->show();

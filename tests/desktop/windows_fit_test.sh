@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# "Ромбовидный профиль" and "Варианты" on small screens with openbox: on
-# 1280 x 720, and on 1920 x 1080 at 150 % and 200 % (QT_SCALE_FACTOR), each
+# "Ромбовидный профиль", "Варианты" and "Конус в сверхзвуковом потоке" on
+# small screens with openbox: on 1280 x 720, and on 1920 x 1080 at 150 % and
+# 200 % (QT_SCALE_FACTOR), each
 # opened from the menu bar with the keyboard must have its frame wholly on
 # the screen, be resizable, not cover the main window's "Применить", and
 # close with Escape; the main window keeps "Применить" on the screen. Needs
@@ -25,10 +26,14 @@ resizable() {  # the size hints let the window be made smaller than it is
     max=$(sed -n 's/.*maximum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<<"$hints")
     [ "$min" != "$max" ]
 }
-open_item() {  # open_item RIGHTS: the menu bar's item that many Right presses from "Файл"
+open_item() {  # open_item KEYS: the menu bar's item that many Right (or Left) presses from "Файл"
     xdotool windowactivate --sync "$main" 2>/dev/null; sleep 0.3
     xdotool key alt; sleep 0.3
-    for _ in $(seq "$1"); do xdotool key Right; done
+    local key=Right count=$1
+    # Left from "Файл" wraps round to "Выход", so a negative count reaches
+    # the last items wherever the others stand.
+    [ "$count" -lt 0 ] && key=Left count=$((-count))
+    for _ in $(seq "$count"); do xdotool key "$key"; done
     xdotool key Return; sleep 1
 }
 
@@ -50,8 +55,12 @@ run() {
     check "$name: the main window shows \"Применить\" (its bottom at $applyBottom)" [ "$applyBottom" -le "$height" ]
 
     local rights title shot
-    for rights in 4 5; do
-        if [ "$rights" = 4 ]; then title='Ромбовидный профиль'; shot=airfoil; else title='Варианты'; shot=variants; fi
+    for rights in 4 5 -2; do
+        case $rights in
+            4) title='Ромбовидный профиль'; shot=airfoil ;;
+            5) title='Варианты'; shot=variants ;;
+            -2) title='Конус в сверхзвуковом потоке'; shot=cone ;;  # the last before "Выход"
+        esac
         open_item "$rights"
         local window
         window=$(visible_window "^$title\$") || {

@@ -440,7 +440,7 @@ TEST(MonkeySession, TextOfEveryKindGoesIntoEveryWindowsFields)
                                                                    : "other");
     }
     for (const char* field : {"mainWindow.speedField", "airfoilWindow.incidenceField", "variantsWindow.checkCodeField",
-                              "variantsWindow.gammaField", "variantsWindow.headerField"})
+                              "variantsWindow.gammaField", "variantsWindow.headerField", "coneWindow.coneAngleField"})
         EXPECT_EQ(fields.count(field), 1u) << field;
     EXPECT_EQ(kinds, (std::set<std::string>{"set code", "long", "clipboard", "other"}));
 }

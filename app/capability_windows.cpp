@@ -87,6 +87,14 @@ std::unique_ptr<QWidget> MakeConeWindow(const CapabilityContext& context)
     return window;
 }
 
+// The cone of a variant: its M1 as V1 over the default a, its half-angle as
+// the wedge's, which the cone window takes from Apply.
+void ShowConeVariant(QWidget&, MainWindow& main, const std::vector<long double>& given, double gamma)
+{
+    main.showProblem(kDefaultSoundSpeed, gamma, static_cast<std::int32_t>(std::lround(given[1])),
+                     static_cast<std::int32_t>(std::lround(given[0] * kDefaultSoundSpeed)));
+}
+
 void ReplaceConeDialogs(QWidget& window, const FileDialogSubstitute& substitute)
 {
     static_cast<ConeWindow&>(window).setFileDialogs({substitute("cone table"), substitute("cone picture")});
@@ -114,7 +122,9 @@ const std::vector<CapabilityWindow>& CapabilityWindows()
         {{QStringLiteral("coneAction"), QStringLiteral("Конус"), {}},
          MakeConeWindow,
          HandOver<ConeWindow>,
-         ReplaceConeDialogs},
+         ReplaceConeDialogs,
+         ProblemType::Cone,
+         ShowConeVariant},
     };
     return windows;
 }

@@ -7,6 +7,7 @@
 #include "core/set_code.h"
 #include "core/typed_set.h"
 #include "ui/airfoil/airfoil_window.h"
+#include "ui/cone/cone_window.h"
 #include "diagram/null_canvas.h"
 #include "diagram/variant_answers.h"
 #include "ui/dialogs/settings_window.h"
@@ -161,6 +162,25 @@ TEST_F(VariantsHandoffTest, ShowSolutionOfAnAirfoilVariantOpensTheAirfoilWindowO
     AirfoilWindow& airfoil = app.capabilityWindow<AirfoilWindow>();
     EXPECT_TRUE(airfoil.isVisible());
     EXPECT_EQ(airfoil.findChild<QDoubleSpinBox*>("incidenceField")->value(), v.Given[2]);
+}
+
+TEST_F(VariantsHandoffTest, ShowSolutionOfAConeVariantOpensTheConeWindowOnIt)
+{
+    VariantsWindow& window = app.capabilityWindow<VariantsWindow>();
+    window.show();
+    auto* problem = window.findChild<QComboBox*>("problemField");
+    problem->setCurrentIndex(problem->findText("Конус"));
+    ASSERT_EQ(window.problemType(), ProblemType::Cone);
+    const TypedSetDefinition d = window.typedDefinition();
+    auto* check = window.findChild<QGroupBox*>("typedCheckGroup_cone");
+    check->findChild<QSpinBox*>("typedCheckVariantField")->setValue(2);
+    const TypedVariant v = DrawTypedVariants(d)[1];
+    check->findChild<QPushButton*>("typedShowSolutionButton")->click();
+    ASSERT_TRUE(errors.messages.empty()) << errors.messages.front();
+    EXPECT_EQ(app.mainWindow().lastInputs().WedgeDegrees, v.Given[1]);
+    EXPECT_EQ(app.mainWindow().lastInputs().FreeStreamSpeed, v.Given[0] * 34);
+    EXPECT_TRUE(app.capabilityWindow<ConeWindow>().isVisible());
+    EXPECT_EQ(app.capabilityWindow<ConeWindow>().findChild<QDoubleSpinBox*>("coneAngleField")->value(), v.Given[1]);
 }
 
 }  // namespace

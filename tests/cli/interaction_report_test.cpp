@@ -123,6 +123,11 @@ TEST(SolveInteractions, EveryMemberInOrderAndNullWhereAbsent)
          "\"PressureRatio\":N,\"Upper\":" +
              kSide + ",\"Lower\":" + kSide + "},\"IntersectionReason\":null}"},
         {"--speed 1020 --intersection 25:25", "{\"Intersection\":null,\"IntersectionReason\":R}"},
+        // M1 and p4/p1 beyond a double: null, as JSON has no infinity.
+        {"--sound-speed 1e-300 --speed 2147483647 --intersection 20:15",
+         "{\"Intersection\":{\"Mach\":null,\"Gamma\":N,\"UpperTurnDeg\":N,\"LowerTurnDeg\":N,\"SlipLineAngleDeg\":N,"
+         "\"PressureRatio\":null,\"Upper\":" +
+             kSide + ",\"Lower\":" + kSide + "},\"IntersectionReason\":null}"},
         {"--merging 10:10", MergingWith("shock")},
         {"--speed 1020 --merging 5:5", MergingWith("expansion")},
         {"--speed 1020 --merging 15:20", "{\"Merging\":null,\"MergingReason\":R}"},

@@ -241,6 +241,41 @@ TEST(SolveInteractions, IntersectionAndMergingNumbersAreTheCores)
                    {"Merging/MachBehindReflected", Num(m.MachBehindReflected)}});
 }
 
+// The printed answer against the independent 50-digit script beside the
+// core's tests (tests/core/interaction_reference.py), for a dual reflection
+// with all its parts, a crossing and a merging with an expansion.
+TEST(SolveInteractions, AgainstTheHighPrecisionReference)
+{
+    const struct {
+        const char* args;
+        const char* path;
+        double want;
+    } cases[] = {
+        {"--speed 1020 --reflection 20", "Reflection/DetachmentWedgeAngleDeg", 21.45780404690411780960983},
+        {"--speed 1020 --reflection 20", "Reflection/VonNeumannWedgeAngleDeg", 19.65557404510956442893838},
+        {"--speed 1020 --reflection 20", "Reflection/Incident/ShockAngleDeg", 37.7636341483757693480368},
+        {"--speed 1020 --reflection 20", "Reflection/Incident/StagnationPressureRatio", 0.7960182545969203767322702},
+        {"--speed 1020 --reflection 20", "Reflection/Regular/AngleToWallDeg", 33.63347738822015838404848},
+        {"--speed 1020 --reflection 20", "Reflection/Regular/PressureRatio", 10.71612355236283732830895},
+        {"--speed 1020 --reflection 20", "Reflection/MachReflection/SlipLineAngleDeg", 0.6582068921304649279136124},
+        {"--speed 1020 --reflection 20", "Reflection/MachReflection/StemShockAngleDeg", 89.76960252959462950599134},
+        {"--speed 1020 --reflection 20", "Reflection/MachReflection/PressureRatio", 10.33316354919829019520919},
+        {"--speed 1020 --reflection 20", "Reflection/MachReflection/MachBehindStem", 0.475249552459087591979873},
+        {"--speed 1020 --intersection 20:15", "Intersection/SlipLineAngleDeg", 4.795958931694382698833399},
+        {"--speed 1020 --intersection 20:15", "Intersection/Upper/TransmittedShockAngleDeg",
+         45.76330152763355547786371},
+        {"--speed 1020 --intersection 20:15", "Intersection/Lower/MachBehindTransmitted", 1.460504021576933056879681},
+        {"--speed 1020 --merging 5:15", "Merging/SecondShockAngleDeg", 39.31360018172241450270861},
+        {"--speed 1020 --merging 5:15", "Merging/TransmittedTurnDeg", 20.14443718055545879661635},
+        {"--speed 1020 --merging 5:15", "Merging/ReflectedTurnDeg", 0.1444371805554587966163547},
+        {"--speed 1020 --merging 5:15", "Merging/MachBehindReflected", 2.073682864157796307629283},
+    };
+    for (const auto& c : cases) {
+        const double got = At(Report(c.args), c.path).toDouble();
+        EXPECT_LT(std::fabs(got - c.want), 1e-12 * std::fabs(c.want)) << c.args << " " << c.path << " " << got;
+    }
+}
+
 // Published values, to the digits the book gives: Anderson, Modern
 // Compressible Flow, Example 4.10 and the criteria at M1 = 3; the crossing
 // at M1 = 3, 20 and 15 degrees; the merging at M1 = 2, 10 + 10 degrees.

@@ -38,6 +38,10 @@ struct SolveOptions {
     VariantOptions Variants;                       // a set of variants instead of one run
     std::optional<double> ConeAngle;               // degrees: the cone's JSON instead of the wedge's
     std::optional<ConeAngleSteps> SweepCone;       // CSV of the cone over half-angles instead
+    // The shock interactions' JSON instead of the wedge's, angles in degrees.
+    std::optional<double> ReflectionWedgeAngle;  // theta of the wedge whose shock meets the wall
+    std::optional<AnglePair> IntersectionTurns;  // the upper and lower wedges' turns
+    std::optional<AnglePair> MergingTurns;       // the wall's first and second turns
     bool Help = false;
 };
 

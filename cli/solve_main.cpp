@@ -1,7 +1,8 @@
 // lambrika-solve: the Apply computations without a window, for preparing
 // tables and for automated checks. Prints one JSON object on stdout, or
 // with --sweep-angle a CSV table that sets each run beside the exact theory;
-// --airfoil and --sweep-incidence report the diamond airfoil instead, and
+// --airfoil and --sweep-incidence report the diamond airfoil instead,
+// --reflection, --intersection and --merging the shock interactions, and
 // --variants makes a set of variants. The reports are the modes of
 // cli/solve_modes.h.
 #include "cli/descriptor_output.h"

@@ -6,6 +6,9 @@
 #include "core/conical_flow.h"
 #include "core/diamond_airfoil.h"
 #include "core/exact_shock.h"
+#include "core/shock_intersection.h"
+#include "core/shock_merging.h"
+#include "core/shock_reflection.h"
 
 #include <optional>
 #include <string>
@@ -22,5 +25,17 @@ std::string NoAirfoilText(NoAirfoilReason reason, const AirfoilProblem& problem,
 // on this cone when `cone` (the answer's flow) brings them.
 std::string NoConeText(NoConeReason reason, const ConeProblem& problem, std::string_view decimalSeparator,
                        const std::optional<ConeFlow>& cone = std::nullopt);
+// A reason of the reflection from a wall: why there is none, or why the
+// part its regime calls for is missing.
+std::string NoReflectionText(NoReflectionReason reason, const ReflectionProblem& problem,
+                             std::string_view decimalSeparator);
+
+std::string NoIntersectionText(NoIntersectionReason reason, const IntersectionProblem& problem,
+                               std::string_view decimalSeparator);
+
+std::string NoMergingText(NoMergingReason reason, const MergingProblem& problem, std::string_view decimalSeparator);
+
+// The regime of the reflection in a word or two, for the tables.
+std::string ReflectionRegimeName(ReflectionRegime regime);
 
 }  // namespace lambrika

@@ -1,6 +1,7 @@
 #include "app/capability_windows.h"
 
 #include "ui/airfoil/airfoil_window.h"
+#include "ui/interaction/interaction_window.h"
 #include "ui/shell/beside_placement.h"
 #include "ui/shell/scrolled_content.h"
 #include "ui/theory/theory_window.h"
@@ -65,6 +66,19 @@ void ReplaceVariantsDialogs(QWidget& window, const FileDialogSubstitute& substit
         {substitute("worksheet"), substitute("answer key"), substitute("answers")});
 }
 
+std::unique_ptr<QWidget> MakeInteractionWindow(const CapabilityContext& context)
+{
+    auto window = std::make_unique<InteractionWindow>(context.Errors, context.DecimalSeparator);
+    OpenBesideTheMainWindow(*window, context);
+    return window;
+}
+
+void ReplaceInteractionDialogs(QWidget& window, const FileDialogSubstitute& substitute)
+{
+    static_cast<InteractionWindow&>(window).setFileDialogs(
+        {substitute("interaction table"), substitute("interaction picture")});
+}
+
 }  // namespace
 
 const std::vector<CapabilityWindow>& CapabilityWindows()
@@ -82,6 +96,10 @@ const std::vector<CapabilityWindow>& CapabilityWindows()
          MakeVariantsWindow,
          HandOver<VariantsWindow>,
          ReplaceVariantsDialogs},
+        {{QStringLiteral("reflectionAction"), QStringLiteral("Отражение"), {}},
+         MakeInteractionWindow,
+         HandOver<InteractionWindow>,
+         ReplaceInteractionDialogs},
     };
     return windows;
 }

@@ -92,14 +92,14 @@ std::string Heading(const InteractionProblem& p, std::string_view sep)
     std::string s = "M₁ = ";
     s += p.Stream.SoundSpeed > 0 ? ShownNumber(MachOf(p.Stream), 4, sep) : kDash;
     s += ", γ = " + ShownNumber(p.Stream.Gamma, 4, sep) + ", ";
-    switch (p.Case) {
-        case InteractionCase::WallReflection:
+    switch (p.Kind) {
+        case InteractionKind::WallReflection:
             s += "θ = χ = " + Degrees(p.FirstDegrees, sep);
             break;
-        case InteractionCase::OppositeFamilies:
+        case InteractionKind::OppositeFamilies:
             s += "θв = " + Degrees(p.FirstDegrees, sep) + ", θн = " + Degrees(p.SecondDegrees, sep);
             break;
-        case InteractionCase::SameFamily:
+        case InteractionKind::SameFamily:
             s += "θ₁ = " + Degrees(p.FirstDegrees, sep) + ", θ₂ = " + Degrees(p.SecondDegrees, sep);
             break;
     }
@@ -178,10 +178,12 @@ void FillReflection(InteractionTable& t, const InteractionProblem& p, const Refl
                            r.Regular->Behind.Mach, r.Regular->Behind.PressureRatio});
     if (r.MachReflection) {
         const ThreeShockSolution& m = *r.MachReflection;
-        regions.push_back({"3′ — за отражённым скачком у тройной точки", "отражённый скачок", m.ReflectedShockAngle,
-                           m.SlipLineAngle, m.MachBehindReflected, m.PressureRatio});
-        regions.push_back({"4′ — за ножкой Маха у тройной точки", "ножка Маха", m.StemShockAngle, m.SlipLineAngle,
-                           m.MachBehindStem, m.PressureRatio});
+        // Primed beside a regular reflection, as the pictures name them.
+        const std::string prime = r.Regular ? "ʹ" : "";
+        regions.push_back({"3" + prime + " — за отражённым скачком у тройной точки", "отражённый скачок",
+                           m.ReflectedShockAngle, m.SlipLineAngle, m.MachBehindReflected, m.PressureRatio});
+        regions.push_back({"4" + prime + " — за ножкой Маха у тройной точки", "ножка Маха", m.StemShockAngle,
+                           m.SlipLineAngle, m.MachBehindStem, m.PressureRatio});
     }
     for (const Region& region : regions)
         t.Regions.push_back(RowOf(region, r.Mach, gamma, c.Reader, c.File));
@@ -225,7 +227,7 @@ void FillIntersection(InteractionTable& t, const InteractionProblem& p, const In
         lower,
         {"4 — над линией скольжения", "прошедший скачок", x.Upper.TransmittedShockAngle, x.SlipLineAngle,
          x.Upper.MachBehindTransmitted, x.PressureRatio},
-        {"4′ — под линией скольжения", "прошедший скачок", x.Lower.TransmittedShockAngle, x.SlipLineAngle,
+        {"4ʹ — под линией скольжения", "прошедший скачок", x.Lower.TransmittedShockAngle, x.SlipLineAngle,
          x.Lower.MachBehindTransmitted, x.PressureRatio},
     };
     for (const Region& region : regions)
@@ -268,17 +270,18 @@ void FillMerging(InteractionTable& t, const InteractionProblem& p, const Merging
     const Region second =
         BehindShock("3 — за вторым скачком", "второй скачок", first.Mach, first.PressureRatio,
                     m.SecondShockAngle - m.FirstTurn, g, m.FirstTurn + m.SecondTurn, m.SecondShockAngle);
-    const std::string reflected =
-        m.ReflectedWave == WaveKind::None ? std::string(kDash) : std::string("отражённая ") + WaveText(m.ReflectedWave);
-    const Region regions[] = {
+    std::vector<Region> regions{
         FreeStreamRegion(m.Mach),
         first,
         second,
         {"4 — за прошедшим скачком", "прошедший скачок", m.TransmittedShockAngle, m.TransmittedTurn,
          m.MachBehindTransmitted, m.PressureRatio},
-        {"5 — за отражённой волной", m.ReflectedWave == WaveKind::Shock ? "отражённый скачок" : reflected, std::nullopt,
-         m.TransmittedTurn, m.MachBehindReflected, m.PressureRatio},
     };
+    // Without a reflected wave nothing divides the stream behind the second shock from region 4's.
+    if (m.ReflectedWave != WaveKind::None)
+        regions.push_back({"5 — за отражённой волной",
+                           m.ReflectedWave == WaveKind::Shock ? "отражённый скачок" : "отражённая волна разрежения",
+                           std::nullopt, m.TransmittedTurn, m.MachBehindReflected, m.PressureRatio});
     for (const Region& region : regions)
         t.Regions.push_back(RowOf(region, m.Mach, g, c.Reader, c.File));
     AddAngle(t, "t — поворот прошедшим скачком, °", m.TransmittedTurn, c);
@@ -302,7 +305,7 @@ void FillMerging(InteractionTable& t, const InteractionProblem& p, const Merging
 
 }  // namespace
 
-InteractionProblem InteractionProblemOf(const ApplyOutcome& o, InteractionCase kind, long double firstDegrees,
+InteractionProblem InteractionProblemOf(const ApplyOutcome& o, InteractionKind kind, long double firstDegrees,
                                         long double secondDegrees)
 {
     return {kind, {o.SoundSpeed, static_cast<long double>(o.FreeStreamSpeed), o.Gamma}, firstDegrees, secondDegrees};
@@ -311,15 +314,15 @@ InteractionProblem InteractionProblemOf(const ApplyOutcome& o, InteractionCase k
 InteractionAnswer SolveInteraction(const InteractionProblem& p)
 {
     InteractionAnswer a;
-    a.Case = p.Case;
-    switch (p.Case) {
-        case InteractionCase::WallReflection:
+    a.Kind = p.Kind;
+    switch (p.Kind) {
+        case InteractionKind::WallReflection:
             a.Reflection = SolveWallReflection({p.Stream, p.FirstDegrees});
             break;
-        case InteractionCase::OppositeFamilies:
+        case InteractionKind::OppositeFamilies:
             a.Intersection = SolveShockIntersection({p.Stream, p.FirstDegrees, p.SecondDegrees});
             break;
-        case InteractionCase::SameFamily:
+        case InteractionKind::SameFamily:
             a.Merging = SolveShockMerging({p.Stream, p.FirstDegrees, p.SecondDegrees});
             break;
     }
@@ -334,14 +337,14 @@ InteractionTable BuildInteractionTable(const InteractionProblem& p, const Intera
     t.Summary = Heading(p, sep);
     const CellStyle reader{sep, true}, file{sep, false};
     const Columns columns{reader, file};
-    switch (p.Case) {
-        case InteractionCase::WallReflection:
+    switch (p.Kind) {
+        case InteractionKind::WallReflection:
             FillReflection(t, p, a.Reflection, columns, sep);
             break;
-        case InteractionCase::OppositeFamilies:
+        case InteractionKind::OppositeFamilies:
             FillIntersection(t, p, a.Intersection, columns, sep);
             break;
-        case InteractionCase::SameFamily:
+        case InteractionKind::SameFamily:
             FillMerging(t, p, a.Merging, columns, sep);
             break;
     }

@@ -19,7 +19,10 @@
 
 namespace lambrika {
 
-enum class InteractionCase {
+// The case the window's "Случай" chooses. The pictures name the same three
+// cases in their own view (diagram/ lies beside report/, so neither can
+// name the other's); the window maps one onto the other.
+enum class InteractionKind {
     WallReflection,    // "от стенки": theta
     OppositeFamilies,  // "скачки разных семейств": theta u, theta l
     SameFamily,        // "скачки одного семейства": theta1, theta2
@@ -32,7 +35,7 @@ inline constexpr double kGreatestInteractionAngle = 89;
 // One case with the main window's stream and the two angles of the window's
 // fields (the second unused for the reflection).
 struct InteractionProblem {
-    InteractionCase Case = InteractionCase::WallReflection;
+    InteractionKind Kind = InteractionKind::WallReflection;
     FreeStream Stream;
     long double FirstDegrees = 0;   // theta, theta u or theta1
     long double SecondDegrees = 0;  // theta l or theta2
@@ -40,7 +43,7 @@ struct InteractionProblem {
 
 // The answer of the one case asked for; the other two stay empty.
 struct InteractionAnswer {
-    InteractionCase Case = InteractionCase::WallReflection;
+    InteractionKind Kind = InteractionKind::WallReflection;
     ReflectionAnswer Reflection;
     IntersectionAnswer Intersection;
     MergingAnswer Merging;
@@ -48,7 +51,7 @@ struct InteractionAnswer {
 
 // The problem of the main window's last Apply (a, V1, gamma) with the two
 // angles of the window.
-InteractionProblem InteractionProblemOf(const ApplyOutcome& outcome, InteractionCase kind, long double firstDegrees,
+InteractionProblem InteractionProblemOf(const ApplyOutcome& outcome, InteractionKind kind, long double firstDegrees,
                                         long double secondDegrees);
 
 // The case's solver.

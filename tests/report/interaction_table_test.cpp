@@ -14,7 +14,7 @@ namespace lambrika {
 namespace {
 
 // a = 340 m/s: V1 = 680 is M = 2, 952 is M = 2.8, 1020 is M = 3.
-InteractionProblem Problem(InteractionCase kind, double v1, double first, double second = 0)
+InteractionProblem Problem(InteractionKind kind, double v1, double first, double second = 0)
 {
     ApplyOutcome o;
     o.SoundSpeed = 340;
@@ -62,25 +62,25 @@ TEST(InteractionTableTest, RegionsMatchTheTextbookCases)
     };
     const Expected cases[] = {
         // Example 4.10: M1 = 2.8, theta = 16: beta1 34.923, M2 2.0585, M3 1.4578, p3/p1 6.6075.
-        {"incident", Problem(InteractionCase::WallReflection, 952, 16), 1, "2 — за падающим скачком", "34,923", "16",
+        {"incident", Problem(InteractionKind::WallReflection, 952, 16), 1, "2 — за падающим скачком", "34,923", "16",
          "2,0585", "2,8309"},
-        {"reflected", Problem(InteractionCase::WallReflection, 952, 16), 2, "3 — за отражённым скачком", "45,334", "0",
+        {"reflected", Problem(InteractionKind::WallReflection, 952, 16), 2, "3 — за отражённым скачком", "45,334", "0",
          "1,4578", "6,6075"},
         // M1 = 3, 20 degrees down and 15 up: the slip line at 4.796 down, p4/p1 = 8.3526.
-        {"upper", Problem(InteractionCase::OppositeFamilies, 1020, 20, 15), 1, "2 — за верхним скачком", "37,764", "20",
+        {"upper", Problem(InteractionKind::OppositeFamilies, 1020, 20, 15), 1, "2 — за верхним скачком", "37,764", "20",
          "1,9941", "3,7713"},
-        {"lower", Problem(InteractionCase::OppositeFamilies, 1020, 20, 15), 2, "3 — за нижним скачком", "32,24", "−15",
+        {"lower", Problem(InteractionKind::OppositeFamilies, 1020, 20, 15), 2, "3 — за нижним скачком", "32,24", "−15",
          "2,2549", "2,8216"},
-        {"above the slip line", Problem(InteractionCase::OppositeFamilies, 1020, 20, 15), 3,
+        {"above the slip line", Problem(InteractionKind::OppositeFamilies, 1020, 20, 15), 3,
          "4 — над линией скольжения", "45,763", "4,796", "1,4317", "8,3526"},
-        {"below the slip line", Problem(InteractionCase::OppositeFamilies, 1020, 20, 15), 4,
-         "4′ — под линией скольжения", "46,555", "4,796", "1,4605", "8,3526"},
+        {"below the slip line", Problem(InteractionKind::OppositeFamilies, 1020, 20, 15), 4,
+         "4ʹ — под линией скольжения", "46,555", "4,796", "1,4605", "8,3526"},
         // M1 = 2, 10 + 10 degrees: one shock of t = 19.867, p/p1 = 2.8219.
-        {"first", Problem(InteractionCase::SameFamily, 680, 10, 10), 1, "2 — за первым скачком", "39,314", "10",
+        {"first", Problem(InteractionKind::SameFamily, 680, 10, 10), 1, "2 — за первым скачком", "39,314", "10",
          "1,6405", "1,7066"},
-        {"transmitted", Problem(InteractionCase::SameFamily, 680, 10, 10), 3, "4 — за прошедшим скачком", "53,154",
+        {"transmitted", Problem(InteractionKind::SameFamily, 680, 10, 10), 3, "4 — за прошедшим скачком", "53,154",
          "19,867", "1,2177", "2,8219"},
-        {"reflected wave", Problem(InteractionCase::SameFamily, 680, 10, 10), 4, "5 — за отражённой волной", "—",
+        {"reflected wave", Problem(InteractionKind::SameFamily, 680, 10, 10), 4, "5 — за отражённой волной", "—",
          "19,867", "1,28", "2,8219"},
     };
     for (const Expected& e : cases) {
@@ -104,7 +104,7 @@ TEST(InteractionTableTest, DerivedStateAgreesWithTheCore)
 {
     for (double theta : {8.0, 16.0, 19.0}) {
         SCOPED_TRACE(theta);
-        const InteractionProblem p = Problem(InteractionCase::WallReflection, 952, theta);
+        const InteractionProblem p = Problem(InteractionKind::WallReflection, 952, theta);
         const InteractionAnswer a = SolveInteraction(p);
         ASSERT_TRUE(a.Reflection.Reflection && a.Reflection.Reflection->Regular);
         const InteractionTable t = BuildInteractionTable(p, a, ".");
@@ -140,44 +140,47 @@ TEST(InteractionTableTest, CriteriaAndSummarySayTheRegime)
     };
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.theta);
-        const InteractionTable t = Table(Problem(InteractionCase::WallReflection, e.v1, e.theta));
+        const InteractionTable t = Table(Problem(InteractionKind::WallReflection, e.v1, e.theta));
         EXPECT_EQ(Criterion(t, "Отражение"), e.regime);
         EXPECT_NE(t.Summary.find(e.summaryPart), std::string::npos) << t.Summary;
         EXPECT_EQ(t.Regions.size(), e.regions);
     }
-    const InteractionTable dual = Table(Problem(InteractionCase::WallReflection, 1020, 20.5));
+    const InteractionTable dual = Table(Problem(InteractionKind::WallReflection, 1020, 20.5));
     EXPECT_EQ(Criterion(dual, "θD"), "21,458");
     EXPECT_EQ(Criterion(dual, "θN"), "19,656");
-    EXPECT_EQ(dual.Regions[3].Name, "3′ — за отражённым скачком у тройной точки");
+    EXPECT_EQ(dual.Regions[3].Name, "3ʹ — за отражённым скачком у тройной точки");
     EXPECT_EQ(dual.Regions[4].Cells[Wave], "ножка Маха");
     EXPECT_LT(Number(dual.Regions[4].Cells[Mach]), 1) << "subsonic behind the stem";
     EXPECT_EQ(dual.Regions[3].Cells[Pressure], dual.Regions[4].Cells[Pressure]) << "one pressure at the slip line";
-    EXPECT_EQ(Criterion(Table(Problem(InteractionCase::WallReflection, 680, 10)), "θN"), "нет при этом M₁");
-    EXPECT_EQ(Criterion(Table(Problem(InteractionCase::WallReflection, 1020, 23)), "Φ"), "—");
+    EXPECT_EQ(Table(Problem(InteractionKind::WallReflection, 1020, 23)).Regions[2].Name,
+              "3 — за отражённым скачком у тройной точки")
+        << "primed only beside a regular reflection";
+    EXPECT_EQ(Criterion(Table(Problem(InteractionKind::WallReflection, 680, 10)), "θN"), "нет при этом M₁");
+    EXPECT_EQ(Criterion(Table(Problem(InteractionKind::WallReflection, 1020, 23)), "Φ"), "—");
 
-    const InteractionTable merging = Table(Problem(InteractionCase::SameFamily, 680, 10, 10));
+    const InteractionTable merging = Table(Problem(InteractionKind::SameFamily, 680, 10, 10));
     EXPECT_EQ(Criterion(merging, "Отражённая волна"), "скачок");
     EXPECT_EQ(Criterion(merging, "t − (θ₁ + θ₂)"), "−0,133");
-    EXPECT_EQ(Criterion(Table(Problem(InteractionCase::OppositeFamilies, 1020, 20, 15)), "p₄/p₁"), "8,3526");
+    EXPECT_EQ(Criterion(Table(Problem(InteractionKind::OppositeFamilies, 1020, 20, 15)), "p₄/p₁"), "8,3526");
 }
 
 TEST(InteractionTableTest, NoAnswerLeavesTheFreeStreamAndSaysWhy)
 {
-    const InteractionTable crossing = Table(Problem(InteractionCase::OppositeFamilies, 680, 20, 20));
+    const InteractionTable crossing = Table(Problem(InteractionKind::OppositeFamilies, 680, 20, 20));
     EXPECT_EQ(crossing.Regions.size(), 1u);
     EXPECT_TRUE(crossing.Criteria.empty());
     EXPECT_TRUE(crossing.Summary.starts_with("M₁ = 2, γ = 1,4, θв = 20°, θн = 20°. Прошедшие скачки"))
         << crossing.Summary;
-    const InteractionTable merging = Table(Problem(InteractionCase::SameFamily, 680, 20, 15));
+    const InteractionTable merging = Table(Problem(InteractionKind::SameFamily, 680, 20, 15));
     EXPECT_NE(merging.Summary.find("Второй скачок отсоединён"), std::string::npos) << merging.Summary;
-    const InteractionTable slow = Table(Problem(InteractionCase::WallReflection, 300, 10));
+    const InteractionTable slow = Table(Problem(InteractionKind::WallReflection, 300, 10));
     EXPECT_TRUE(slow.Regions.empty());
     EXPECT_NE(slow.Summary.find("не сверхзвуковой"), std::string::npos) << slow.Summary;
 }
 
 TEST(InteractionTableTest, CsvIsTheTableForASpreadsheet)
 {
-    const InteractionTable t = Table(Problem(InteractionCase::SameFamily, 680, 10, 10));
+    const InteractionTable t = Table(Problem(InteractionKind::SameFamily, 680, 10, 10));
     const std::string csv = InteractionTableCsv(t, ",");
     const std::string expected =
         "\"M₁ = 2, γ = 1,4, θ₁ = 10°, θ₂ = 10°. Скачки сливаются в один прошедший скачок, поворот t = 19,867°; "
@@ -195,8 +198,8 @@ TEST(InteractionTableTest, CsvIsTheTableForASpreadsheet)
     EXPECT_EQ(csv, expected);
     // With the point: commas between the fields, the dash of the table empty.
     const std::string point = InteractionTableCsv(
-        BuildInteractionTable(Problem(InteractionCase::OppositeFamilies, 1020, 20, 15),
-                              SolveInteraction(Problem(InteractionCase::OppositeFamilies, 1020, 20, 15)), "."),
+        BuildInteractionTable(Problem(InteractionKind::OppositeFamilies, 1020, 20, 15),
+                              SolveInteraction(Problem(InteractionKind::OppositeFamilies, 1020, 20, 15)), "."),
         ".");
     EXPECT_NE(point.find("\n3 — за нижним скачком,нижний скачок,32.24,-15,2.2549,"), std::string::npos) << point;
 }

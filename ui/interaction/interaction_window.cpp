@@ -54,19 +54,19 @@ DecimalField* MakeAngleField(const char* name, const std::string& separator, QWi
     return field;
 }
 
-QString NoteOf(InteractionCase kind)
+QString NoteOf(InteractionKind kind)
 {
     switch (kind) {
-        case InteractionCase::WallReflection:
+        case InteractionKind::WallReflection:
             return QStringLiteral(
                 "β падающего скачка и ножки Маха — от набегающего потока, отражённого скачка — "
                 "от потока перед ним; направление потока > 0 — к стенке. Маховское отражение — "
                 "по трёхскачковой теории у тройной точки.");
-        case InteractionCase::OppositeFamilies:
+        case InteractionKind::OppositeFamilies:
             return QStringLiteral(
                 "β скачков клиньев — от набегающего потока, прошедших скачков — от потока перед "
                 "ними (2 или 3); направление потока > 0 — вниз, как поворачивает верхний клин.");
-        case InteractionCase::SameFamily:
+        case InteractionKind::SameFamily:
             return QStringLiteral(
                 "β — от набегающего потока; направление потока > 0 — в сторону поворота "
                 "стенки. Отражённая волна выравнивает давление и направление за вторым скачком "
@@ -155,9 +155,9 @@ InteractionWindow::InteractionWindow(ErrorReporter& errors, std::string decimalS
     for (DecimalField* field : {m_first, m_second})
         connect(field, &QDoubleSpinBox::valueChanged, this, [this] {
             RunGuarded(m_errors, [this] {
-                if (Case() == InteractionCase::OppositeFamilies)
+                if (Kind() == InteractionKind::OppositeFamilies)
                     m_opposite = m_second->value();
-                else if (Case() == InteractionCase::SameFamily)
+                else if (Kind() == InteractionKind::SameFamily)
                     m_same = m_second->value();
                 m_follower.inputChanged();
             });
@@ -203,31 +203,31 @@ InteractionWindow::InteractionWindow(ErrorReporter& errors, std::string decimalS
 
 InteractionWindow::~InteractionWindow() = default;
 
-InteractionCase InteractionWindow::Case() const { return static_cast<InteractionCase>(m_case->currentIndex()); }
+InteractionKind InteractionWindow::Kind() const { return static_cast<InteractionKind>(m_case->currentIndex()); }
 
 // Each case names its angles; the reflection has one.
 void InteractionWindow::CaseChosen()
 {
     const QSignalBlocker blocker(m_second);
-    switch (Case()) {
-        case InteractionCase::WallReflection:
+    switch (Kind()) {
+        case InteractionKind::WallReflection:
             m_firstCaption->setText(QStringLiteral("Угол клина θ, °:"));
             break;
-        case InteractionCase::OppositeFamilies:
+        case InteractionKind::OppositeFamilies:
             m_firstCaption->setText(QStringLiteral("Верхний клин θв, °:"));
             m_secondCaption->setText(QStringLiteral("Нижний клин θн, °:"));
             m_second->setValue(m_opposite);
             break;
-        case InteractionCase::SameFamily:
+        case InteractionKind::SameFamily:
             m_firstCaption->setText(QStringLiteral("Первый поворот θ₁, °:"));
             m_secondCaption->setText(QStringLiteral("Второй поворот θ₂, °:"));
             m_second->setValue(m_same);
             break;
     }
-    const bool two = Case() != InteractionCase::WallReflection;
+    const bool two = Kind() != InteractionKind::WallReflection;
     m_secondCaption->setVisible(two);
     m_second->setVisible(two);
-    m_note->setText(NoteOf(Case()));
+    m_note->setText(NoteOf(Kind()));
 }
 
 void InteractionWindow::applyEnded(ApplyOutcome outcome)
@@ -247,14 +247,14 @@ void InteractionWindow::showEvent(QShowEvent* event)
 
 void InteractionWindow::ShowRun(const ApplyOutcome& outcome)
 {
-    m_problem = InteractionProblemOf(outcome, Case(), m_first->value(), m_second->value());
+    m_problem = InteractionProblemOf(outcome, Kind(), m_first->value(), m_second->value());
     m_answer = SolveInteraction(m_problem);
     m_shown = BuildInteractionTable(m_problem, m_answer, m_separator);
     ShowTable();
     ShowPictures();
     const long double mach = m_problem.Stream.SoundSpeed > 0 ? MachOf(m_problem.Stream) : 0.0L;
     m_chart->ShowProblem(mach, m_problem.Stream.Gamma, static_cast<double>(m_problem.FirstDegrees),
-                         Case() == InteractionCase::WallReflection);
+                         Kind() == InteractionKind::WallReflection);
 }
 
 void InteractionWindow::ShowTable()

@@ -75,7 +75,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    InteractionCase Case() const;
+    InteractionKind Kind() const;
     void CaseChosen();
     void ShowRun(const ApplyOutcome& outcome);
     void ShowTable();

@@ -72,6 +72,14 @@ WholeRange WholeRangeOption(const std::string& flag, const std::string& text, co
     return {(*range)[0], (*range)[1]};
 }
 
+AnglePair AnglePairOption(const std::string& flag, const std::string& text, const char* form)
+{
+    const std::optional<std::array<double, 2>> pair = ParseNumberRange<2>(text, ParseFiniteNumber);
+    if (!pair)
+        throw UsageError(flag + ": not " + form + " in degrees: " + text);
+    return {(*pair)[0], (*pair)[1]};
+}
+
 AngleSweep ParseAngleSweep(const std::string& text)
 {
     const auto [from, to, step] = SweepOption("--sweep-angle", text, "whole degrees", ParseWholeNumber);

@@ -37,6 +37,17 @@ std::string SeparatorOption(const std::string& flag, const std::string& text);
 // degrees: 5-25"; the set's checks judge the range itself.
 WholeRange WholeRangeOption(const std::string& flag, const std::string& text, const char* unit);
 
+// Two angles in degrees, decimals allowed, as a pair option gives them.
+struct AnglePair {
+    double First = 0;
+    double Second = 0;
+};
+
+// A pair of angles in degrees as FIRST:SECOND, decimals allowed, in any
+// order: "--intersection: not UPPER:LOWER in degrees: 20;15" with the names
+// given as `form`; the solver judges the angles themselves.
+AnglePair AnglePairOption(const std::string& flag, const std::string& text, const char* form);
+
 // The most rows a sweep prints. The rows are written as they are solved,
 // but a million already takes minutes; a typing slip of a few more digits
 // would run for days.

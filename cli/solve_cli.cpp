@@ -39,7 +39,10 @@ QList<QCommandLineOption> SolveOptionList()
                                                           {"save", "FILE"},
                                                           {"sweep-angle", "FROM:TO:STEP"},
                                                           {"airfoil", "ALPHA"},
-                                                          {"sweep-incidence", "FROM:TO:STEP"}};
+                                                          {"sweep-incidence", "FROM:TO:STEP"},
+                                                          {"reflection", "THETA"},
+                                                          {"intersection", "UPPER:LOWER"},
+                                                          {"merging", "FIRST:SECOND"}};
     for (const auto& [name, value] : valued)
         options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(value)));
     for (const auto& [name, value] : VariantOptionNames())
@@ -92,6 +95,30 @@ std::string Refusal(const std::vector<std::string>& args, const QList<QCommandLi
         }
     }
     return Bytes(parser.errorText());  // the walk and the parser never disagree
+}
+
+// The shock interactions print a report each, of one problem, and no
+// picture: after the checks of the older reports, so those keep their
+// messages.
+void CheckInteractionOptions(const SolveOptions& o)
+{
+    const std::pair<bool, const char*> interactions[] = {{o.ReflectionWedgeAngle.has_value(), "--reflection"},
+                                                         {o.IntersectionTurns.has_value(), "--intersection"},
+                                                         {o.MergingTurns.has_value(), "--merging"}};
+    std::string given;
+    int count = 0;
+    for (const auto& [set, flag] : interactions)
+        if (set && count++ == 0)
+            given = flag;
+    if (count == 0)
+        return;
+    if (count > 1 || o.SweepAngle || o.AirfoilIncidence || o.SweepIncidence)
+        throw UsageError(
+            "--reflection, --intersection, --merging, --sweep-angle, --airfoil and --sweep-incidence "
+            "each print a report of their own: give one");
+    if (o.BitmapFile || o.PngFile || o.SvgFile || o.SaveFile)
+        throw UsageError(given +
+                         " reports a shock interaction: --bmp, --png, --svg and --save belong to the wedge's run");
 }
 
 }  // namespace
@@ -154,6 +181,12 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
             o.AirfoilIncidence = RealOption(flag, value);
         else if (name == "sweep-incidence")
             o.SweepIncidence = ParseIncidenceSweep(value);
+        else if (name == "reflection")
+            o.ReflectionWedgeAngle = RealOption(flag, value);
+        else if (name == "intersection")
+            o.IntersectionTurns = AnglePairOption(flag, value, "UPPER:LOWER");
+        else if (name == "merging")
+            o.MergingTurns = AnglePairOption(flag, value, "FIRST:SECOND");
         else
             TakeVariantOption(name, value, o.Variants);
     }
@@ -164,6 +197,7 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
                          " reports the diamond airfoil: --bmp, --png, --svg and --save belong to the wedge's run");
     if (o.SweepAngle && (o.BitmapFile || o.PngFile || o.SvgFile || o.SaveFile))
         throw UsageError("--sweep-angle prints a table of many runs: --bmp, --png, --svg and --save need one run");
+    CheckInteractionOptions(o);
     const std::pair<bool, const char*> singleRun[] = {{o.BitmapFile.has_value(), "--bmp"},
                                                       {o.PngFile.has_value(), "--png"},
                                                       {o.SvgFile.has_value(), "--svg"},
@@ -171,7 +205,10 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args)
                                                       {o.SaveFile.has_value(), "--save"},
                                                       {o.SweepAngle.has_value(), "--sweep-angle"},
                                                       {o.AirfoilIncidence.has_value(), "--airfoil"},
-                                                      {o.SweepIncidence.has_value(), "--sweep-incidence"}};
+                                                      {o.SweepIncidence.has_value(), "--sweep-incidence"},
+                                                      {o.ReflectionWedgeAngle.has_value(), "--reflection"},
+                                                      {o.IntersectionTurns.has_value(), "--intersection"},
+                                                      {o.MergingTurns.has_value(), "--merging"}};
     std::string given;
     for (const auto& [set, flag] : singleRun)
         if (set && given.empty())
@@ -186,6 +223,8 @@ std::string SolveUsage()
            "                      [--decimal-separator C] [--bmp FILE] [--png FILE] [--svg FILE]\n"
            "                      [--open FILE] [--save FILE] [--sweep-angle FROM:TO:STEP]\n"
            "                      [--airfoil ALPHA] [--sweep-incidence FROM:TO:STEP]\n"
+           "                      [--reflection THETA] [--intersection UPPER:LOWER]\n"
+           "                      [--merging FIRST:SECOND]\n"
            "       lambrika-solve --variants N --seed S [--angle-range FROM:TO] [--speed-range FROM:TO]\n"
            "                      [--sound-speed A] [--gamma G] [--title TEXT] [--worksheet FILE.pdf]\n"
            "                      [--answer-key FILE.pdf] [--answers FILE.csv] [--decimal-separator C]\n"
@@ -217,6 +256,15 @@ std::string SolveUsage()
            "                         print CSV instead: one row per incidence in degrees,\n"
            "                         c_l, c_d, c_m of both theories and L/D (separators as\n"
            "                         for --sweep-angle)\n"
+           "  --reflection THETA     print the reflection of a wedge's shock from a wall\n"
+           "                         instead: wedge angle THETA degrees (decimals allowed),\n"
+           "                         the regime, both criteria, the regular reflection and\n"
+           "                         the Mach reflection by three-shock theory\n"
+           "  --intersection UPPER:LOWER\n"
+           "                         print the crossing of the shocks of two wedges instead,\n"
+           "                         turning the stream down by UPPER and up by LOWER degrees\n"
+           "  --merging FIRST:SECOND print the merging of the shocks of a wall turning the\n"
+           "                         stream by FIRST, then by SECOND degrees, instead\n"
            "  --variants N           make a set of N variants (1 to 500) for a class instead,\n"
            "                         print its set code and write at least one of:\n"
            "  --worksheet FILE       the worksheet, one A4 page per variant (PDF)\n"

@@ -35,6 +35,10 @@ struct SolveOptions {
     std::optional<double> AirfoilIncidence;        // degrees: the diamond's JSON instead of the wedge's
     std::optional<IncidenceSteps> SweepIncidence;  // CSV of the diamond over incidences instead
     VariantOptions Variants;                       // a set of variants instead of one run
+    // The shock interactions' JSON instead of the wedge's, angles in degrees.
+    std::optional<double> ReflectionWedgeAngle;  // theta of the wedge whose shock meets the wall
+    std::optional<AnglePair> IntersectionTurns;  // the upper and lower wedges' turns
+    std::optional<AnglePair> MergingTurns;       // the wall's first and second turns
     bool Help = false;
 };
 

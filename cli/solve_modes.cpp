@@ -5,6 +5,7 @@
 #include "canvas/raster_canvas.h"
 #include "cli/airfoil_report.h"
 #include "cli/exact_report.h"
+#include "cli/interaction_report.h"
 #include "cli/output_files.h"
 #include "cli/solve_stop.h"
 #include "cli/variants_cli.h"
@@ -82,6 +83,36 @@ int RunAirfoil(const SolveStart& s, std::ostream& out, std::ostream&)
     return 0;
 }
 
+// The free stream of the run, after --open when it is given.
+FreeStream StreamOf(const SolveStart& s)
+{
+    return {s.Flow.SoundSpeed, static_cast<long double>(s.Inputs.FreeStreamSpeed), s.Flow.Gamma};
+}
+
+int RunReflection(const SolveStart& s, std::ostream& out, std::ostream&)
+{
+    const ReflectionProblem problem{StreamOf(s), *s.Options.ReflectionWedgeAngle};
+    out << ReflectionReport(SolveWallReflection(problem), problem, CaptionSeparator(s.Options)).Text() << std::endl;
+    return 0;
+}
+
+int RunIntersection(const SolveStart& s, std::ostream& out, std::ostream&)
+{
+    const AnglePair& turns = *s.Options.IntersectionTurns;
+    const IntersectionProblem problem{StreamOf(s), turns.First, turns.Second};
+    out << IntersectionReport(SolveShockIntersection(problem), problem, CaptionSeparator(s.Options)).Text()
+        << std::endl;
+    return 0;
+}
+
+int RunMerging(const SolveStart& s, std::ostream& out, std::ostream&)
+{
+    const AnglePair& turns = *s.Options.MergingTurns;
+    const MergingProblem problem{StreamOf(s), turns.First, turns.Second};
+    out << MergingReport(SolveShockMerging(problem), problem, CaptionSeparator(s.Options)).Text() << std::endl;
+    return 0;
+}
+
 bool DrawsBitmap(const SolveOptions& o) { return o.BitmapFile || o.PngFile; }
 
 // Apply as the window runs it, the exact theory beside it, and the files
@@ -152,6 +183,9 @@ const SolveMode kModes[] = {
     {[](const SolveOptions& o) { return o.SweepAngle.has_value(); }, Never, RunAngleSweep},
     {[](const SolveOptions& o) { return o.SweepIncidence.has_value(); }, Never, RunIncidenceSweep},
     {[](const SolveOptions& o) { return o.AirfoilIncidence.has_value(); }, Never, RunAirfoil},
+    {[](const SolveOptions& o) { return o.ReflectionWedgeAngle.has_value(); }, Never, RunReflection},
+    {[](const SolveOptions& o) { return o.IntersectionTurns.has_value(); }, Never, RunIntersection},
+    {[](const SolveOptions& o) { return o.MergingTurns.has_value(); }, Never, RunMerging},
     {Always, DrawsPicture, RunWedge},  // last: the wedge's run when no other report is asked for
 };
 

@@ -5,7 +5,7 @@
 #include "core/numbers.h"
 #include "core/shown_number.h"
 #include "report/csv_text.h"
-#include "report/interaction_reasons.h"
+#include "report/reason_texts.h"
 #include "report/theory_table.h"
 
 #include <algorithm>
@@ -122,21 +122,6 @@ void AddAngle(InteractionTable& t, std::string name, std::optional<long double> 
                  radians ? c.File.Degrees(*radians) : kDash);
 }
 
-const char* RegimeText(ReflectionRegime regime)
-{
-    switch (regime) {
-        case ReflectionRegime::Regular:
-            return "регулярное";
-        case ReflectionRegime::Dual:
-            return "двойное решение: регулярное или маховское";
-        case ReflectionRegime::Mach:
-            return "маховское";
-        case ReflectionRegime::Detached:
-            return "падающий скачок отсоединён";
-    }
-    return kDash;
-}
-
 std::string ReflectionSentence(const WallReflection& r, std::string_view sep)
 {
     const std::string detachment = "θD = " + FixedText(DegreesByStep(r.Criteria.DetachmentWedgeAngle), 2, sep) + "°";
@@ -165,7 +150,7 @@ void FillReflection(InteractionTable& t, const InteractionProblem& p, const Refl
 {
     const long double gamma = p.Stream.Gamma;
     if (!a.Reflection) {
-        t.Summary += ReflectionReasonText(*a.Reason, p, sep) + ".";
+        t.Summary += NoReflectionText(*a.Reason, {p.Stream, p.FirstDegrees}, sep) + ".";
         return;
     }
     const WallReflection& r = *a.Reflection;
@@ -188,7 +173,7 @@ void FillReflection(InteractionTable& t, const InteractionProblem& p, const Refl
     for (const Region& region : regions)
         t.Regions.push_back(RowOf(region, r.Mach, gamma, c.Reader, c.File));
 
-    AddCriterion(t, "Отражение", RegimeText(r.Regime), RegimeText(r.Regime));
+    AddCriterion(t, "Отражение", ReflectionRegimeName(r.Regime), ReflectionRegimeName(r.Regime));
     AddAngle(t, "θD — отсоединение отражённого скачка, °", r.Criteria.DetachmentWedgeAngle, c);
     if (r.Criteria.VonNeumannWedgeAngle)
         AddAngle(t, "θN — критерий фон Неймана, °", r.Criteria.VonNeumannWedgeAngle, c);
@@ -202,14 +187,14 @@ void FillReflection(InteractionTable& t, const InteractionProblem& p, const Refl
     const std::string sentence = ReflectionSentence(r, sep);
     t.Summary += sentence;
     if (a.Reason && *a.Reason != NoReflectionReason::ReflectedShockDetached)
-        t.Summary += (sentence.empty() ? "" : " ") + ReflectionReasonText(*a.Reason, p, sep) + ".";
+        t.Summary += (sentence.empty() ? "" : " ") + NoReflectionText(*a.Reason, {p.Stream, p.FirstDegrees}, sep) + ".";
 }
 
 void FillIntersection(InteractionTable& t, const InteractionProblem& p, const IntersectionAnswer& a, const Columns& c,
                       std::string_view sep)
 {
     if (!a.Intersection) {
-        t.Summary += IntersectionReasonText(*a.Reason, p, sep) + ".";
+        t.Summary += NoIntersectionText(*a.Reason, {p.Stream, p.FirstDegrees, p.SecondDegrees}, sep) + ".";
         if (p.Stream.SoundSpeed > 0 && p.Stream.Gamma > 1 && MachOf(p.Stream) > 1)
             t.Regions.push_back(
                 RowOf(FreeStreamRegion(MachOf(p.Stream)), MachOf(p.Stream), p.Stream.Gamma, c.Reader, c.File));
@@ -256,7 +241,7 @@ void FillMerging(InteractionTable& t, const InteractionProblem& p, const Merging
                  std::string_view sep)
 {
     if (!a.Merging) {
-        t.Summary += MergingReasonText(*a.Reason, p, sep) + ".";
+        t.Summary += NoMergingText(*a.Reason, {p.Stream, p.FirstDegrees, p.SecondDegrees}, sep) + ".";
         if (p.Stream.SoundSpeed > 0 && p.Stream.Gamma > 1 && MachOf(p.Stream) > 1)
             t.Regions.push_back(
                 RowOf(FreeStreamRegion(MachOf(p.Stream)), MachOf(p.Stream), p.Stream.Gamma, c.Reader, c.File));

@@ -132,11 +132,11 @@ TEST(InteractionTableTest, CriteriaAndSummarySayTheRegime)
     const Expected cases[] = {
         {952, 16, "регулярное", "Отражение регулярное: θ не больше θN = 19,03°.", 3},
         // At M1 = 3: theta N = 19.66, theta D = 21.46.
-        {1020, 20.5, "двойное решение: регулярное или маховское", "θN = 19,66° < θ ≤ θD = 21,46°", 5},
+        {1020, 20.5, "двойное (возможны оба)", "θN = 19,66° < θ ≤ θD = 21,46°", 5},
         {1020, 23, "маховское", "Отражение маховское: θ больше θD = 21,46°", 4},
         // M1 = 2 has no von Neumann angle.
         {680, 10, "регулярное", "критерия фон Неймана при таком M₁ нет", 3},
-        {680, 30, "падающий скачок отсоединён", "Падающий скачок отсоединён", 1},
+        {680, 30, "скачок отошёл", "падающий скачок отходит от клина", 1},
     };
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.theta);
@@ -169,10 +169,11 @@ TEST(InteractionTableTest, NoAnswerLeavesTheFreeStreamAndSaysWhy)
     const InteractionTable crossing = Table(Problem(InteractionKind::OppositeFamilies, 680, 20, 20));
     EXPECT_EQ(crossing.Regions.size(), 1u);
     EXPECT_TRUE(crossing.Criteria.empty());
-    EXPECT_TRUE(crossing.Summary.starts_with("M₁ = 2, γ = 1,4, θв = 20°, θн = 20°. Прошедшие скачки"))
+    EXPECT_TRUE(crossing.Summary.starts_with(
+        "M₁ = 2, γ = 1,4, θв = 20°, θн = 20°. При M = 2 и углах клиньев 20° и 20° прошедшие скачки"))
         << crossing.Summary;
     const InteractionTable merging = Table(Problem(InteractionKind::SameFamily, 680, 20, 15));
-    EXPECT_NE(merging.Summary.find("Второй скачок отсоединён"), std::string::npos) << merging.Summary;
+    EXPECT_NE(merging.Summary.find("второй скачок отходит от стенки"), std::string::npos) << merging.Summary;
     const InteractionTable slow = Table(Problem(InteractionKind::WallReflection, 300, 10));
     EXPECT_TRUE(slow.Regions.empty());
     EXPECT_NE(slow.Summary.find("не сверхзвуковой"), std::string::npos) << slow.Summary;

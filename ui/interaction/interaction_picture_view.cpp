@@ -4,9 +4,9 @@
 
 namespace lambrika {
 
-InteractionPictureView::InteractionPictureView(const QString& objectName, QSize size, QWidget* parent) : QWidget(parent)
+InteractionPictureView::InteractionPictureView(QSize size, QWidget* parent) : QWidget(parent)
 {
-    setObjectName(objectName);
+    setObjectName(QStringLiteral("interactionPicture"));
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,4 +1,4 @@
-// Shows one picture of the interaction window, an image made elsewhere at the screen's pixel
+// Shows the interaction window's picture, an image made elsewhere at the screen's pixel
 // ratio; this widget only paints it.
 #pragma once
 
@@ -11,7 +11,7 @@ class InteractionPictureView : public QWidget {
     Q_OBJECT
 
 public:
-    InteractionPictureView(const QString& objectName, QSize size, QWidget* parent);
+    InteractionPictureView(QSize size, QWidget* parent);
 
     void setImage(QImage image);
     const QImage& image() const { return m_image; }

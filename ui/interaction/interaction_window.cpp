@@ -1,6 +1,8 @@
 #include "ui/interaction/interaction_window.h"
 
 #include "canvas/export_file.h"
+#include "canvas/interaction_picture_file.h"
+#include "diagram/interaction_picture.h"
 #include "report/csv_text.h"
 #include "ui/interaction/interaction_chart.h"
 #include "ui/interaction/interaction_picture_view.h"
@@ -26,7 +28,7 @@ namespace {
 // Rows enough for the case with most regions (and most criteria).
 constexpr int kRegionRows = 5;
 constexpr int kCriteriaRows = 5;
-constexpr QSize kPictureSize(400, 300);
+constexpr QSize kChartSize(400, 330);
 
 QTableWidget* MakeTable(const char* name, int rows, int columns, QWidget* parent)
 {
@@ -115,13 +117,11 @@ InteractionWindow::InteractionWindow(ErrorReporter& errors, std::string decimalS
     // Room for three lines, so the window keeps its size while the sentence changes.
     m_summary->setMinimumHeight(3 * m_summary->fontMetrics().lineSpacing());
 
-    m_flow = new InteractionPictureView(QStringLiteral("interactionFlowPicture"), kPictureSize, this);
-    m_hodograph = new InteractionPictureView(QStringLiteral("interactionHodographPicture"), kPictureSize, this);
-    m_pressure = new InteractionPictureView(QStringLiteral("interactionPressurePicture"), kPictureSize, this);
+    m_picture = new InteractionPictureView(QSize(kInteractionPictureWidth, kInteractionPictureHeight), this);
     m_chart = new InteractionChart(m_separator, this);
     // Read with the pointer; Tab goes on from the angles to the tables.
     m_chart->setFocusPolicy(Qt::NoFocus);
-    m_chart->setFixedSize(kPictureSize.width(), kPictureSize.height() + 40);
+    m_chart->setFixedSize(kChartSize);
 
     m_regions = MakeTable("regionTable", kRegionRows, kRegionColumns, this);
     m_criteria = MakeTable("criteriaTable", kCriteriaRows, 1, this);
@@ -174,10 +174,6 @@ InteractionWindow::InteractionWindow(ErrorReporter& errors, std::string decimalS
     top->addWidget(m_second);
     top->addSpacing(12);
     top->addWidget(m_summary, 1);
-    auto* pictures = new QHBoxLayout;
-    pictures->addWidget(m_flow);
-    pictures->addWidget(m_hodograph);
-    pictures->addWidget(m_pressure);
     auto* tables = new QVBoxLayout;
     tables->addWidget(m_regions);
     tables->addWidget(m_criteria);
@@ -192,7 +188,7 @@ InteractionWindow::InteractionWindow(ErrorReporter& errors, std::string decimalS
     buttons->addWidget(m_savePicture);
     auto* layout = new QVBoxLayout;
     layout->addLayout(top);
-    layout->addLayout(pictures);
+    layout->addWidget(m_picture);
     layout->addLayout(lower);
     layout->addLayout(buttons);
     // The content keeps its size; on a screen too small for it the window
@@ -287,7 +283,33 @@ void InteractionWindow::ShowTable()
     m_criteria->setVerticalHeaderLabels(names);
 }
 
-void InteractionWindow::ShowPictures() {}
+InteractionCase InteractionWindow::PictureCase() const
+{
+    switch (Kind()) {
+        case InteractionKind::WallReflection:
+            return InteractionCase::WallReflection;
+        case InteractionKind::OppositeFamilies:
+            return InteractionCase::OppositeFamilies;
+        case InteractionKind::SameFamily:
+            break;
+    }
+    return InteractionCase::SameFamily;
+}
+
+// The pictures show the answer the table was made from, not one solved again.
+void InteractionWindow::ShowPictures()
+{
+    m_view.Case = PictureCase();
+    m_view.Mach = m_problem.Stream.SoundSpeed > 0 ? MachOf(m_problem.Stream) : 0.0L;
+    m_view.Gamma = m_problem.Stream.Gamma;
+    m_view.FirstDegrees = m_problem.FirstDegrees;
+    m_view.SecondDegrees = m_problem.SecondDegrees;
+    m_view.Reflection = m_answer.Reflection;
+    m_view.Intersection = m_answer.Intersection;
+    m_view.Merging = m_answer.Merging;
+    m_view.DecimalSeparator = m_separator;
+    m_picture->setImage(RenderInteractionImage(m_view, devicePixelRatioF()));
+}
 
 void InteractionWindow::saveTable()
 {
@@ -302,6 +324,12 @@ void InteractionWindow::savePicture()
     const std::optional<QString> name = m_dialogs.PictureSave(this);
     if (!name)
         return;
+    SaveInRussian([&] {
+        if (name->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+            SaveInteractionSvg(m_view, *name);
+        else
+            SaveInteractionPng(m_view, *name);
+    });
 }
 
 }  // namespace lambrika

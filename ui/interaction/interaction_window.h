@@ -9,6 +9,7 @@
 // while open and otherwise when opened next.
 #pragma once
 
+#include "diagram/interaction_view.h"
 #include "report/interaction_table.h"
 #include "ui/shell/apply_follower.h"
 #include "ui/shell/file_dialog.h"
@@ -64,9 +65,9 @@ public:
     QLabel* summary() const { return m_summary; }
     QLabel* pointerValues() const { return m_pointer; }
     InteractionChart* chart() const { return m_chart; }
-    InteractionPictureView* flowPicture() const { return m_flow; }
-    InteractionPictureView* hodographPicture() const { return m_hodograph; }
-    InteractionPictureView* pressurePicture() const { return m_pressure; }
+    // The flow, the hodograph and the p-theta diagram, drawn as one picture.
+    InteractionPictureView* picture() const { return m_picture; }
+    const InteractionView& view() const { return m_view; }
     // What is shown now.
     const InteractionProblem& problem() const { return m_problem; }
     const InteractionAnswer& answer() const { return m_answer; }
@@ -80,6 +81,7 @@ private:
     void ShowRun(const ApplyOutcome& outcome);
     void ShowTable();
     void ShowPictures();
+    InteractionCase PictureCase() const;
 
     ErrorReporter& m_errors;
     std::string m_separator;
@@ -88,6 +90,7 @@ private:
     InteractionProblem m_problem;
     InteractionAnswer m_answer;
     InteractionTable m_shown;
+    InteractionView m_view;
     // The second angle of each case with two, kept while another case is chosen.
     double m_opposite = 15;
     double m_same = 10;
@@ -98,9 +101,7 @@ private:
     QLabel* m_secondCaption = nullptr;
     DecimalField* m_second = nullptr;
     QLabel* m_summary = nullptr;
-    InteractionPictureView* m_flow = nullptr;
-    InteractionPictureView* m_hodograph = nullptr;
-    InteractionPictureView* m_pressure = nullptr;
+    InteractionPictureView* m_picture = nullptr;
     InteractionChart* m_chart = nullptr;
     QTableWidget* m_regions = nullptr;
     QTableWidget* m_criteria = nullptr;

@@ -1,12 +1,13 @@
 // The interaction window on the offscreen platform: it shows a run only while
 // open and takes its wedge angle as the first angle, the case chooses the
 // fields, typed angles are read with either separator, the table and the
-// criteria chart's mark follow every change, the pointer reads the chart,
-// and the table and the picture are saved, a file that cannot be written
+// criteria chart's mark and the picture follow every change, the pointer
+// reads the chart, and the table and the picture are saved, a file that cannot be written
 // going to the error box.
 #include "ui/interaction/interaction_window.h"
 
 #include "core/errors.h"
+#include "diagram/interaction_picture.h"
 
 #include "ui/interaction/interaction_chart.h"
 #include "ui/interaction/interaction_picture_view.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -141,8 +143,11 @@ TEST_F(InteractionWindowTest, CaseChoosesTheFieldsAndTheTable)
     EXPECT_EQ(Cell(3, Pressure), "2,8219");
     EXPECT_EQ(window.problem().Kind, InteractionKind::SameFamily);
 
+    window.secondAngleField()->setValue(11);
     window.caseBox()->setCurrentIndex(1);
     EXPECT_EQ(window.secondAngleField()->value(), 12);
+    window.caseBox()->setCurrentIndex(2);
+    EXPECT_EQ(window.secondAngleField()->value(), 11);
     window.caseBox()->setCurrentIndex(0);
     EXPECT_TRUE(window.secondAngleField()->isHidden());
     EXPECT_EQ(Points("currentPoint"), (QList<QPointF>{{2, 10}}));
@@ -247,10 +252,22 @@ TEST_F(InteractionWindowTest, SavesTheTableAndThePicture)
     EXPECT_TRUE(bytes.contains("\n3 — за отражённым скачком;отражённый скачок;45,334;0;1,4578;6,6075;"))
         << bytes.toStdString();
 
+    AnswerDialogs(dir.filePath("p.png"));
+    window.savePicture();
+    const QImage png(dir.filePath("p.png"), "PNG");
+    EXPECT_EQ(png.size(), QSize(kInteractionPictureWidth, kInteractionPictureHeight));
+
+    AnswerDialogs(dir.filePath("p.svg"));
+    window.savePicture();
+    QFile svg(dir.filePath("p.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg")) << "the vector picture, not a PNG under an SVG name";
+
     AnswerDialogs(std::nullopt);
     window.saveTable();
     window.savePicture();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"t.csv"})) << "cancel writes nothing";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"p.png", "p.svg", "t.csv"}))
+        << "cancel writes nothing";
     EXPECT_TRUE(errors.messages.empty());
 
     // Another window left active by the closing dialog does not take the box.
@@ -259,10 +276,34 @@ TEST_F(InteractionWindowTest, SavesTheTableAndThePicture)
     QApplication::setActiveWindow(&other);
     AnswerDialogs(QStringLiteral("/nonexistent-folder/t.csv"));
     window.findChild<QPushButton*>("saveInteractionTable")->click();
-    ASSERT_EQ(errors.messages.size(), 1u);
+    AnswerDialogs(QStringLiteral("/nonexistent-folder/p.png"));
+    window.findChild<QPushButton*>("saveInteractionPicture")->click();
+    ASSERT_EQ(errors.messages.size(), 2u);
     EXPECT_EQ(ErrorBoxText(errors.messages[0]),
               "Не удалось сохранить файл «/nonexistent-folder/t.csv»: нет такой папки или имя файла недопустимо.");
-    EXPECT_EQ(errors.owners, (std::vector<QWidget*>{&window}));
+    EXPECT_EQ(ErrorBoxText(errors.messages[1]),
+              "Не удалось сохранить файл «/nonexistent-folder/p.png»: нет такой папки или имя файла недопустимо.");
+    EXPECT_EQ(errors.owners, (std::vector<QWidget*>{&window, &window}));
+}
+
+// The picture is drawn from the answer the table shows, anew for each change.
+TEST_F(InteractionWindowTest, PictureIsPaintedForTheAnswerShown)
+{
+    window.show();
+    window.applyEnded(StreamRun(16, 952));
+    const QImage before = window.picture()->image();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_EQ(before.size() / before.devicePixelRatio(), QSize(kInteractionPictureWidth, kInteractionPictureHeight));
+    EXPECT_EQ(window.view().Case, InteractionCase::WallReflection);
+    EXPECT_EQ(window.view().Reflection.Reflection->Regime, ReflectionRegime::Regular);
+    window.firstAngleField()->setValue(18);
+    const QImage steeper = window.picture()->image();
+    EXPECT_NE(steeper, before) << "a new angle, a new picture";
+    window.caseBox()->setCurrentIndex(2);
+    EXPECT_EQ(window.view().Case, InteractionCase::SameFamily);
+    EXPECT_TRUE(window.view().Merging.Merging.has_value());
+    EXPECT_EQ(window.view().SecondDegrees, 10);
+    EXPECT_NE(window.picture()->image(), steeper);
 }
 
 }  // namespace

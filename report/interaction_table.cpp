@@ -317,8 +317,7 @@ InteractionAnswer SolveInteraction(const InteractionProblem& p)
 InteractionTable BuildInteractionTable(const InteractionProblem& p, const InteractionAnswer& a, std::string_view sep)
 {
     InteractionTable t;
-    t.RegionColumnNames = {
-        "Волна перед областью", "Угол волны β, °", "Направление потока, °", "M", "p/p₁", "T/T₁", "ρ/ρ₁", "p₀/p₀₁"};
+    t.RegionColumnNames = {"Волна перед областью", "β, °", "Направление, °", "M", "p/p₁", "T/T₁", "ρ/ρ₁", "p₀/p₀₁"};
     t.Summary = Heading(p, sep);
     const CellStyle reader{sep, true}, file{sep, false};
     const Columns columns{reader, file};

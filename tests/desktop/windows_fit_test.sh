@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# "Ромбовидный профиль" and "Варианты" on small screens with openbox: on
-# 1280 x 720, and on 1920 x 1080 at 150 % and 200 % (QT_SCALE_FACTOR), each
+# "Ромбовидный профиль", "Варианты" and "Отражение и пересечение скачков" on
+# small screens with openbox: on 1280 x 720, and on 1920 x 1080 at 150 % and
+# 200 % (QT_SCALE_FACTOR), each
 # opened from the menu bar with the keyboard must have its frame wholly on
 # the screen, be resizable, not cover the main window's "Применить", and
 # close with Escape; the main window keeps "Применить" on the screen. Needs
@@ -50,8 +51,12 @@ run() {
     check "$name: the main window shows \"Применить\" (its bottom at $applyBottom)" [ "$applyBottom" -le "$height" ]
 
     local rights title shot
-    for rights in 4 5; do
-        if [ "$rights" = 4 ]; then title='Ромбовидный профиль'; shot=airfoil; else title='Варианты'; shot=variants; fi
+    for rights in 4 5 6; do
+        case $rights in
+            4) title='Ромбовидный профиль'; shot=airfoil ;;
+            5) title='Варианты'; shot=variants ;;
+            6) title='Отражение и пересечение скачков'; shot=interaction ;;
+        esac
         open_item "$rights"
         local window
         window=$(visible_window "^$title\$") || {

@@ -114,8 +114,9 @@ InteractionWindow::InteractionWindow(ErrorReporter& errors, std::string decimalS
     m_summary->setObjectName(QStringLiteral("interactionSummary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Room for three lines, so the window keeps its size while the sentence changes.
-    m_summary->setMinimumHeight(3 * m_summary->fontMetrics().lineSpacing());
+    // Room for two lines across the window, so it keeps its size while the
+    // sentence changes (the longest reasons take two).
+    m_summary->setMinimumHeight(2 * m_summary->fontMetrics().lineSpacing());
 
     m_picture = new InteractionPictureView(QSize(kInteractionPictureWidth, kInteractionPictureHeight), this);
     m_chart = new InteractionChart(m_separator, this);
@@ -124,6 +125,8 @@ InteractionWindow::InteractionWindow(ErrorReporter& errors, std::string decimalS
     m_chart->setFixedSize(kChartSize);
 
     m_regions = MakeTable("regionTable", kRegionRows, kRegionColumns, this);
+    // The waves' names are the longest cells.
+    m_regions->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_criteria = MakeTable("criteriaTable", kCriteriaRows, 1, this);
     m_criteria->setHorizontalHeaderLabels({QStringLiteral("Значение")});
 
@@ -172,15 +175,13 @@ InteractionWindow::InteractionWindow(ErrorReporter& errors, std::string decimalS
     top->addSpacing(12);
     top->addWidget(m_secondCaption);
     top->addWidget(m_second);
-    top->addSpacing(12);
-    top->addWidget(m_summary, 1);
-    auto* tables = new QVBoxLayout;
-    tables->addWidget(m_regions);
-    tables->addWidget(m_criteria);
-    tables->addWidget(m_note);
-    tables->addStretch(1);
+    top->addStretch(1);
+    auto* criteria = new QVBoxLayout;
+    criteria->addWidget(m_criteria);
+    criteria->addWidget(m_note);
+    criteria->addStretch(1);
     auto* lower = new QHBoxLayout;
-    lower->addLayout(tables, 1);
+    lower->addLayout(criteria, 1);
     lower->addWidget(m_chart, 0, Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pointer, 1);
@@ -188,7 +189,9 @@ InteractionWindow::InteractionWindow(ErrorReporter& errors, std::string decimalS
     buttons->addWidget(m_savePicture);
     auto* layout = new QVBoxLayout;
     layout->addLayout(top);
+    layout->addWidget(m_summary);
     layout->addWidget(m_picture);
+    layout->addWidget(m_regions);
     layout->addLayout(lower);
     layout->addLayout(buttons);
     // The content keeps its size; on a screen too small for it the window

@@ -85,19 +85,29 @@ IntersectionAnswer SolveShockIntersection(const IntersectionProblem& problem)
         return PressureAfter(upper, std::max(upperTurn - phi, 0.0L), gamma) -
                PressureAfter(lower, std::max(lowerTurn + phi, 0.0L), gamma);
     };
-    const long double fLo = supersonic && lo <= hi ? mismatch(lo) : -1.0L;
-    const long double fHi = supersonic && lo <= hi ? mismatch(hi) : 1.0L;
-    if (!(fLo >= 0.0L && fHi <= 0.0L)) {
+    // A wedge that does not turn the stream sends out a Mach wave, which the
+    // other shock crosses unchanged; the root then lies at an end of the
+    // bracket, where rounding could leave no sign change.
+    std::optional<long double> phi;
+    if (supersonic && lowerTurn == 0.0L) {
+        phi = upperTurn;
+    } else if (supersonic && upperTurn == 0.0L) {
+        phi = -lowerTurn;
+    } else if (supersonic && lo <= hi) {
+        const long double fLo = mismatch(lo), fHi = mismatch(hi);
+        if (fLo >= 0.0L && fHi <= 0.0L)
+            phi = lo == hi ? lo : BracketedRoot(mismatch, lo, fLo, hi, fHi);
+    }
+    if (!phi) {
         answer.Reason = NoIntersectionReason::TransmittedShockDetached;
         return answer;
     }
-    const long double phi = lo == hi ? lo : BracketedRoot(mismatch, lo, fLo, hi, fHi);
     ShockIntersection x;
     x.Mach = mach;
     x.Gamma = gamma;
     x.UpperTurn = upperTurn;
     x.LowerTurn = lowerTurn;
-    x.SlipLineAngle = phi;
+    x.SlipLineAngle = *phi;
     const auto sideAnswer = [&](const SideStream& side, long double turn) {
         IntersectionSide s;
         s.IncidentShockAngle = side.ShockAngle;
@@ -106,12 +116,12 @@ IntersectionAnswer SolveShockIntersection(const IntersectionProblem& problem)
         s.MachBehindTransmitted = JumpAcross(side.Mach, s.TransmittedShockAngle, gamma).DownstreamMach;
         return s;
     };
-    x.Upper = sideAnswer(upper, std::max(upperTurn - phi, 0.0L));
-    x.Lower = sideAnswer(lower, std::max(lowerTurn + phi, 0.0L));
+    x.Upper = sideAnswer(upper, std::max(upperTurn - *phi, 0.0L));
+    x.Lower = sideAnswer(lower, std::max(lowerTurn + *phi, 0.0L));
     // The two pressures agree to the root's precision; their mean halves
     // what is left.
-    x.PressureRatio = (PressureAfter(upper, std::max(upperTurn - phi, 0.0L), gamma) +
-                       PressureAfter(lower, std::max(lowerTurn + phi, 0.0L), gamma)) /
+    x.PressureRatio = (PressureAfter(upper, std::max(upperTurn - *phi, 0.0L), gamma) +
+                       PressureAfter(lower, std::max(lowerTurn + *phi, 0.0L), gamma)) /
                       2.0L;
     answer.Intersection = x;
     return answer;

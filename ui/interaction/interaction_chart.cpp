@@ -71,7 +71,11 @@ InteractionChart::InteractionChart(std::string decimalSeparator, QWidget* parent
     m_current->attachAxis(m_axisX);
     m_current->attachAxis(m_axisY);
     c->legend()->markers(m_current).first()->setVisible(false);
+    // Each line's mark a piece of its line, so the dashed theta N reads as
+    // such; the regions as filled squares.
     c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    for (QAreaSeries* area : {m_regular, m_dual, m_mach})
+        c->legend()->markers(area).first()->setShape(QLegend::MarkerShapeRectangle);
 }
 
 QLineSeries* InteractionChart::AddLine(const QString& name, const QString& title, const QColor& colour,

@@ -28,7 +28,7 @@ namespace {
 // Rows enough for the case with most regions (and most criteria).
 constexpr int kRegionRows = 5;
 constexpr int kCriteriaRows = 5;
-constexpr QSize kChartSize(400, 330);
+constexpr QSize kChartSize(560, 330);
 
 QTableWidget* MakeTable(const char* name, int rows, int columns, QWidget* parent)
 {

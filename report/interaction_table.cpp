@@ -82,6 +82,21 @@ Region BehindShock(std::string name, std::string wave, long double mach, long do
             direction,       jump.DownstreamMach, pressure * jump.PressureRatio};
 }
 
+bool Supersonic(const FreeStream& s) { return s.SoundSpeed > 0 && s.Gamma > 1 && MachOf(s) > 1; }
+
+// The stream behind the weak shock that turns a stream of Mach number
+// `mach` by `turnDegrees`, if that shock is attached; its angle shown from
+// the free stream's direction, `ahead` (radians) turned from it already.
+void AddBehindWeakShock(std::vector<Region>& regions, std::string name, std::string wave, long double mach,
+                        long double pressure, long double turnDegrees, long double gamma, long double direction,
+                        long double ahead = 0)
+{
+    const std::optional<long double> beta = ShockAngleFor(mach, Radians(turnDegrees), gamma, ShockBranch::Weak);
+    if (beta)
+        regions.push_back(
+            BehindShock(std::move(name), std::move(wave), mach, pressure, *beta, gamma, direction, *beta + ahead));
+}
+
 std::string Degrees(long double degrees, std::string_view sep)
 {
     return ShownSign(FloatToStr(static_cast<double>(degrees), sep)) + "°";
@@ -195,9 +210,19 @@ void FillIntersection(InteractionTable& t, const InteractionProblem& p, const In
 {
     if (!a.Intersection) {
         t.Summary += NoIntersectionText(*a.Reason, {p.Stream, p.FirstDegrees, p.SecondDegrees}, sep) + ".";
-        if (p.Stream.SoundSpeed > 0 && p.Stream.Gamma > 1 && MachOf(p.Stream) > 1)
-            t.Regions.push_back(
-                RowOf(FreeStreamRegion(MachOf(p.Stream)), MachOf(p.Stream), p.Stream.Gamma, c.Reader, c.File));
+        if (!Supersonic(p.Stream))
+            return;
+        const long double mach = MachOf(p.Stream);
+        std::vector<Region> regions{FreeStreamRegion(mach)};
+        // The wedges' own shocks stand where only the transmitted ones fail.
+        if (*a.Reason == NoIntersectionReason::TransmittedShockDetached) {
+            AddBehindWeakShock(regions, "2 — за верхним скачком", "верхний скачок", mach, 1.0L, p.FirstDegrees,
+                               p.Stream.Gamma, Radians(p.FirstDegrees));
+            AddBehindWeakShock(regions, "3 — за нижним скачком", "нижний скачок", mach, 1.0L, p.SecondDegrees,
+                               p.Stream.Gamma, -Radians(p.SecondDegrees));
+        }
+        for (const Region& region : regions)
+            t.Regions.push_back(RowOf(region, mach, p.Stream.Gamma, c.Reader, c.File));
         return;
     }
     const ShockIntersection& x = *a.Intersection;
@@ -242,9 +267,20 @@ void FillMerging(InteractionTable& t, const InteractionProblem& p, const Merging
 {
     if (!a.Merging) {
         t.Summary += NoMergingText(*a.Reason, {p.Stream, p.FirstDegrees, p.SecondDegrees}, sep) + ".";
-        if (p.Stream.SoundSpeed > 0 && p.Stream.Gamma > 1 && MachOf(p.Stream) > 1)
-            t.Regions.push_back(
-                RowOf(FreeStreamRegion(MachOf(p.Stream)), MachOf(p.Stream), p.Stream.Gamma, c.Reader, c.File));
+        if (!Supersonic(p.Stream))
+            return;
+        const long double mach = MachOf(p.Stream);
+        std::vector<Region> regions{FreeStreamRegion(mach)};
+        // The shocks ahead of the one that fails still stand.
+        if (*a.Reason == NoMergingReason::SecondShockDetached || *a.Reason == NoMergingReason::TransmittedShockDetached)
+            AddBehindWeakShock(regions, "2 — за первым скачком", "первый скачок", mach, 1.0L, p.FirstDegrees,
+                               p.Stream.Gamma, Radians(p.FirstDegrees));
+        if (*a.Reason == NoMergingReason::TransmittedShockDetached && regions.size() == 2)
+            AddBehindWeakShock(regions, "3 — за вторым скачком", "второй скачок", regions[1].Mach,
+                               regions[1].PressureRatio, p.SecondDegrees, p.Stream.Gamma,
+                               Radians(p.FirstDegrees + p.SecondDegrees), Radians(p.FirstDegrees));
+        for (const Region& region : regions)
+            t.Regions.push_back(RowOf(region, mach, p.Stream.Gamma, c.Reader, c.File));
         return;
     }
     const ShockMerging& m = *a.Merging;

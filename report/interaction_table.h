@@ -6,6 +6,7 @@
 // C++, so the window only shows them and the tests read them directly.
 #pragma once
 
+#include "core/input_fields.h"
 #include "core/shock_intersection.h"
 #include "core/shock_merging.h"
 #include "core/shock_reflection.h"
@@ -28,9 +29,11 @@ enum class InteractionKind {
     SameFamily,        // "скачки одного семейства": theta1, theta2
 };
 
-// Angles the window accepts, degrees.
-inline constexpr double kLeastInteractionAngle = 0;
-inline constexpr double kGreatestInteractionAngle = 89;
+// Angles the window accepts, degrees: the main window's bounds of the wedge
+// angle, so that the first angle holds chi as it was applied; from 90° on
+// the solvers say why there is no answer.
+inline constexpr double kLeastInteractionAngle = kMinWedgeDegrees;
+inline constexpr double kGreatestInteractionAngle = kMaxWedgeDegrees;
 
 // One case with the main window's stream and the two angles of the window's
 // fields (the second unused for the reflection).
@@ -82,9 +85,9 @@ struct InteractionTable {
     std::vector<CriterionRow> Criteria;
 };
 
-// Without an answer the summary says why, and only the free stream (and, for
-// a reflection whose triple point has no solution, the regions before it)
-// has a row. Numbers use the decimal separator.
+// Without an answer the summary says why, and only the regions ahead of the
+// wave that fails have rows (none without a supersonic stream). Numbers use
+// the decimal separator.
 InteractionTable BuildInteractionTable(const InteractionProblem& problem, const InteractionAnswer& answer,
                                        std::string_view decimalSeparator);
 

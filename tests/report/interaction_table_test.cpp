@@ -164,19 +164,35 @@ TEST(InteractionTableTest, CriteriaAndSummarySayTheRegime)
     EXPECT_EQ(Criterion(Table(Problem(InteractionKind::OppositeFamilies, 1020, 20, 15)), "p₄/p₁"), "8,3526");
 }
 
-TEST(InteractionTableTest, NoAnswerLeavesTheFreeStreamAndSaysWhy)
+// The regions ahead of the wave that fails keep their rows, as the
+// pictures draw them; the summary says why the rest is missing.
+TEST(InteractionTableTest, NoAnswerKeepsTheRegionsAheadAndSaysWhy)
 {
+    // M1 = 2, 20° each way: the wedges' shocks stand (beta 53.423, M 1.2102),
+    // the transmitted ones cannot.
     const InteractionTable crossing = Table(Problem(InteractionKind::OppositeFamilies, 680, 20, 20));
-    EXPECT_EQ(crossing.Regions.size(), 1u);
+    ASSERT_EQ(crossing.Regions.size(), 3u);
+    EXPECT_EQ(crossing.Regions[1].Name, "2 — за верхним скачком");
+    EXPECT_EQ(crossing.Regions[1].Cells[WaveAngle], "53,423");
+    EXPECT_EQ(crossing.Regions[2].Cells[Direction], "−20");
+    EXPECT_EQ(crossing.Regions[2].Cells[Mach], "1,2102");
     EXPECT_TRUE(crossing.Criteria.empty());
     EXPECT_TRUE(crossing.Summary.starts_with(
         "M₁ = 2, γ = 1,4, θв = 20°, θн = 20°. При M = 2 и углах клиньев 20° и 20° прошедшие скачки"))
         << crossing.Summary;
+    // Only the first of the two merging shocks stands.
     const InteractionTable merging = Table(Problem(InteractionKind::SameFamily, 680, 20, 15));
+    ASSERT_EQ(merging.Regions.size(), 2u);
+    EXPECT_EQ(merging.Regions[1].Cells[Pressure], "2,8429");
     EXPECT_NE(merging.Summary.find("второй скачок отходит от стенки"), std::string::npos) << merging.Summary;
+    // The first wedge's shock detached: nothing stands behind it.
+    EXPECT_EQ(Table(Problem(InteractionKind::OppositeFamilies, 680, 30, 10)).Regions.size(), 1u);
     const InteractionTable slow = Table(Problem(InteractionKind::WallReflection, 300, 10));
     EXPECT_TRUE(slow.Regions.empty());
     EXPECT_NE(slow.Summary.find("не сверхзвуковой"), std::string::npos) << slow.Summary;
+    // Beyond 90° the wedge angle is out of range.
+    EXPECT_NE(Table(Problem(InteractionKind::WallReflection, 1020, 95)).Summary.find("вне промежутка"),
+              std::string::npos);
 }
 
 TEST(InteractionTableTest, CsvIsTheTableForASpreadsheet)

@@ -23,8 +23,21 @@ constexpr int kCriteriaSamples = 200;
 constexpr double kLeastChartMach = 1.01;
 constexpr double kGreatestChartAngle = 50;  // above the incident limit theta max for any gamma shown
 
-// The chart runs to M1 = 5, or on to the next whole number above a faster stream.
-double GreatestChartMach(long double mach) { return std::max(5.0, std::ceil(static_cast<double>(mach) + 0.5)); }
+// The chart runs to M1 = 5, or on to the next whole number above a faster
+// stream; beyond 10, to a bound five whole steps from 1 that leaves room
+// above the stream's M1.
+double GreatestChartMach(long double mach)
+{
+    const double m = static_cast<double>(mach);
+    if (m + 0.5 <= 5)
+        return 5;
+    if (m + 0.5 <= 10)
+        return std::ceil(m + 0.5);
+    return 1 + 5 * std::ceil((1.1 * m - 1) / 5);
+}
+
+// A tick at each whole M1 up to 10, else six.
+int TicksUpTo(double to) { return to <= 10 ? static_cast<int>(std::lround(to)) : 6; }
 
 }  // namespace
 
@@ -155,7 +168,7 @@ void InteractionChart::ShowProblem(long double mach, long double gamma, double t
         m_mach->upperSeries()->replace(incident);
         m_mach->lowerSeries()->replace(detachment);
         m_axisX->setRange(1, to);
-        m_axisX->setTickCount(static_cast<int>(std::lround(to)));
+        m_axisX->setTickCount(TicksUpTo(to));
         LabelTicks(m_axisX, 0);
         m_curvesGamma = gamma;
         m_curvesTo = to;

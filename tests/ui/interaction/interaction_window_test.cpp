@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QDir>
@@ -218,6 +219,12 @@ TEST_F(InteractionWindowTest, ChartNamesTheRegionsAndMarksTheProblem)
     EXPECT_EQ(Points("detachment"), detachment) << "the curves stay; only the mark moves";
     window.applyEnded(StreamRun(20, 2380));  // M1 = 7: the chart reaches further
     EXPECT_EQ(Points("detachment").back().x(), 8);
+    EXPECT_EQ(window.chart()->axisX()->categoriesLabels().size(), 8);
+    // M1 = 1000: six labels in whole steps, the mark inside.
+    window.applyEnded(StreamRun(20, 340000));
+    EXPECT_EQ(window.chart()->axisX()->categoriesLabels(), (QStringList{"1", "221", "441", "661", "881", "1101"}));
+    EXPECT_EQ(Points("currentPoint"), (QList<QPointF>{{1000, 20}}));
+    EXPECT_TRUE(errors.messages.empty());
 }
 
 TEST_F(InteractionWindowTest, PointerReadsOffTheChart)

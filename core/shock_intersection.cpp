@@ -80,10 +80,20 @@ IntersectionAnswer SolveShockIntersection(const IntersectionProblem& problem)
     const long double lo = std::max(upperTurn - upper.MaxTurn, -lowerTurn);
     const long double hi = std::min(upperTurn, lower.MaxTurn - lowerTurn);
     const bool supersonic = upper.Mach > 1.0L && lower.Mach > 1.0L;
+    // The transmitted turns; at an end where one of them detaches, exactly
+    // its theta max rather than the rounded difference just below it, where
+    // the weak and strong shocks are hard to tell apart.
+    const bool upperDetachesAtLo = lo == upperTurn - upper.MaxTurn;
+    const bool lowerDetachesAtHi = hi == lower.MaxTurn - lowerTurn;
+    const auto upperTurnAt = [&](long double phi) {
+        return phi <= lo && upperDetachesAtLo ? upper.MaxTurn : std::max(upperTurn - phi, 0.0L);
+    };
+    const auto lowerTurnAt = [&](long double phi) {
+        return phi >= hi && lowerDetachesAtHi ? lower.MaxTurn : std::max(lowerTurn + phi, 0.0L);
+    };
     // The upper stream's pressure falls as phi grows, the lower one's rises.
     const auto mismatch = [&](long double phi) {
-        return PressureAfter(upper, std::max(upperTurn - phi, 0.0L), gamma) -
-               PressureAfter(lower, std::max(lowerTurn + phi, 0.0L), gamma);
+        return PressureAfter(upper, upperTurnAt(phi), gamma) - PressureAfter(lower, lowerTurnAt(phi), gamma);
     };
     // A wedge that does not turn the stream sends out a Mach wave, which the
     // other shock crosses unchanged; the root then lies at an end of the
@@ -116,13 +126,12 @@ IntersectionAnswer SolveShockIntersection(const IntersectionProblem& problem)
         s.MachBehindTransmitted = JumpAcross(side.Mach, s.TransmittedShockAngle, gamma).DownstreamMach;
         return s;
     };
-    x.Upper = sideAnswer(upper, std::max(upperTurn - *phi, 0.0L));
-    x.Lower = sideAnswer(lower, std::max(lowerTurn + *phi, 0.0L));
+    x.Upper = sideAnswer(upper, upperTurnAt(*phi));
+    x.Lower = sideAnswer(lower, lowerTurnAt(*phi));
     // The two pressures agree to the root's precision; their mean halves
     // what is left.
-    x.PressureRatio = (PressureAfter(upper, std::max(upperTurn - *phi, 0.0L), gamma) +
-                       PressureAfter(lower, std::max(lowerTurn + *phi, 0.0L), gamma)) /
-                      2.0L;
+    x.PressureRatio =
+        (PressureAfter(upper, upperTurnAt(*phi), gamma) + PressureAfter(lower, lowerTurnAt(*phi), gamma)) / 2.0L;
     answer.Intersection = x;
     return answer;
 }

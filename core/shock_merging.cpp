@@ -123,20 +123,34 @@ MergingAnswer SolveShockMerging(const MergingProblem& problem)
     const long double maxFree = MaxDeflection(mach, gamma).Deflection;
     const long double max3 = MaxDeflection(mach3, gamma).Deflection;
     const long double lo = std::max(0.0L, total - max3);
+    // The reflected shock's turn; at the low end, where it detaches, exactly
+    // its theta max rather than the rounded difference just below it, where
+    // the weak and strong shocks are hard to tell apart.
+    const auto reflectedTurn = [&](long double t) { return t <= lo && lo > 0.0L ? max3 : std::min(total - t, max3); };
     const long double hi = maxFree;
     const auto mismatch = [&](long double t) {
         return PressureBehind(mach, WeakAngle(mach, t, gamma), gamma) -
-               pressure3 * ReflectedPressure(mach3, std::min(total - t, max3), gamma);
+               pressure3 * ReflectedPressure(mach3, reflectedTurn(t), gamma);
     };
-    const long double fLo = lo <= hi ? mismatch(lo) : 1.0L;
-    const long double fHi = lo <= hi ? mismatch(hi) : 1.0L;
-    if (!(fLo <= 0.0L && fHi >= 0.0L)) {
+    if (!(lo <= hi)) {
         answer.Reason = NoMergingReason::TransmittedShockDetached;
         return answer;
     }
-    const long double t = BracketedRoot(mismatch, lo, fLo, hi, fHi);
+    // The root lies close to theta1 + theta2, on the side that the sign
+    // there tells: the far ends, where a shock detaches, are steep, and
+    // the search is quicker kept away from them.
+    const long double middle = std::clamp(total, lo, hi);
+    const long double fMiddle = mismatch(middle);
+    const bool below = fMiddle >= 0.0L;
+    const long double end = below ? lo : hi;
+    const long double fEnd = mismatch(end);
+    if (below ? fEnd > 0.0L : fEnd < 0.0L) {
+        answer.Reason = NoMergingReason::TransmittedShockDetached;
+        return answer;
+    }
+    const long double t = BracketedRoot(mismatch, end, fEnd, middle, fMiddle);
     const ShockJump transmitted = JumpAcross(mach, WeakAngle(mach, t, gamma), gamma);
-    const ReflectedState reflected = ReflectedThrough(mach3, std::min(total - t, max3), gamma);
+    const ReflectedState reflected = ReflectedThrough(mach3, reflectedTurn(t), gamma);
     m.TransmittedTurn = t;
     m.TransmittedShockAngle = transmitted.ShockAngle;
     m.PressureRatio = transmitted.PressureRatio;

@@ -153,6 +153,11 @@ std::optional<ThreeShockSolution> ThreeShockOf(long double mach, long double the
         lo = hi;
         gLo = gHi;
     }
+    // A dual reflection always has its crossing, at the latest where the
+    // slip line reaches 0; only rounding at theta just above theta N can
+    // hide it there.
+    if (!root && regularAngle)
+        root = to;
     if (!root)
         return std::nullopt;
     ThreeShockSolution s;

@@ -45,6 +45,14 @@ PixelPoint Mid(PixelPoint a, PixelPoint b, long double t = 0.5L)
 
 PixelPoint Centroid(PixelPoint a, PixelPoint b, PixelPoint c) { return {(a.X + b.X + c.X) / 3, (a.Y + b.Y + c.Y) / 3}; }
 
+// The point of the segment at most `most` pixels from `from`: a label
+// beside a shock that runs off the picture stays near its start.
+PixelPoint Near(PixelPoint from, PixelPoint to, long double most = 180)
+{
+    const long double length = std::hypot(to.X - from.X, to.Y - from.Y);
+    return length > most ? Mid(from, to, most / length) : to;
+}
+
 // A label's place lifted off the wall below it.
 PixelPoint Above(PixelPoint p) { return {p.X, p.Y - 14}; }
 
@@ -132,21 +140,65 @@ void DrawStreamArrow(Canvas& canvas, const PictureBox& box, long double y)
     DrawCutSegment(canvas, box, {x1, y}, {x1 - 8, y + 5});
 }
 
-// A region's number with its M and p/p1, centred on p and kept in the box.
-void LabelRegion(Canvas& canvas, const PictureBox& box, PixelPoint p, const std::optional<DrawnState>& state,
-                 std::string_view sep)
-{
-    if (!state)
-        return;
-    const std::string first = state->Name + ": M = " + DrawnNumber(state->Mach, sep);
-    const std::string second = "p/p₁ = " + ShownNumber(state->PressureRatio, kPressureRatioDigits, sep);
-    const long double half = std::max(ApproximateTextWidth(first), ApproximateTextWidth(second)) / 2.0L + 2;
-    const long double x = std::clamp(p.X, box.Left + half, box.Left + box.Width - half);
-    const long double y = std::clamp(p.Y, box.Top + kHeadRoom + kLabelLineHeight,
-                                     static_cast<long double>(box.Top + box.Height - kLabelLineHeight));
-    DrawCentredText(canvas, {x, y - kLabelLineHeight / 2.0L}, first);
-    DrawCentredText(canvas, {x, y + kLabelLineHeight / 2.0L}, second);
-}
+// The regions' labels of one flow: each number with its M and p/p1
+// centred in its region; where the flow is too low for two lines of text
+// (a weak shock's small angles), only the number stands in the region and
+// the values are listed under the title, two to a row.
+class RegionLabels {
+public:
+    explicit RegionLabels(std::string_view decimalSeparator) : m_separator(decimalSeparator) {}
+
+    bool Compact = false;
+
+    void Add(PixelPoint p, const std::optional<DrawnState>& state)
+    {
+        if (state)
+            m_labels.push_back({p, *state});
+    }
+
+    void Draw(Canvas& canvas, const PictureBox& box) const
+    {
+        for (std::size_t k = 0; k < m_labels.size(); ++k) {
+            const auto& [p, state] = m_labels[k];
+            const std::string mach = state.Name + ": M = " + DrawnNumber(state.Mach, m_separator);
+            const std::string pressure =
+                "p/p₁ = " + ShownNumber(state.PressureRatio, kPressureRatioDigits, m_separator);
+            if (Compact) {
+                const long double x = box.Left + 8 + (k % 2) * (box.Width / 2.0L);
+                const std::size_t row = k / 2;
+                const long double y = box.Top + kHeadRoom + static_cast<long double>(row) * kLabelLineHeight;
+                std::string listed = mach;
+                listed += ", ";
+                listed += pressure;
+                canvas.TextOut(std::llround(x), std::llround(y), listed);
+                const long double half = ApproximateTextWidth(state.Name) / 2.0L + 2;
+                DrawCentredText(canvas,
+                                {std::clamp(p.X, box.Left + half, box.Left + box.Width - half),
+                                 std::clamp(p.Y, box.Top + kHeadRoom + 3 * kLabelLineHeight,
+                                            static_cast<long double>(box.Top + box.Height - kLabelLineHeight))},
+                                state.Name);
+                continue;
+            }
+            const long double half = std::max(ApproximateTextWidth(mach), ApproximateTextWidth(pressure)) / 2.0L + 2;
+            const long double x = std::clamp(p.X, box.Left + half, box.Left + box.Width - half);
+            const long double y = std::clamp(p.Y, box.Top + kHeadRoom + kLabelLineHeight,
+                                             static_cast<long double>(box.Top + box.Height - kLabelLineHeight));
+            DrawCentredText(canvas, {x, y - kLabelLineHeight / 2.0L}, mach);
+            DrawCentredText(canvas, {x, y + kLabelLineHeight / 2.0L}, pressure);
+        }
+    }
+
+private:
+    struct Label {
+        PixelPoint At;
+        DrawnState State;
+    };
+    std::string m_separator;
+    std::vector<Label> m_labels;
+};
+
+// Below this height in pixels a flow's regions hold their numbers only.
+constexpr long double kLowFlow = 120;
 
 void DrawLegend(Canvas& canvas, const PictureBox& box, bool fan)
 {
@@ -179,16 +231,15 @@ std::string Degrees(long double degrees, std::string_view sep)
 
 long double WeakShockAngleOr(long double mach, long double turn, long double gamma, long double fallback)
 {
-    if (!(mach > 1) || !std::isfinite(mach) || turn < 0)
+    if (!(mach > 1) || !std::isfinite(mach) || !(gamma > 1) || !std::isfinite(gamma) || turn < 0)
         return fallback;
     return ShockAngleFor(mach, turn, gamma, ShockBranch::Weak).value_or(fallback);
 }
 
 // The wedge below turns the stream up by theta towards the wall above.
-void DrawReflection(Canvas& canvas, const PictureBox& box, const InteractionView& v)
+void DrawReflection(Canvas& canvas, const PictureBox& box, const InteractionView& v, RegionLabels& labels)
 {
     const std::vector<DrawnState> states = DrawnStatesOf(v);
-    const std::string_view sep = v.DecimalSeparator;
     const std::optional<WallReflection>& r = v.Reflection.Reflection;
     const long double theta = r ? r->WedgeAngle : 0.0L;
     const bool attached = r && r->Incident;
@@ -200,6 +251,7 @@ void DrawReflection(Canvas& canvas, const PictureBox& box, const InteractionView
     // A low channel sits in the middle of the band.
     const long double bottom = (band.Top + band.Bottom + height) / 2, wallY = bottom - height;
     const PixelPoint nose{noseX, bottom};
+    labels.Compact = height < kLowFlow;
     const long double rise = 0.3L * height;
     const PixelPoint shoulder = theta > 0 ? PixelPoint{noseX + std::min(rise / std::tan(theta), 0.8L * box.Width),
                                                        bottom - std::min(rise, 0.8L * box.Width * std::tan(theta))}
@@ -215,8 +267,9 @@ void DrawReflection(Canvas& canvas, const PictureBox& box, const InteractionView
     DrawWall(canvas, box, body, -1);
     DrawWall(canvas, box, wall, +1);
 
-    const PixelPoint regionOne{box.Left + 70.0L, wallY + 22};
-    LabelRegion(canvas, box, regionOne, FindState(states, "1"), sep);
+    const PixelPoint regionOne = labels.Compact ? PixelPoint{box.Left + 30.0L, wallY + 0.25L * (bottom - wallY)}
+                                                : PixelPoint{box.Left + 70.0L, wallY + 22};
+    labels.Add(regionOne, FindState(states, "1"));
     if (!attached) {
         if (r)
             DrawDetachedShock(canvas, box, nose, height, +1);
@@ -231,10 +284,14 @@ void DrawReflection(Canvas& canvas, const PictureBox& box, const InteractionView
         if (r->Regular) {
             const PixelPoint end = RayEnd(hit, -r->Regular->AngleToWall, body);
             DrawShock(canvas, box, hit, end);
-            LabelRegion(canvas, box, Above(Centroid(nose, hit, end)), FindState(states, "2"), sep);
-            LabelRegion(canvas, box, {Mid(hit, end).X + 95, wallY + 0.35L * height}, FindState(states, "3"), sep);
+            const PixelPoint near = Near(hit, end);
+            labels.Add(Above(Centroid(nose, hit, near)), FindState(states, "2"));
+            // Under the wall, clear of the reflected shock by its lower line.
+            const long double down = 20;
+            labels.Add({hit.X + (down + 16) / std::tan(r->Regular->AngleToWall) + 62, wallY + down},
+                       FindState(states, "3"));
         } else {
-            LabelRegion(canvas, box, {Mid(nose, hit).X + 60, Mid(nose, hit).Y + 25}, FindState(states, "2"), sep);
+            labels.Add({Mid(nose, hit).X + 60, Mid(nose, hit).Y + 25}, FindState(states, "2"));
         }
     }
     if (drawMach) {
@@ -257,18 +314,18 @@ void DrawReflection(Canvas& canvas, const PictureBox& box, const InteractionView
         DrawSlipLine(canvas, box, triple, slipEnd);
         const PixelPoint end = RayEnd(triple, theta - mach->ReflectedShockAngle, body);
         DrawShock(canvas, box, triple, end);
-        LabelRegion(canvas, box, Above(Centroid(nose, triple, end)), FindState(states, "2"), sep);
-        LabelRegion(canvas, box, {Mid(triple, end).X + 100, Mid(triple, end).Y + 10}, FindState(states, "3"), sep);
-        LabelRegion(canvas, box, {foot.X + 90, wallY + 0.5L * stem}, FindState(states, "4"), sep);
+        const PixelPoint near = Near(triple, end);
+        labels.Add(Above(Centroid(nose, triple, near)), FindState(states, "2"));
+        labels.Add({Mid(triple, near).X + 100, Mid(triple, near).Y + 10}, FindState(states, "3"));
+        labels.Add({foot.X + 90, wallY + 0.5L * stem}, FindState(states, "4"));
     }
 }
 
 // The upper wedge turns the stream down by theta u, the lower one up by
 // theta l; their noses stand one above the other.
-void DrawIntersection(Canvas& canvas, const PictureBox& box, const InteractionView& v)
+void DrawIntersection(Canvas& canvas, const PictureBox& box, const InteractionView& v, RegionLabels& labels)
 {
     const std::vector<DrawnState> states = DrawnStatesOf(v);
-    const std::string_view sep = v.DecimalSeparator;
     const std::optional<ShockIntersection>& x = v.Intersection.Intersection;
     const bool inRange = v.FirstDegrees >= 0 && v.FirstDegrees < 90 && v.SecondDegrees >= 0 && v.SecondDegrees < 90;
     const long double upperTurn = inRange ? Radians(v.FirstDegrees) : 0.0L;
@@ -282,6 +339,7 @@ void DrawIntersection(Canvas& canvas, const PictureBox& box, const InteractionVi
     const long double spread = std::tan(upperLayout) + std::tan(lowerLayout);
     const long double height = std::min(band.Bottom - band.Top, (0.45L * box.Width) * spread);
     const long double top = (band.Top + band.Bottom - height) / 2, bottom = top + height;
+    labels.Compact = height < kLowFlow;
     const PixelPoint upperNose{noseX, top}, lowerNose{noseX, bottom};
     const long double rise = 0.2L * height, right = box.Left + box.Width + 10.0L;
     const auto shoulder = [&](PixelPoint nose, long double turn, int side) {
@@ -304,7 +362,7 @@ void DrawIntersection(Canvas& canvas, const PictureBox& box, const InteractionVi
 
     const long double run = height / spread;
     const PixelPoint cross{noseX + run, top + run * std::tan(upperLayout)};
-    LabelRegion(canvas, box, {(box.Left + cross.X) / 2 + 10, cross.Y}, FindState(states, "1"), sep);
+    labels.Add({(box.Left + cross.X) / 2 + 10, cross.Y}, FindState(states, "1"));
     if (states.size() < 3) {
         // One wedge's shock detached: the other runs on to the far wall.
         if (upperBeta > 0)
@@ -322,8 +380,8 @@ void DrawIntersection(Canvas& canvas, const PictureBox& box, const InteractionVi
     if (!x) {
         // Right of each shock's middle, between it and its wedge.
         const PixelPoint upperMid = Mid(upperNose, cross), lowerMid = Mid(lowerNose, cross);
-        LabelRegion(canvas, box, {upperMid.X + 75, upperMid.Y}, FindState(states, "2"), sep);
-        LabelRegion(canvas, box, {lowerMid.X + 75, lowerMid.Y}, FindState(states, "3"), sep);
+        labels.Add({upperMid.X + 75, upperMid.Y}, FindState(states, "2"));
+        labels.Add({lowerMid.X + 75, lowerMid.Y}, FindState(states, "3"));
         return;
     }
     const long double upperTransmitted = -x->UpperTurn + x->Upper.TransmittedShockAngle;
@@ -336,21 +394,19 @@ void DrawIntersection(Canvas& canvas, const PictureBox& box, const InteractionVi
     std::vector<Wall> walls = upperBody;
     walls.insert(walls.end(), lowerBody.begin(), lowerBody.end());
     DrawSlipLine(canvas, box, cross, RayEnd(cross, slip, walls));
-    LabelRegion(canvas, box, Centroid(upperNose, cross, upperEnd), FindState(states, "2"), sep);
-    LabelRegion(canvas, box, Centroid(lowerNose, cross, lowerEnd), FindState(states, "3"), sep);
+    labels.Add(Centroid(upperNose, cross, Near(cross, upperEnd)), FindState(states, "2"));
+    labels.Add(Centroid(lowerNose, cross, Near(cross, lowerEnd)), FindState(states, "3"));
     const long double reach = std::min(130.0L, box.Left + box.Width - cross.X - 60);
-    LabelRegion(canvas, box, Along(cross, (slip + upperTransmitted) / 2, reach), FindState(states, "4"), sep);
-    LabelRegion(canvas, box, Along(cross, (slip + lowerTransmitted) / 2, reach),
-                FindState(states, "4" + std::string(kPrime)), sep);
+    labels.Add(Along(cross, (slip + upperTransmitted) / 2, reach), FindState(states, "4"));
+    labels.Add(Along(cross, (slip + lowerTransmitted) / 2, reach), FindState(states, "4" + std::string(kPrime)));
 }
 
 // The wall below turns the stream up by theta1 at one corner and by theta2
 // at the next; the corners are placed so that the shocks meet at about
 // two thirds of the band's height.
-void DrawMerging(Canvas& canvas, const PictureBox& box, const InteractionView& v)
+void DrawMerging(Canvas& canvas, const PictureBox& box, const InteractionView& v, RegionLabels& labels)
 {
     const std::vector<DrawnState> states = DrawnStatesOf(v);
-    const std::string_view sep = v.DecimalSeparator;
     const std::optional<ShockMerging>& m = v.Merging.Merging;
     const bool inRange = v.FirstDegrees >= 0 && v.FirstDegrees < 90 && v.SecondDegrees >= 0 && v.SecondDegrees < 90;
     const long double first = inRange ? Radians(v.FirstDegrees) : 0.0L;
@@ -366,6 +422,7 @@ void DrawMerging(Canvas& canvas, const PictureBox& box, const InteractionView& v
     long double meet = 0.65L * (band.Bottom - band.Top);
     meet = std::min(meet, (0.6L * box.Width - 50) * std::tan(firstLayout));
     const PixelPoint point{corner.X + meet / std::tan(firstLayout), corner.Y - meet};
+    labels.Compact = meet < kLowFlow;
     const long double run =
         ((point.X - corner.X) * std::tan(secondLayout) - meet) / (std::tan(secondLayout) - std::tan(first));
     const PixelPoint secondCorner{corner.X + run, corner.Y - run * std::tan(first)};
@@ -376,7 +433,9 @@ void DrawMerging(Canvas& canvas, const PictureBox& box, const InteractionView& v
 
     DrawStreamArrow(canvas, box, band.Top + 0.45L * (band.Bottom - band.Top));
     DrawWall(canvas, box, wall, -1);
-    LabelRegion(canvas, box, {box.Left + 70.0L, band.Top + 16}, FindState(states, "1"), sep);
+    labels.Add(
+        labels.Compact ? PixelPoint{box.Left + 24.0L, corner.Y - 24} : PixelPoint{box.Left + 70.0L, band.Top + 16},
+        FindState(states, "1"));
     if (!two) {
         if (!states.empty())
             DrawDetachedShock(canvas, box, corner, 0.6L * (band.Bottom - band.Top), +1);
@@ -384,15 +443,15 @@ void DrawMerging(Canvas& canvas, const PictureBox& box, const InteractionView& v
     }
     if (!three) {
         DrawShock(canvas, box, corner, Along(corner, firstLayout, kFarAway));
-        LabelRegion(canvas, box, {point.X + 10, point.Y + 40}, two, sep);
+        labels.Add({point.X + 45, point.Y + 40}, two);
         DrawDetachedShock(canvas, box, secondCorner, 0.4L * (band.Bottom - band.Top), +1);
         return;
     }
     DrawShock(canvas, box, corner, point);
     DrawShock(canvas, box, secondCorner, point);
     if (!m) {
-        LabelRegion(canvas, box, Centroid(corner, point, secondCorner), two, sep);
-        LabelRegion(canvas, box, {point.X + 80, point.Y + 40}, three, sep);
+        labels.Add(Centroid(corner, point, secondCorner), two);
+        labels.Add({point.X + 80, point.Y + 40}, three);
         return;
     }
     DrawShock(canvas, box, point, Along(point, m->TransmittedShockAngle, kFarAway));
@@ -414,15 +473,13 @@ void DrawMerging(Canvas& canvas, const PictureBox& box, const InteractionView& v
         }
         reflected = (firstRay + lastRay) / 2;
     }
-    const PixelPoint wallHit = RayEnd(point, reflected, wall);
+    const PixelPoint wallHit = Near(point, RayEnd(point, reflected, wall));
     const long double reach = std::min(120.0L, box.Left + box.Width - point.X - 60);
-    LabelRegion(canvas, box, Centroid(corner, point, secondCorner), two, sep);
-    LabelRegion(canvas, box, Centroid(secondCorner, point, wallHit), three, sep);
-    LabelRegion(canvas, box, Along(point, (m->TransmittedShockAngle + m->TransmittedTurn) / 2, reach),
-                FindState(states, "4"), sep);
+    labels.Add(Centroid(corner, point, secondCorner), two);
+    labels.Add(Centroid(secondCorner, point, wallHit), three);
+    labels.Add(Along(point, (m->TransmittedShockAngle + m->TransmittedTurn) / 2, reach), FindState(states, "4"));
     if (m->ReflectedWave != WaveKind::None)
-        LabelRegion(canvas, box, Along(point, (m->TransmittedTurn + reflected) / 2, reach), FindState(states, "5"),
-                    sep);
+        labels.Add(Along(point, (m->TransmittedTurn + reflected) / 2, reach), FindState(states, "5"));
 }
 
 std::string TitleOf(const InteractionView& v)
@@ -447,17 +504,19 @@ void DrawInteractionFlow(Canvas& canvas, const PictureBox& box, const Interactio
 {
     // The waves stop above the legend.
     const PictureBox flow{box.Left, box.Top, box.Width, box.Height - kLegendHeight};
+    RegionLabels labels(view.DecimalSeparator);
     switch (view.Case) {
         case InteractionCase::WallReflection:
-            DrawReflection(canvas, flow, view);
+            DrawReflection(canvas, flow, view, labels);
             break;
         case InteractionCase::OppositeFamilies:
-            DrawIntersection(canvas, flow, view);
+            DrawIntersection(canvas, flow, view, labels);
             break;
         case InteractionCase::SameFamily:
-            DrawMerging(canvas, flow, view);
+            DrawMerging(canvas, flow, view, labels);
             break;
     }
+    labels.Draw(canvas, flow);
     canvas.TextOut(box.Left + 8, box.Top + 6, TitleOf(view));
     if (const std::string caption = InteractionCaption(view); !caption.empty())
         canvas.TextOut(box.Left + 8, box.Top + 24, caption);

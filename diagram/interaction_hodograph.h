@@ -32,8 +32,10 @@ std::vector<PixelPoint> HodographCurveOf(const DrawnPolar& polar, long double ga
 
 void DrawInteractionHodograph(Canvas& canvas, const PictureBox& box, const InteractionView& view);
 
-// Pen colours: the polars of the free stream and of the states behind
-// (0x00BBGGRR); an expansion takes the fan colour of diagram/airfoil_body.h.
+// Pen colours (0x00BBGGRR): the free stream's polar in the shocks' own
+// colour, as the airfoil's hodograph has it, the polars of the states
+// behind, and the wall's direction; an expansion takes the fan colour of
+// diagram/airfoil_body.h.
 inline constexpr Colour kIncidentPolarColour = 0x2020D0;
 inline constexpr Colour kSecondPolarColour = 0xA02090;
 inline constexpr Colour kWallRayColour = 0x404040;

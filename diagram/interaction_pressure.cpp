@@ -97,7 +97,7 @@ void DrawAxes(Canvas& canvas, const PictureBox& box, const PictureBox& plot, con
     SetPen(canvas, kAxisColour, 1, PenStyle::Solid);
     DrawCutPolyline(canvas, box, {{left, top}, {left, bottom}, {right, bottom}});
     canvas.TextOut(std::llround(right) - ApproximateTextWidth("θ, °"), std::llround(bottom) + 22, "θ, °");
-    canvas.TextOut(box.Left + 6, plot.Top - 18, "p/p₁");
+    canvas.TextOut(box.Left + 6, plot.Top - 15, "p/p₁");
 }
 
 }  // namespace
@@ -109,12 +109,11 @@ std::vector<long double> AxisTicks(long double low, long double high, int count)
         return ticks;
     const long double rough = (high - low) / count;
     const long double power = std::pow(10.0L, std::floor(std::log10(rough)));
-    long double step = 10 * power;
-    for (const long double factor : {1.0L, 2.0L, 5.0L})
-        if (factor * power >= rough) {
+    // The round step nearest the rough one, by ratio.
+    long double step = power;
+    for (const long double factor : {2.0L, 5.0L, 10.0L})
+        if (std::fabs(std::log(factor * power / rough)) < std::fabs(std::log(step / rough)))
             step = factor * power;
-            break;
-        }
     for (long double k = std::ceil(low / step); k * step <= high + 1e-9L * step; k += 1)
         ticks.push_back(k * step == 0 ? 0.0L : k * step);
     return ticks;

@@ -40,7 +40,7 @@ std::vector<PressurePoint> PressureCurveOf(const DrawnPolar& polar, long double 
 void DrawInteractionPressure(Canvas& canvas, const PictureBox& box, const InteractionView& view);
 
 // The ticks of an axis from `low` to `high`: round numbers 1, 2 or 5 times
-// a power of ten apart, about `count` of them.
+// a power of ten apart, the step nearest (high - low) / count.
 std::vector<long double> AxisTicks(long double low, long double high, int count);
 
 }  // namespace lambrika

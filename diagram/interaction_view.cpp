@@ -56,7 +56,8 @@ void ReflectionStates(const InteractionView& v, std::vector<DrawnState>& states)
 
 void IntersectionStates(const InteractionView& v, std::vector<DrawnState>& states)
 {
-    const DrawnState& free = states.front();
+    // A copy: the states grow below.
+    const DrawnState free = states.front();
     if (const std::optional<ShockIntersection>& x = v.Intersection.Intersection) {
         states.push_back(BehindShockAt(free, x->Upper.IncidentShockAngle, -x->UpperTurn, v.Gamma, "2"));
         states.push_back(BehindShockAt(free, x->Lower.IncidentShockAngle, x->LowerTurn, v.Gamma, "3"));

@@ -12,9 +12,10 @@ bracketing and the Illinois method. Three-shock theory is sought along the
 slip line's direction delta (the program follows the reflected shock's
 angle instead): the reflected shock's turn theta - delta, first on its weak
 branch from delta = theta down, then on its strong branch back up. Prints
-the limit kVonNeumannLimit and the tables kCriteria, kReflections, kIntersections and kMergings as C++
-initialisers, one after the other. Angles are printed in degrees; -1 stands
-for an angle or a state that does not exist."""
+the limit kVonNeumannLimit and the tables kCriteria, kReflections,
+kIntersections and kMergings as C++ initialisers, one after the other.
+Angles are printed in degrees; -1 stands for an angle or a state that does
+not exist."""
 from mpmath import mp, mpf, sin, cos, asin, atan, sqrt, pi, exp, log, polyroots, findroot, degrees, radians, diff
 
 mp.dps = 50

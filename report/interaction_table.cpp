@@ -82,6 +82,9 @@ Region BehindShock(std::string name, std::string wave, long double mach, long do
             direction,       jump.DownstreamMach, pressure * jump.PressureRatio};
 }
 
+// A shock that turns the stream by nothing is a Mach wave.
+std::string Wave(const char* shock, long double turn) { return turn == 0.0L ? "волна Маха" : shock; }
+
 bool Supersonic(const FreeStream& s) { return s.SoundSpeed > 0 && s.Gamma > 1 && MachOf(s) > 1; }
 
 // The stream behind the weak shock that turns a stream of Mach number
@@ -171,11 +174,11 @@ void FillReflection(InteractionTable& t, const InteractionProblem& p, const Refl
     const WallReflection& r = *a.Reflection;
     std::vector<Region> regions{FreeStreamRegion(r.Mach)};
     if (r.Incident)
-        regions.push_back({"2 — за падающим скачком", "падающий скачок", r.Incident->ShockAngle, r.WedgeAngle,
-                           r.Incident->Behind.Mach, r.Incident->Behind.PressureRatio});
+        regions.push_back({"2 — за падающим скачком", Wave("падающий скачок", r.WedgeAngle), r.Incident->ShockAngle,
+                           r.WedgeAngle, r.Incident->Behind.Mach, r.Incident->Behind.PressureRatio});
     if (r.Regular)
-        regions.push_back({"3 — за отражённым скачком", "отражённый скачок", r.Regular->ShockAngle, 0.0L,
-                           r.Regular->Behind.Mach, r.Regular->Behind.PressureRatio});
+        regions.push_back({"3 — за отражённым скачком", Wave("отражённый скачок", r.WedgeAngle), r.Regular->ShockAngle,
+                           0.0L, r.Regular->Behind.Mach, r.Regular->Behind.PressureRatio});
     if (r.MachReflection) {
         const ThreeShockSolution& m = *r.MachReflection;
         // Primed beside a regular reflection, as the pictures name them.
@@ -227,18 +230,18 @@ void FillIntersection(InteractionTable& t, const InteractionProblem& p, const In
     }
     const ShockIntersection& x = *a.Intersection;
     const long double g = x.Gamma;
-    const Region upper = BehindShock("2 — за верхним скачком", "верхний скачок", x.Mach, 1.0L,
+    const Region upper = BehindShock("2 — за верхним скачком", Wave("верхний скачок", x.UpperTurn), x.Mach, 1.0L,
                                      x.Upper.IncidentShockAngle, g, x.UpperTurn);
-    const Region lower = BehindShock("3 — за нижним скачком", "нижний скачок", x.Mach, 1.0L, x.Lower.IncidentShockAngle,
-                                     g, -x.LowerTurn);
+    const Region lower = BehindShock("3 — за нижним скачком", Wave("нижний скачок", x.LowerTurn), x.Mach, 1.0L,
+                                     x.Lower.IncidentShockAngle, g, -x.LowerTurn);
     const Region regions[] = {
         FreeStreamRegion(x.Mach),
         upper,
         lower,
-        {"4 — над линией скольжения", "прошедший скачок", x.Upper.TransmittedShockAngle, x.SlipLineAngle,
-         x.Upper.MachBehindTransmitted, x.PressureRatio},
-        {"4ʹ — под линией скольжения", "прошедший скачок", x.Lower.TransmittedShockAngle, x.SlipLineAngle,
-         x.Lower.MachBehindTransmitted, x.PressureRatio},
+        {"4 — над линией скольжения", Wave("прошедший скачок", x.SlipLineAngle - x.UpperTurn),
+         x.Upper.TransmittedShockAngle, x.SlipLineAngle, x.Upper.MachBehindTransmitted, x.PressureRatio},
+        {"4ʹ — под линией скольжения", Wave("прошедший скачок", x.SlipLineAngle + x.LowerTurn),
+         x.Lower.TransmittedShockAngle, x.SlipLineAngle, x.Lower.MachBehindTransmitted, x.PressureRatio},
     };
     for (const Region& region : regions)
         t.Regions.push_back(RowOf(region, x.Mach, g, c.Reader, c.File));
@@ -285,18 +288,18 @@ void FillMerging(InteractionTable& t, const InteractionProblem& p, const Merging
     }
     const ShockMerging& m = *a.Merging;
     const long double g = m.Gamma;
-    const Region first =
-        BehindShock("2 — за первым скачком", "первый скачок", m.Mach, 1.0L, m.FirstShockAngle, g, m.FirstTurn);
+    const Region first = BehindShock("2 — за первым скачком", Wave("первый скачок", m.FirstTurn), m.Mach, 1.0L,
+                                     m.FirstShockAngle, g, m.FirstTurn);
     // The second shock stands in the stream of region 2, which the first turn has turned.
     const Region second =
-        BehindShock("3 — за вторым скачком", "второй скачок", first.Mach, first.PressureRatio,
+        BehindShock("3 — за вторым скачком", Wave("второй скачок", m.SecondTurn), first.Mach, first.PressureRatio,
                     m.SecondShockAngle - m.FirstTurn, g, m.FirstTurn + m.SecondTurn, m.SecondShockAngle);
     std::vector<Region> regions{
         FreeStreamRegion(m.Mach),
         first,
         second,
-        {"4 — за прошедшим скачком", "прошедший скачок", m.TransmittedShockAngle, m.TransmittedTurn,
-         m.MachBehindTransmitted, m.PressureRatio},
+        {"4 — за прошедшим скачком", Wave("прошедший скачок", m.TransmittedTurn), m.TransmittedShockAngle,
+         m.TransmittedTurn, m.MachBehindTransmitted, m.PressureRatio},
     };
     // Without a reflected wave nothing divides the stream behind the second shock from region 4's.
     if (m.ReflectedWave != WaveKind::None)

@@ -195,6 +195,29 @@ TEST(InteractionTableTest, NoAnswerKeepsTheRegionsAheadAndSaysWhy)
               std::string::npos);
 }
 
+// With no turn every shock is a Mach wave at the Mach angle and changes nothing.
+TEST(InteractionTableTest, NoTurnIsAMachWave)
+{
+    const InteractionProblem problems[] = {Problem(InteractionKind::WallReflection, 1020, 0),
+                                           Problem(InteractionKind::OppositeFamilies, 1020, 0, 0),
+                                           Problem(InteractionKind::SameFamily, 1020, 0, 0)};
+    for (const InteractionProblem& p : problems) {
+        const InteractionTable t = Table(p);
+        SCOPED_TRACE(t.Summary);
+        ASSERT_GE(t.Regions.size(), 3u);
+        for (std::size_t k = 1; k < t.Regions.size(); ++k) {
+            EXPECT_EQ(t.Regions[k].Cells[Wave], "волна Маха") << t.Regions[k].Name;
+            EXPECT_EQ(t.Regions[k].Cells[WaveAngle], "19,471") << "arcsin(1/3)";
+            EXPECT_EQ(t.Regions[k].Cells[Pressure], "1");
+            EXPECT_EQ(t.Regions[k].Cells[Mach], "3");
+        }
+    }
+    // A turn of one wedge alone leaves the other side's shock a Mach wave.
+    const InteractionTable one = Table(Problem(InteractionKind::OppositeFamilies, 1020, 10, 0));
+    EXPECT_EQ(one.Regions[1].Cells[Wave], "верхний скачок");
+    EXPECT_EQ(one.Regions[2].Cells[Wave], "волна Маха");
+}
+
 TEST(InteractionTableTest, CsvIsTheTableForASpreadsheet)
 {
     const InteractionTable t = Table(Problem(InteractionKind::SameFamily, 680, 10, 10));

@@ -3,6 +3,7 @@
 #include "core/input_fields.h"
 #include "ui/airfoil/airfoil_window.h"
 #include "ui/cone/cone_window.h"
+#include "ui/interaction/interaction_window.h"
 #include "ui/shell/beside_placement.h"
 #include "ui/shell/scrolled_content.h"
 #include "ui/theory/theory_window.h"
@@ -100,6 +101,19 @@ void ReplaceConeDialogs(QWidget& window, const FileDialogSubstitute& substitute)
     static_cast<ConeWindow&>(window).setFileDialogs({substitute("cone table"), substitute("cone picture")});
 }
 
+std::unique_ptr<QWidget> MakeInteractionWindow(const CapabilityContext& context)
+{
+    auto window = std::make_unique<InteractionWindow>(context.Errors, context.DecimalSeparator);
+    OpenBesideTheMainWindow(*window, context);
+    return window;
+}
+
+void ReplaceInteractionDialogs(QWidget& window, const FileDialogSubstitute& substitute)
+{
+    static_cast<InteractionWindow&>(window).setFileDialogs(
+        {substitute("interaction table"), substitute("interaction picture")});
+}
+
 }  // namespace
 
 const std::vector<CapabilityWindow>& CapabilityWindows()
@@ -119,6 +133,10 @@ const std::vector<CapabilityWindow>& CapabilityWindows()
          MakeVariantsWindow,
          HandOver<VariantsWindow>,
          ReplaceVariantsDialogs},
+        {{QStringLiteral("reflectionAction"), QStringLiteral("Отражение"), {}},
+         MakeInteractionWindow,
+         HandOver<InteractionWindow>,
+         ReplaceInteractionDialogs},
         {{QStringLiteral("coneAction"), QStringLiteral("Конус"), {}},
          MakeConeWindow,
          HandOver<ConeWindow>,

@@ -172,7 +172,7 @@ std::string ActiveItem(const QMenuBar& bar)
 TEST_F(KeyboardTest, TheArrowsWalkTheWholeMenuBarAndEnterRunsTheItem)
 {
     const std::vector<std::string> items{"Файл",    "Графически", "Настройки", "Теория",
-                                         "Профиль", "Задания",    "Конус",     "Выход"};
+                                         "Профиль", "Задания",    "Отражение", "Конус",     "Выход"};
     for (Qt::Key start : {Qt::Key_F10, Qt::Key_Alt}) {
         SCOPED_TRACE(QTest::toString(start));
         Activate(main);

@@ -209,7 +209,7 @@ check "файл svg: \"typed.svg\" is written as typed.svg, not typed.svg.svg" \
 # --- the theory window, then leaving -----------------------------------------
 menu 4
 check "\"Теория\" opens the window \"Точное решение\"" visible_window '^Точное решение$'
-menu 8  # "Выход", after "Профиль", "Задания" and "Конус"
+menu 9  # "Выход", after "Профиль", "Задания", "Отражение" and "Конус"
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 check "\"Выход\" ends the program" bash -c "! kill -0 $app 2>/dev/null"
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# "Ромбовидный профиль", "Варианты" and "Конус в сверхзвуковом потоке" on
+# "Ромбовидный профиль", "Варианты", "Отражение и пересечение скачков" and
+# "Конус в сверхзвуковом потоке" on
 # small screens with openbox: on 1280 x 720, and on 1920 x 1080 at 150 % and
 # 200 % (QT_SCALE_FACTOR), each
 # opened from the menu bar with the keyboard must have its frame wholly on
@@ -55,10 +56,11 @@ run() {
     check "$name: the main window shows \"Применить\" (its bottom at $applyBottom)" [ "$applyBottom" -le "$height" ]
 
     local rights title shot
-    for rights in 4 5 -2; do
+    for rights in 4 5 6 -2; do
         case $rights in
             4) title='Ромбовидный профиль'; shot=airfoil ;;
             5) title='Варианты'; shot=variants ;;
+            6) title='Отражение и пересечение скачков'; shot=interaction ;;
             -2) title='Конус в сверхзвуковом потоке'; shot=cone ;;  # the last before "Выход"
         esac
         open_item "$rights"

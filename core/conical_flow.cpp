@@ -51,7 +51,8 @@ long double ConeAngleOf(long double mach, long double beta, long double gamma, l
 {
     if (IsMachWave(mach, beta))
         return 0.0L;
-    return IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance).Surface.Ray;
+    const ConicalIntegration flow = IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance);
+    return flow.Reached ? flow.Surface.Ray : 0.0L;
 }
 
 // The golden section's share of an interval.
@@ -174,9 +175,9 @@ ConeRoot SecantOnCone(long double mach, long double coneAngle, long double gamma
     const auto at = [&](long double beta) {
         if (IsMachWave(mach, beta))
             return ConeRoot{beta, -coneAngle, 0, FreeStreamSpeed(mach, gamma)};
-        const ConicalRay surface =
-            IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance).Surface;
-        return ConeRoot{beta, surface.Ray - coneAngle, 0, surface.RadialSpeed};
+        const ConicalIntegration flow =
+            IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance);
+        return ConeRoot{beta, (flow.Reached ? flow.Surface.Ray : 0.0L) - coneAngle, 0, flow.Surface.RadialSpeed};
     };
     const auto narrow = [&](const ConeRoot& r) { (r.Excess < 0.0L ? lo : hi) = r.ShockAngle; };
     ConeRoot a = at(x0);
@@ -304,8 +305,8 @@ ConeOfShock ConeCarriedBy(long double mach, long double beta, long double gamma)
         return {0.0L, FreeStreamSpeed(mach, gamma)};
     if (beta >= kHalfPi)
         return {0.0L, -RayBehindShock(mach, kHalfPi, gamma).NormalSpeed};
-    const ConicalRay surface = IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma).Surface;
-    return {surface.Ray, surface.RadialSpeed};
+    const ConicalIntegration flow = IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma);
+    return {flow.Reached ? flow.Surface.Ray : 0.0L, flow.Surface.RadialSpeed};
 }
 
 std::vector<ConicalRay> ConicalFieldBehind(long double mach, long double beta, long double gamma)
@@ -364,11 +365,18 @@ ConeAnswer SolveCone(const ConeProblem& problem)
         return answer;
     }
     const long double mu = MachAngle(mach);
+    if (flow.ConeAngle == 0.0L) {
+        // The Mach cone: the free stream itself, exactly, on both sides.
+        flow.Shock = ConicalShock{mu, 0.0L, mach, 1.0L};
+        flow.Surface = ConeSurface{mach, 1.0L, 1.0L, 1.0L, 0.0L};
+        answer.Cone = flow;
+        return answer;
+    }
     // The cone's shock is weaker than the wedge's of the same half-angle.
-    const long double hi = flow.Wedge ? std::min(flow.Wedge->ShockAngle, max.ShockAngle) : max.ShockAngle;
-    ConeRoot root{mu, 0, 0, FreeStreamSpeed(mach, gamma)};
-    if (flow.ConeAngle > 0.0L)
-        root = ShockOfCone(mach, flow.ConeAngle, gamma, mu, hi);
+    long double hi = max.ShockAngle;
+    if (flow.Wedge && flow.Wedge->ShockAngle > mu)
+        hi = std::min(hi, flow.Wedge->ShockAngle);
+    const ConeRoot root = ShockOfCone(mach, flow.ConeAngle, gamma, mu, hi);
     const long double beta = root.ShockAngle;
     const ShockJump jump = JumpAcross(mach, beta, gamma);
     ConicalShock shock;

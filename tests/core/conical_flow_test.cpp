@@ -310,6 +310,53 @@ TEST(ConicalFlow, StaysFiniteOverTheRange)
     }
 }
 
+// Inputs the solver accepts at the ends of its range never stop it: a
+// cone below the precision of its shock angle (a millionth of a degree at
+// M1 = 1000, gamma as the command line reads it, rounded from a double),
+// and gases whose speeds over a* differ from 1 by less than the rounding.
+// Every answer is finite, the cone at most the largest, and the Mach cone
+// is the free stream exactly.
+TEST(ConicalFlow, NeverFailsOnExtremeInputs)
+{
+    const struct {
+        long double mach, gamma, coneAngle;
+    } cases[] = {
+        {1000, static_cast<double>(1.1), 1e-6L},
+        {1000, static_cast<double>(1.4), 1e-6L},
+        {1000, static_cast<double>(1.67), 1e-6L},
+        {2, 1e10L, 10},
+        {2, 1e20L, 10},
+        {2, 1e20L, 1e-6L},
+        {1000, 1e30L, 1},
+        {2, 1e20L, 0},
+        {1000, 1.4L, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("M = " + std::to_string(double(c.mach)) + ", gamma = " + std::to_string(double(c.gamma)) +
+                     ", theta c = " + std::to_string(double(c.coneAngle)));
+        ConeAnswer answer;
+        ASSERT_NO_THROW(answer = SolveCone({{1, c.mach, c.gamma}, c.coneAngle}));
+        ASSERT_TRUE(answer.Cone);
+        const ConeFlow& f = *answer.Cone;
+        EXPECT_TRUE(std::isfinite(f.MaxConeAngle) && f.MaxConeAngle >= 0 && f.MaxConeAngle < kHalfPi);
+        EXPECT_EQ(f.Detached, f.ConeAngle > f.MaxConeAngle);
+        if (f.Detached)
+            continue;
+        ASSERT_TRUE(f.Shock && f.Surface);
+        EXPECT_GE(f.Shock->ShockAngle, MachAngle(c.mach));
+        for (const long double x : {f.Shock->ShockAngle, f.Shock->PressureRatio, f.Surface->Mach,
+                                    f.Surface->PressureRatio, f.Surface->PressureCoefficient})
+            EXPECT_TRUE(std::isfinite(x));
+        EXPECT_GE(f.Surface->PressureCoefficient, 0.0L);
+        if (c.coneAngle == 0) {
+            EXPECT_EQ(f.Surface->Mach, c.mach);
+            EXPECT_EQ(f.Surface->PressureRatio, 1.0L);
+            EXPECT_EQ(f.Surface->PressureCoefficient, 0.0L);
+            EXPECT_EQ(f.Shock->Deflection, 0.0L);
+        }
+    }
+}
+
 TEST(ConicalFlow, SaysWhyThereIsNoCone)
 {
     const struct {

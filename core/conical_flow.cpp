@@ -251,8 +251,10 @@ std::optional<WedgeBeside> WedgeOf(long double mach, long double halfAngle, long
 // theta c max grows with M1 towards its limit; the least M1 whose largest
 // cone reaches theta c, by regula falsi with the Illinois halving in
 // ln(M1 - 1) from M1 = 1 + 1e-10, to about 1e-15 of M1; empty when even
-// M1 = 1e6 does not carry it.
-std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long double gamma)
+// M1 = 1e6 does not carry it. The stream's own M1, whose largest cone
+// (given) falls short of theta c, bounds the search from below.
+std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long double gamma, long double mach,
+                                                   long double largestAtMach)
 {
     const auto excess = [&](long double logExcess) {
         return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle - coneAngle;
@@ -263,7 +265,10 @@ std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long d
     long double fHi = excess(hi);
     if (fHi < 0.0L)
         return std::nullopt;
-    long double fLo = excess(lo);
+    const bool fromStream = mach - 1.0L > 1e-6L && mach < 1e6L;
+    if (fromStream)
+        lo = std::log(mach - 1.0L);
+    long double fLo = fromStream ? largestAtMach - coneAngle : excess(lo);
     if (fLo >= 0.0L) {
         // Only a cone below 0.045 degrees: the searches there run at full
         // precision, so the sliver is opened only for it.
@@ -296,6 +301,10 @@ std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long d
     }
     return 1.0L + std::exp(hi);
 }
+
+// SolveCone with the stream's largest cone given, which a good stream and
+// angle have.
+ConeAnswer SolveWithLargest(const ConeProblem& problem, const std::optional<MaxCone>& largest);
 
 }  // namespace
 
@@ -338,7 +347,29 @@ MaxCone MaxConeAngle(long double mach, long double gamma)
     return MaximiseCone(mach, gamma, mu, mu + (kHalfPi - mu) * 0.999L);
 }
 
+ConeStreamSolver::ConeStreamSolver(const FreeStream& stream) : m_stream(stream)
+{
+    if (!FreeStreamFault<NoConeReason>(stream))
+        m_largest = MaxConeAngle(MachOf(stream), stream.Gamma);
+}
+
 ConeAnswer SolveCone(const ConeProblem& problem)
+{
+    // The stream's faults first, so that a bad stream costs no largest cone.
+    if (FreeStreamFault<NoConeReason>(problem.Stream) ||
+        !(problem.ConeAngleDegrees >= 0.0L && problem.ConeAngleDegrees < 90.0L))
+        return SolveWithLargest(problem, std::nullopt);
+    return ConeStreamSolver(problem.Stream).Solve(problem.ConeAngleDegrees);
+}
+
+ConeAnswer ConeStreamSolver::Solve(long double coneAngleDegrees) const
+{
+    return SolveWithLargest({m_stream, coneAngleDegrees}, m_largest);
+}
+
+namespace {
+
+ConeAnswer SolveWithLargest(const ConeProblem& problem, const std::optional<MaxCone>& largest)
 {
     ConeAnswer answer;
     answer.Reason = FreeStreamFault<NoConeReason>(problem.Stream);
@@ -354,12 +385,12 @@ ConeAnswer SolveCone(const ConeProblem& problem)
     flow.Mach = mach;
     flow.Gamma = gamma;
     flow.ConeAngle = Radians(problem.ConeAngleDegrees);
-    const MaxCone max = MaxConeAngle(mach, gamma);
+    const MaxCone max = largest.value();
     flow.MaxConeAngle = max.ConeAngle;
     flow.Detached = flow.ConeAngle > max.ConeAngle;
     flow.Wedge = WedgeOf(mach, flow.ConeAngle, gamma);
     if (flow.Detached) {
-        flow.LeastAttachedMach = LeastAttachedMachOfCone(flow.ConeAngle, gamma);
+        flow.LeastAttachedMach = LeastAttachedMachOfCone(flow.ConeAngle, gamma, mach, max.ConeAngle);
         answer.Reason = NoConeReason::ShockDetached;
         answer.Cone = flow;
         return answer;
@@ -390,5 +421,7 @@ ConeAnswer SolveCone(const ConeProblem& problem)
     answer.Cone = flow;
     return answer;
 }
+
+}  // namespace
 
 }  // namespace lambrika

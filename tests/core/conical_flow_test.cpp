@@ -357,6 +357,32 @@ TEST(ConicalFlow, NeverFailsOnExtremeInputs)
     }
 }
 
+// The solver of one stream, which a sweep uses, keeps the stream's own
+// largest cone and answers the reference cones of its stream to 1e-12,
+// whichever cone it solved before; a stream without cones has none.
+TEST(ConicalFlow, StreamSolverKeepsItsStreamsLargestCone)
+{
+    for (const MaxConeReference& r : kMaxCones) {
+        SCOPED_TRACE("M = " + std::to_string(r.mach) + ", gamma = " + std::to_string(r.gamma));
+        const ConeStreamSolver solver({1, r.mach, r.gamma});
+        for (const long double share : {1.001L, 0.5L}) {
+            const ConeAnswer answer = solver.Solve(r.coneAngle * share);
+            ASSERT_TRUE(answer.Cone);
+            EXPECT_LT(Rel(Degrees(answer.Cone->MaxConeAngle), r.coneAngle), 1e-12L);
+            EXPECT_EQ(answer.Cone->Detached, share > 1);
+        }
+    }
+    for (const ConeReference& r : kCones) {
+        const ConeStreamSolver solver({1, r.mach, r.gamma});
+        (void)solver.Solve(r.coneAngle / 2);
+        const ConeAnswer answer = solver.Solve(r.coneAngle);
+        ASSERT_TRUE(answer.Cone && answer.Cone->Shock);
+        EXPECT_LT(Rel(Degrees(answer.Cone->Shock->ShockAngle), r.shock[0]), 1e-12L) << r.mach << " " << r.gamma;
+    }
+    EXPECT_EQ(ConeStreamSolver({1, 1, 1.4L}).Solve(10).Reason, NoConeReason::NotSupersonic);
+    EXPECT_EQ(ConeStreamSolver({1, 2, 1.4L}).Solve(90).Reason, NoConeReason::ConeAngleOutOfRange);
+}
+
 TEST(ConicalFlow, SaysWhyThereIsNoCone)
 {
     const struct {

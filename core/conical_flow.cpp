@@ -161,43 +161,87 @@ long double SimilarShockAngle(long double mach, long double coneAngle, long doub
 struct ConeRoot {
     long double ShockAngle = 0;
     long double Excess = 0;        // theta c(beta) less the cone asked for
-    long double Slope = 0;         // d theta c / d beta from the last two points
+    long double Slope = 0;         // d theta c / du from the last two points
     long double SurfaceSpeed = 0;  // Vc / a*
+    long double Root = 0;          // u = (beta - mu)^(1/4)
 };
 
-// The secant method on theta c(beta) = theta c from two starting points,
-// kept inside the bracket [lo, hi] (theta c(lo) < theta c <= theta c(hi))
-// by bisection whenever a step would leave it, until the step is below
-// stop times beta.
-ConeRoot SecantOnCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi,
-                      long double x0, long double x1, long double tolerance, long double stop)
-{
-    const auto at = [&](long double beta) {
-        if (IsMachWave(mach, beta))
-            return ConeRoot{beta, -coneAngle, 0, FreeStreamSpeed(mach, gamma)};
+// theta c grows like (beta - mu)^(1/4) from the Mach cone: in u = (beta -
+// mu)^(1/4) the curve is smooth from u = 0 on, and the secant method needs
+// a few steps for a slender cone where in beta it needed a dozen.
+struct ConeOfRoot {
+    long double Mach = 0;
+    long double ConeAngle = 0;
+    long double Gamma = 0;
+    long double MachAngle = 0;
+
+    // The search's variable: u, or beta itself at full precision, where the
+    // last digits are those of beta.
+    bool ByRoot = true;
+
+    long double ShockAngleOf(long double u) const { return ByRoot ? MachAngle + (u * u) * (u * u) : u; }
+    long double ShockStep(long double u, long double du) const
+    {
+        return ByRoot ? 4.0L * u * u * u * std::fabs(du) : std::fabs(du);
+    }
+
+    ConeRoot At(long double u, long double tolerance) const
+    {
+        const long double beta = ShockAngleOf(u);
+        if (IsMachWave(Mach, beta))
+            return ConeRoot{beta, -ConeAngle, 0, FreeStreamSpeed(Mach, Gamma), u};
         const ConicalIntegration flow =
-            IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance);
-        return ConeRoot{beta, (flow.Reached ? flow.Surface.Ray : 0.0L) - coneAngle, 0, flow.Surface.RadialSpeed};
-    };
-    const auto narrow = [&](const ConeRoot& r) { (r.Excess < 0.0L ? lo : hi) = r.ShockAngle; };
-    ConeRoot a = at(x0);
+            IntegrateToSurface(RayBehindShock(Mach, beta, Gamma), Gamma, nullptr, tolerance);
+        return ConeRoot{beta, (flow.Reached ? flow.Surface.Ray : 0.0L) - ConeAngle, 0, flow.Surface.RadialSpeed, u};
+    }
+};
+
+// The secant method on theta c(u) = theta c from two starting points, kept
+// inside the bracket [lo, hi] (theta c(lo) < theta c <= theta c(hi)) by
+// bisection whenever a step would leave it, until the step is below
+// stop.InRoot times u or its step in beta (4 u^3 du) below stop.InShock
+// times beta.
+struct SecantStop {
+    long double InRoot = 0;
+    long double InShock = 0;
+};
+ConeRoot SecantOnCone(const ConeOfRoot& cone, long double& lo, long double& hi, long double x0, long double x1,
+                      long double tolerance, SecantStop stop)
+{
+    const auto narrow = [&](const ConeRoot& r) { (r.Excess < 0.0L ? lo : hi) = r.Root; };
+    ConeRoot a = cone.At(x0, tolerance);
     narrow(a);
-    ConeRoot b = at(x1);
+    ConeRoot b = cone.At(x1, tolerance);
     narrow(b);
+    const auto small = [&](const ConeRoot& at, long double du) {
+        return std::fabs(du) <= stop.InRoot * at.Root || cone.ShockStep(at.Root, du) <= stop.InShock * at.ShockAngle;
+    };
     for (int i = 0; i < 100 && b.Excess != 0.0L; ++i) {
-        long double next = b.ShockAngle;
-        if (b.Excess != a.Excess)
-            next -= b.Excess * (b.ShockAngle - a.ShockAngle) / (b.Excess - a.Excess);
+        long double next = b.Root;
+        const bool secant = b.Excess != a.Excess;
+        if (secant)
+            next -= b.Excess * (b.Root - a.Root) / (b.Excess - a.Excess);
+        // A secant step this small ends the search even where it would
+        // leave the bracket, which then has closed on b to the rounding.
+        if (secant && small(b, next - b.Root)) {
+            // The step's end is the better shock angle; the surface moves
+            // with it by a part in 1e19, within its own rounding.
+            if (next >= lo && next <= hi) {
+                b.Root = next;
+                b.ShockAngle = cone.ShockAngleOf(next);
+            }
+            break;
+        }
         if (!(next > lo && next < hi))
             next = lo + (hi - lo) / 2.0L;
-        if (std::fabs(next - b.ShockAngle) <= stop * b.ShockAngle || hi - lo <= stop * hi)
+        if (small(b, hi - lo))
             break;
         a = b;
-        b = at(next);
+        b = cone.At(next, tolerance);
         narrow(b);
     }
-    if (b.ShockAngle != a.ShockAngle)
-        b.Slope = (b.Excess - a.Excess) / (b.ShockAngle - a.ShockAngle);
+    if (b.Root != a.Root)
+        b.Slope = (b.Excess - a.Excess) / (b.Root - a.Root);
     return b;
 }
 
@@ -205,20 +249,33 @@ ConeRoot SecantOnCone(long double mach, long double coneAngle, long double gamma
 // and hi: the coarse search from the similarity law's shock, then the
 // secant method at full precision from its result and one step further by
 // its slope, down to the last digits.
-ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi)
+ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma, long double mu, long double hi)
 {
+    const ConeOfRoot cone{mach, coneAngle, gamma, mu};
+    const auto rootOf = [mu](long double beta) { return std::sqrt(std::sqrt(std::max(beta - mu, 0.0L))); };
+    long double lo = 0.0L;
+    long double top = rootOf(hi);
     const long double guess =
-        std::clamp(SimilarShockAngle(mach, coneAngle, gamma), lo + (hi - lo) / 1024.0L, hi - (hi - lo) / 1024.0L);
-    const long double nudge = (guess - lo) / 64.0L;
-    const ConeRoot rough =
-        SecantOnCone(mach, coneAngle, gamma, lo, hi, guess, guess - nudge, SearchPrecision(mach), 1e-9L);
-    long double next = rough.ShockAngle;
-    if (rough.Slope > 0.0L)
-        next -= rough.Excess / rough.Slope;
-    if (!(next > lo && next < hi) || next == rough.ShockAngle)
-        next = rough.ShockAngle - std::min(1e-9L * rough.ShockAngle, (rough.ShockAngle - lo) / 2.0L);
+        std::clamp(SimilarShockAngle(mach, coneAngle, gamma), mu + (hi - mu) / 1024.0L, hi - (hi - mu) / 1024.0L);
+    const long double u0 = rootOf(guess);
+    const ConeRoot rough = SecantOnCone(cone, lo, top, u0, 0.98L * u0, SearchPrecision(mach), {1e-9L, 0.0L});
+    // At full precision in beta, from the coarse root and one step further
+    // by its slope (d theta c / d beta = slope in u / (4 u^3)).
+    ConeOfRoot fine = cone;
+    fine.ByRoot = false;
+    const long double from = rough.ShockAngle;
+    long double next = from;
+    const long double slope = rough.Slope / (4.0L * rough.Root * rough.Root * rough.Root);
+    if (slope > 0.0L && std::isfinite(slope))
+        next -= rough.Excess / slope;
+    if (!(next > mu && next < hi) || next == from)
+        next = from - std::min(1e-9L * from, (from - mu) / 2.0L);
+    // The coarse bracket holds only to the coarse precision: full precision
+    // starts afresh.
+    lo = mu;
+    top = hi;
     const long double stop = 2.0L * std::numeric_limits<long double>::epsilon();
-    return SecantOnCone(mach, coneAngle, gamma, lo, hi, rough.ShockAngle, next, kFullPrecision, stop);
+    return SecantOnCone(fine, lo, top, from, next, kFullPrecision, {0.0L, stop});
 }
 
 // The state on the surface, isentropic from the state behind the shock.
@@ -409,6 +466,13 @@ ConeAnswer SolveWithLargest(const ConeProblem& problem, const std::optional<MaxC
         hi = std::min(hi, flow.Wedge->ShockAngle);
     const ConeRoot root = ShockOfCone(mach, flow.ConeAngle, gamma, mu, hi);
     const long double beta = root.ShockAngle;
+    if (IsMachWave(mach, beta)) {
+        // A cone below the precision of its shock angle: the Mach cone.
+        flow.Shock = ConicalShock{beta, 0.0L, mach, 1.0L};
+        flow.Surface = ConeSurface{mach, 1.0L, 1.0L, 1.0L, 0.0L};
+        answer.Cone = flow;
+        return answer;
+    }
     const ShockJump jump = JumpAcross(mach, beta, gamma);
     ConicalShock shock;
     shock.ShockAngle = beta;

@@ -310,11 +310,51 @@ std::optional<WedgeBeside> WedgeOf(long double mach, long double halfAngle, long
 // ln(M1 - 1) from M1 = 1 + 1e-10, to about 1e-15 of M1; empty when even
 // M1 = 1e6 does not carry it. The stream's own M1, whose largest cone
 // (given) falls short of theta c, bounds the search from below.
+// Regula falsi with the Illinois halving on [lo, hi], f(lo) < 0 <= f(hi),
+// until the bracket is below width.
+template <class Excess>
+void NarrowBracket(const Excess& f, long double& lo, long double fLo, long double& hi, long double fHi,
+                   long double width)
+{
+    int side = 0;
+    for (int i = 0; i < 200 && hi - lo > width; ++i) {
+        long double x = hi - fHi * (hi - lo) / (fHi - fLo);
+        if (!(x > lo && x < hi))
+            x = lo + (hi - lo) / 2.0L;
+        const long double fx = f(x);
+        if (fx < 0.0L) {
+            lo = x;
+            fLo = fx;
+            if (side == -1)
+                fHi /= 2.0L;
+            side = -1;
+        } else {
+            hi = x;
+            fHi = fx;
+            if (side == 1)
+                fLo /= 2.0L;
+            side = 1;
+        }
+    }
+}
+
+// The largest cone to the coarse precision, its coarse top alone: good to
+// some 1e-11, at a third of the full search's cost.
+long double RoughLargestCone(long double mach, long double gamma)
+{
+    const long double mu = MachAngle(mach);
+    const long double top = RoughTopOfCone(mach, gamma, mu, mu + (kHalfPi - mu) * 0.999L);
+    return ConeAngleOf(mach, top, gamma, SearchPrecision(mach));
+}
+
 std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long double gamma, long double mach,
                                                    long double largestAtMach)
 {
     const auto excess = [&](long double logExcess) {
         return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle - coneAngle;
+    };
+    const auto roughExcess = [&](long double logExcess) {
+        return RoughLargestCone(1.0L + std::exp(logExcess), gamma) - coneAngle;
     };
     // Below M1 = 1 + 1e-10 (a largest cone of 0.00045 degrees) the shock angles
     // lie too close to 90 degrees for the equation's rounding.
@@ -336,25 +376,22 @@ std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long d
         if (fLo >= 0.0L)
             return 1.0L + std::exp(lo);
     }
-    int side = 0;
-    for (int i = 0; i < 200 && hi - lo > 1e-15L; ++i) {
-        long double x = hi - fHi * (hi - lo) / (fHi - fLo);
-        if (!(x > lo && x < hi))
-            x = lo + (hi - lo) / 2.0L;
-        const long double fx = excess(x);
-        if (fx < 0.0L) {
-            lo = x;
-            fLo = fx;
-            if (side == -1)
-                fHi /= 2.0L;
-            side = -1;
-        } else {
-            hi = x;
-            fHi = fx;
-            if (side == 1)
-                fLo /= 2.0L;
-            side = 1;
-        }
+    // Coarse to 1e-9 of ln(M1 - 1), then at full precision in a bracket
+    // of 2e-8 about it, wide enough for the coarse largest cone's error
+    // (1e-11 of an angle that grows by a tenth per unit of ln(M1 - 1));
+    // where that bracket does not hold the root, over the whole one.
+    long double roughLo = lo, roughHi = hi;
+    NarrowBracket(roughExcess, roughLo, fLo, roughHi, fHi, 1e-9L);
+    const long double fineLo = std::max(lo, roughLo - 1e-8L);
+    const long double fineHi = std::min(hi, roughHi + 1e-8L);
+    const long double fFineLo = fineLo == lo ? fLo : excess(fineLo);
+    const long double fFineHi = fineHi == hi ? fHi : excess(fineHi);
+    if (fFineLo < 0.0L && fFineHi >= 0.0L) {
+        lo = fineLo;
+        hi = fineHi;
+        NarrowBracket(excess, lo, fFineLo, hi, fFineHi, 1e-15L);
+    } else {
+        NarrowBracket(excess, lo, fLo, hi, fHi, 1e-15L);
     }
     return 1.0L + std::exp(hi);
 }

@@ -25,6 +25,13 @@ constexpr int kMaxSteps = 2000;
 // excess over the Mach angle goes like theta c^4): its cone is the axis.
 constexpr long double kAxisShare = 1e-12L;
 
+// The stages divide by a^2 - V theta^2 or by the numerator of V theta';
+// a divisor below this is taken as the singular point. Above it the
+// quotient stays far inside the long double range (the numerators stay
+// below 1e330 even for gamma at the top of the double range and cot theta
+// at the axis's 1e12), so that the division needs no check.
+constexpr long double kLeastDivisor = 1e-4000L;
+
 // The equation in the ray theta, with q = cot theta carried along (it
 // follows q' = -(1 + q^2) to the same precision as the speeds, and spares a
 // sine and cosine per stage):
@@ -56,11 +63,11 @@ struct Equation {
     RayState InRay(const RayState& y) const
     {
         const long double run = Run(y[0], y[1]);
-        if (run == 0.0L) {
+        if (!(std::fabs(run) >= kLeastDivisor)) {
             Singular = true;
             return {0.0L, 0.0L, 0.0L};
         }
-        return {y[1], fp::Div(Rise(y[0], y[1], y[2]), run), -(1.0L + y[2] * y[2])};
+        return {y[1], Rise(y[0], y[1], y[2]) / run, -(1.0L + y[2] * y[2])};
     }
 
     // d/d V theta of (Vr, q): the same equation with V theta as the
@@ -68,11 +75,11 @@ struct Equation {
     NormalState InNormalSpeed(long double vt, const NormalState& z) const
     {
         const long double rise = Rise(z[0], vt, z[1]);
-        if (rise == 0.0L) {
+        if (!(std::fabs(rise) >= kLeastDivisor)) {
             Singular = true;
             return {0.0L, 0.0L};
         }
-        const long double dtheta = fp::Div(Run(z[0], vt), rise);
+        const long double dtheta = Run(z[0], vt) / rise;
         return {vt * dtheta, -(1.0L + z[1] * z[1]) * dtheta};
     }
 };

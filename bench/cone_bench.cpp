@@ -64,5 +64,19 @@ void BM_ConeSweep601(benchmark::State& state)
 
 BENCHMARK(BM_ConeSweep601)->Arg(30)->Unit(benchmark::kMillisecond);
 
+// The same sweep by the solver of one stream, as --sweep-cone runs it: the
+// largest cone once for all 601.
+void BM_ConeStreamSweep601(benchmark::State& state)
+{
+    const long double mach = static_cast<long double>(state.range(0)) / 10.0L;
+    for (auto _ : state) {
+        const ConeStreamSolver solver({1, mach, 1.4L});
+        for (int i = 0; i <= 600; ++i)
+            benchmark::DoNotOptimize(solver.Solve(i / 10.0L));
+    }
+}
+
+BENCHMARK(BM_ConeStreamSweep601)->Arg(30)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace lambrika

@@ -108,9 +108,11 @@ void WriteConeSweepCsv(std::ostream& out, double soundSpeed, double gamma, std::
         return std::isfinite(value) ? CsvNumber(value, csvSeparator) : std::string();
     };
     ConeProblem problem{{soundSpeed, static_cast<long double>(v1), gamma}, 0};
+    // One stream for every row: its largest cone is found once.
+    const ConeStreamSolver solver(problem.Stream);
     for (const double angle : IncidencesOf(sweep)) {
         problem.ConeAngleDegrees = angle;
-        const ConeAnswer answer = SolveCone(problem);
+        const ConeAnswer answer = solver.Solve(angle);
         std::vector<std::string> row{number(angle)};
         const ConeFlow* cone = answer.Cone ? &*answer.Cone : nullptr;
         if (cone && cone->Shock && cone->Surface)

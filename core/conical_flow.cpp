@@ -51,7 +51,8 @@ long double ConeAngleOf(long double mach, long double beta, long double gamma, l
 {
     if (IsMachWave(mach, beta))
         return 0.0L;
-    return IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance).Surface.Ray;
+    const ConicalIntegration flow = IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance);
+    return flow.Reached ? flow.Surface.Ray : 0.0L;
 }
 
 // The golden section's share of an interval.
@@ -160,43 +161,87 @@ long double SimilarShockAngle(long double mach, long double coneAngle, long doub
 struct ConeRoot {
     long double ShockAngle = 0;
     long double Excess = 0;        // theta c(beta) less the cone asked for
-    long double Slope = 0;         // d theta c / d beta from the last two points
+    long double Slope = 0;         // d theta c / du from the last two points
     long double SurfaceSpeed = 0;  // Vc / a*
+    long double Root = 0;          // u = (beta - mu)^(1/4)
 };
 
-// The secant method on theta c(beta) = theta c from two starting points,
-// kept inside the bracket [lo, hi] (theta c(lo) < theta c <= theta c(hi))
-// by bisection whenever a step would leave it, until the step is below
-// stop times beta.
-ConeRoot SecantOnCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi,
-                      long double x0, long double x1, long double tolerance, long double stop)
+// theta c grows like (beta - mu)^(1/4) from the Mach cone: in u = (beta -
+// mu)^(1/4) the curve is smooth from u = 0 on, and the secant method needs
+// a few steps for a slender cone where in beta it needed a dozen.
+struct ConeOfRoot {
+    long double Mach = 0;
+    long double ConeAngle = 0;
+    long double Gamma = 0;
+    long double MachAngle = 0;
+
+    // The search's variable: u, or beta itself at full precision, where the
+    // last digits are those of beta.
+    bool ByRoot = true;
+
+    long double ShockAngleOf(long double u) const { return ByRoot ? MachAngle + (u * u) * (u * u) : u; }
+    long double ShockStep(long double u, long double du) const
+    {
+        return ByRoot ? 4.0L * u * u * u * std::fabs(du) : std::fabs(du);
+    }
+
+    ConeRoot At(long double u, long double tolerance) const
+    {
+        const long double beta = ShockAngleOf(u);
+        if (IsMachWave(Mach, beta))
+            return ConeRoot{beta, -ConeAngle, 0, FreeStreamSpeed(Mach, Gamma), u};
+        const ConicalIntegration flow =
+            IntegrateToSurface(RayBehindShock(Mach, beta, Gamma), Gamma, nullptr, tolerance);
+        return ConeRoot{beta, (flow.Reached ? flow.Surface.Ray : 0.0L) - ConeAngle, 0, flow.Surface.RadialSpeed, u};
+    }
+};
+
+// The secant method on theta c(u) = theta c from two starting points, kept
+// inside the bracket [lo, hi] (theta c(lo) < theta c <= theta c(hi)) by
+// bisection whenever a step would leave it, until the step is below
+// stop.InRoot times u or its step in beta (4 u^3 du) below stop.InShock
+// times beta.
+struct SecantStop {
+    long double InRoot = 0;
+    long double InShock = 0;
+};
+ConeRoot SecantOnCone(const ConeOfRoot& cone, long double& lo, long double& hi, long double x0, long double x1,
+                      long double tolerance, SecantStop stop)
 {
-    const auto at = [&](long double beta) {
-        if (IsMachWave(mach, beta))
-            return ConeRoot{beta, -coneAngle, 0, FreeStreamSpeed(mach, gamma)};
-        const ConicalRay surface =
-            IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma, nullptr, tolerance).Surface;
-        return ConeRoot{beta, surface.Ray - coneAngle, 0, surface.RadialSpeed};
-    };
-    const auto narrow = [&](const ConeRoot& r) { (r.Excess < 0.0L ? lo : hi) = r.ShockAngle; };
-    ConeRoot a = at(x0);
+    const auto narrow = [&](const ConeRoot& r) { (r.Excess < 0.0L ? lo : hi) = r.Root; };
+    ConeRoot a = cone.At(x0, tolerance);
     narrow(a);
-    ConeRoot b = at(x1);
+    ConeRoot b = cone.At(x1, tolerance);
     narrow(b);
+    const auto small = [&](const ConeRoot& at, long double du) {
+        return std::fabs(du) <= stop.InRoot * at.Root || cone.ShockStep(at.Root, du) <= stop.InShock * at.ShockAngle;
+    };
     for (int i = 0; i < 100 && b.Excess != 0.0L; ++i) {
-        long double next = b.ShockAngle;
-        if (b.Excess != a.Excess)
-            next -= b.Excess * (b.ShockAngle - a.ShockAngle) / (b.Excess - a.Excess);
+        long double next = b.Root;
+        const bool secant = b.Excess != a.Excess;
+        if (secant)
+            next -= b.Excess * (b.Root - a.Root) / (b.Excess - a.Excess);
+        // A secant step this small ends the search even where it would
+        // leave the bracket, which then has closed on b to the rounding.
+        if (secant && small(b, next - b.Root)) {
+            // The step's end is the better shock angle; the surface moves
+            // with it by a part in 1e19, within its own rounding.
+            if (next >= lo && next <= hi) {
+                b.Root = next;
+                b.ShockAngle = cone.ShockAngleOf(next);
+            }
+            break;
+        }
         if (!(next > lo && next < hi))
             next = lo + (hi - lo) / 2.0L;
-        if (std::fabs(next - b.ShockAngle) <= stop * b.ShockAngle || hi - lo <= stop * hi)
+        if (small(b, hi - lo))
             break;
         a = b;
-        b = at(next);
+        b = cone.At(next, tolerance);
         narrow(b);
     }
-    if (b.ShockAngle != a.ShockAngle)
-        b.Slope = (b.Excess - a.Excess) / (b.ShockAngle - a.ShockAngle);
+    if (b.Root != a.Root)
+        b.Slope = (b.Excess - a.Excess) / (b.Root - a.Root);
     return b;
 }
 
@@ -204,20 +249,33 @@ ConeRoot SecantOnCone(long double mach, long double coneAngle, long double gamma
 // and hi: the coarse search from the similarity law's shock, then the
 // secant method at full precision from its result and one step further by
 // its slope, down to the last digits.
-ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma, long double lo, long double hi)
+ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma, long double mu, long double hi)
 {
+    const ConeOfRoot cone{mach, coneAngle, gamma, mu};
+    const auto rootOf = [mu](long double beta) { return std::sqrt(std::sqrt(std::max(beta - mu, 0.0L))); };
+    long double lo = 0.0L;
+    long double top = rootOf(hi);
     const long double guess =
-        std::clamp(SimilarShockAngle(mach, coneAngle, gamma), lo + (hi - lo) / 1024.0L, hi - (hi - lo) / 1024.0L);
-    const long double nudge = (guess - lo) / 64.0L;
-    const ConeRoot rough =
-        SecantOnCone(mach, coneAngle, gamma, lo, hi, guess, guess - nudge, SearchPrecision(mach), 1e-9L);
-    long double next = rough.ShockAngle;
-    if (rough.Slope > 0.0L)
-        next -= rough.Excess / rough.Slope;
-    if (!(next > lo && next < hi) || next == rough.ShockAngle)
-        next = rough.ShockAngle - std::min(1e-9L * rough.ShockAngle, (rough.ShockAngle - lo) / 2.0L);
+        std::clamp(SimilarShockAngle(mach, coneAngle, gamma), mu + (hi - mu) / 1024.0L, hi - (hi - mu) / 1024.0L);
+    const long double u0 = rootOf(guess);
+    const ConeRoot rough = SecantOnCone(cone, lo, top, u0, 0.98L * u0, SearchPrecision(mach), {1e-9L, 0.0L});
+    // At full precision in beta, from the coarse root and one step further
+    // by its slope (d theta c / d beta = slope in u / (4 u^3)).
+    ConeOfRoot fine = cone;
+    fine.ByRoot = false;
+    const long double from = rough.ShockAngle;
+    long double next = from;
+    const long double slope = rough.Slope / (4.0L * rough.Root * rough.Root * rough.Root);
+    if (slope > 0.0L && std::isfinite(slope))
+        next -= rough.Excess / slope;
+    if (!(next > mu && next < hi) || next == from)
+        next = from - std::min(1e-9L * from, (from - mu) / 2.0L);
+    // The coarse bracket holds only to the coarse precision: full precision
+    // starts afresh.
+    lo = mu;
+    top = hi;
     const long double stop = 2.0L * std::numeric_limits<long double>::epsilon();
-    return SecantOnCone(mach, coneAngle, gamma, lo, hi, rough.ShockAngle, next, kFullPrecision, stop);
+    return SecantOnCone(fine, lo, top, from, next, kFullPrecision, {0.0L, stop});
 }
 
 // The state on the surface, isentropic from the state behind the shock.
@@ -250,35 +308,20 @@ std::optional<WedgeBeside> WedgeOf(long double mach, long double halfAngle, long
 // theta c max grows with M1 towards its limit; the least M1 whose largest
 // cone reaches theta c, by regula falsi with the Illinois halving in
 // ln(M1 - 1) from M1 = 1 + 1e-10, to about 1e-15 of M1; empty when even
-// M1 = 1e6 does not carry it.
-std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long double gamma)
+// M1 = 1e6 does not carry it. The stream's own M1, whose largest cone
+// (given) falls short of theta c, bounds the search from below.
+// Regula falsi with the Illinois halving on [lo, hi], f(lo) < 0 <= f(hi),
+// until the bracket is below width.
+template <class Excess>
+void NarrowBracket(const Excess& f, long double& lo, long double fLo, long double& hi, long double fHi,
+                   long double width)
 {
-    const auto excess = [&](long double logExcess) {
-        return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle - coneAngle;
-    };
-    // Below M1 = 1 + 1e-10 (a largest cone of 0.00045 degrees) the shock angles
-    // lie too close to 90 degrees for the equation's rounding.
-    long double lo = std::log(1e-6L), hi = std::log(1e6L);
-    long double fHi = excess(hi);
-    if (fHi < 0.0L)
-        return std::nullopt;
-    long double fLo = excess(lo);
-    if (fLo >= 0.0L) {
-        // Only a cone below 0.045 degrees: the searches there run at full
-        // precision, so the sliver is opened only for it.
-        hi = lo;
-        fHi = fLo;
-        lo = std::log(1e-10L);
-        fLo = excess(lo);
-        if (fLo >= 0.0L)
-            return 1.0L + std::exp(lo);
-    }
     int side = 0;
-    for (int i = 0; i < 200 && hi - lo > 1e-15L; ++i) {
+    for (int i = 0; i < 200 && hi - lo > width; ++i) {
         long double x = hi - fHi * (hi - lo) / (fHi - fLo);
         if (!(x > lo && x < hi))
             x = lo + (hi - lo) / 2.0L;
-        const long double fx = excess(x);
+        const long double fx = f(x);
         if (fx < 0.0L) {
             lo = x;
             fLo = fx;
@@ -293,8 +336,69 @@ std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long d
             side = 1;
         }
     }
+}
+
+// The largest cone to the coarse precision, its coarse top alone: good to
+// some 1e-11, at a third of the full search's cost.
+long double RoughLargestCone(long double mach, long double gamma)
+{
+    const long double mu = MachAngle(mach);
+    const long double top = RoughTopOfCone(mach, gamma, mu, mu + (kHalfPi - mu) * 0.999L);
+    return ConeAngleOf(mach, top, gamma, SearchPrecision(mach));
+}
+
+std::optional<long double> LeastAttachedMachOfCone(long double coneAngle, long double gamma, long double mach,
+                                                   long double largestAtMach)
+{
+    const auto excess = [&](long double logExcess) {
+        return MaxConeAngle(1.0L + std::exp(logExcess), gamma).ConeAngle - coneAngle;
+    };
+    const auto roughExcess = [&](long double logExcess) {
+        return RoughLargestCone(1.0L + std::exp(logExcess), gamma) - coneAngle;
+    };
+    // Below M1 = 1 + 1e-10 (a largest cone of 0.00045 degrees) the shock angles
+    // lie too close to 90 degrees for the equation's rounding.
+    long double lo = std::log(1e-6L), hi = std::log(1e6L);
+    long double fHi = excess(hi);
+    if (fHi < 0.0L)
+        return std::nullopt;
+    const bool fromStream = mach - 1.0L > 1e-6L && mach < 1e6L;
+    if (fromStream)
+        lo = std::log(mach - 1.0L);
+    long double fLo = fromStream ? largestAtMach - coneAngle : excess(lo);
+    if (fLo >= 0.0L) {
+        // Only a cone below 0.045 degrees: the searches there run at full
+        // precision, so the sliver is opened only for it.
+        hi = lo;
+        fHi = fLo;
+        lo = std::log(1e-10L);
+        fLo = excess(lo);
+        if (fLo >= 0.0L)
+            return 1.0L + std::exp(lo);
+    }
+    // Coarse to 1e-9 of ln(M1 - 1), then at full precision in a bracket
+    // of 2e-8 about it, wide enough for the coarse largest cone's error
+    // (1e-11 of an angle that grows by a tenth per unit of ln(M1 - 1));
+    // where that bracket does not hold the root, over the whole one.
+    long double roughLo = lo, roughHi = hi;
+    NarrowBracket(roughExcess, roughLo, fLo, roughHi, fHi, 1e-9L);
+    const long double fineLo = std::max(lo, roughLo - 1e-8L);
+    const long double fineHi = std::min(hi, roughHi + 1e-8L);
+    const long double fFineLo = fineLo == lo ? fLo : excess(fineLo);
+    const long double fFineHi = fineHi == hi ? fHi : excess(fineHi);
+    if (fFineLo < 0.0L && fFineHi >= 0.0L) {
+        lo = fineLo;
+        hi = fineHi;
+        NarrowBracket(excess, lo, fFineLo, hi, fFineHi, 1e-15L);
+    } else {
+        NarrowBracket(excess, lo, fLo, hi, fHi, 1e-15L);
+    }
     return 1.0L + std::exp(hi);
 }
+
+// SolveCone with the stream's largest cone given, which a good stream and
+// angle have.
+ConeAnswer SolveWithLargest(const ConeProblem& problem, const std::optional<MaxCone>& largest);
 
 }  // namespace
 
@@ -304,8 +408,8 @@ ConeOfShock ConeCarriedBy(long double mach, long double beta, long double gamma)
         return {0.0L, FreeStreamSpeed(mach, gamma)};
     if (beta >= kHalfPi)
         return {0.0L, -RayBehindShock(mach, kHalfPi, gamma).NormalSpeed};
-    const ConicalRay surface = IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma).Surface;
-    return {surface.Ray, surface.RadialSpeed};
+    const ConicalIntegration flow = IntegrateToSurface(RayBehindShock(mach, beta, gamma), gamma);
+    return {flow.Reached ? flow.Surface.Ray : 0.0L, flow.Surface.RadialSpeed};
 }
 
 std::vector<ConicalRay> ConicalFieldBehind(long double mach, long double beta, long double gamma)
@@ -337,7 +441,29 @@ MaxCone MaxConeAngle(long double mach, long double gamma)
     return MaximiseCone(mach, gamma, mu, mu + (kHalfPi - mu) * 0.999L);
 }
 
+ConeStreamSolver::ConeStreamSolver(const FreeStream& stream) : m_stream(stream)
+{
+    if (!FreeStreamFault<NoConeReason>(stream))
+        m_largest = MaxConeAngle(MachOf(stream), stream.Gamma);
+}
+
 ConeAnswer SolveCone(const ConeProblem& problem)
+{
+    // The stream's faults first, so that a bad stream costs no largest cone.
+    if (FreeStreamFault<NoConeReason>(problem.Stream) ||
+        !(problem.ConeAngleDegrees >= 0.0L && problem.ConeAngleDegrees < 90.0L))
+        return SolveWithLargest(problem, std::nullopt);
+    return ConeStreamSolver(problem.Stream).Solve(problem.ConeAngleDegrees);
+}
+
+ConeAnswer ConeStreamSolver::Solve(long double coneAngleDegrees) const
+{
+    return SolveWithLargest({m_stream, coneAngleDegrees}, m_largest);
+}
+
+namespace {
+
+ConeAnswer SolveWithLargest(const ConeProblem& problem, const std::optional<MaxCone>& largest)
 {
     ConeAnswer answer;
     answer.Reason = FreeStreamFault<NoConeReason>(problem.Stream);
@@ -353,23 +479,37 @@ ConeAnswer SolveCone(const ConeProblem& problem)
     flow.Mach = mach;
     flow.Gamma = gamma;
     flow.ConeAngle = Radians(problem.ConeAngleDegrees);
-    const MaxCone max = MaxConeAngle(mach, gamma);
+    const MaxCone max = largest.value();
     flow.MaxConeAngle = max.ConeAngle;
     flow.Detached = flow.ConeAngle > max.ConeAngle;
     flow.Wedge = WedgeOf(mach, flow.ConeAngle, gamma);
     if (flow.Detached) {
-        flow.LeastAttachedMach = LeastAttachedMachOfCone(flow.ConeAngle, gamma);
+        flow.LeastAttachedMach = LeastAttachedMachOfCone(flow.ConeAngle, gamma, mach, max.ConeAngle);
         answer.Reason = NoConeReason::ShockDetached;
         answer.Cone = flow;
         return answer;
     }
     const long double mu = MachAngle(mach);
+    if (flow.ConeAngle == 0.0L) {
+        // The Mach cone: the free stream itself, exactly, on both sides.
+        flow.Shock = ConicalShock{mu, 0.0L, mach, 1.0L};
+        flow.Surface = ConeSurface{mach, 1.0L, 1.0L, 1.0L, 0.0L};
+        answer.Cone = flow;
+        return answer;
+    }
     // The cone's shock is weaker than the wedge's of the same half-angle.
-    const long double hi = flow.Wedge ? std::min(flow.Wedge->ShockAngle, max.ShockAngle) : max.ShockAngle;
-    ConeRoot root{mu, 0, 0, FreeStreamSpeed(mach, gamma)};
-    if (flow.ConeAngle > 0.0L)
-        root = ShockOfCone(mach, flow.ConeAngle, gamma, mu, hi);
+    long double hi = max.ShockAngle;
+    if (flow.Wedge && flow.Wedge->ShockAngle > mu)
+        hi = std::min(hi, flow.Wedge->ShockAngle);
+    const ConeRoot root = ShockOfCone(mach, flow.ConeAngle, gamma, mu, hi);
     const long double beta = root.ShockAngle;
+    if (IsMachWave(mach, beta)) {
+        // A cone below the precision of its shock angle: the Mach cone.
+        flow.Shock = ConicalShock{beta, 0.0L, mach, 1.0L};
+        flow.Surface = ConeSurface{mach, 1.0L, 1.0L, 1.0L, 0.0L};
+        answer.Cone = flow;
+        return answer;
+    }
     const ShockJump jump = JumpAcross(mach, beta, gamma);
     ConicalShock shock;
     shock.ShockAngle = beta;
@@ -382,5 +522,7 @@ ConeAnswer SolveCone(const ConeProblem& problem)
     answer.Cone = flow;
     return answer;
 }
+
+}  // namespace
 
 }  // namespace lambrika

@@ -91,6 +91,26 @@ struct ConeProblem {
 // With M1 = V1 / a. a and gamma finite.
 ConeAnswer SolveCone(const ConeProblem& problem);
 
+// The largest cone angle with an attached shock, and its shock angle.
+struct MaxCone {
+    long double ConeAngle = 0;
+    long double ShockAngle = 0;
+};
+
+// The cones of one stream, for a sweep over the cone angle: the largest
+// cone, about 40 % of a solution, is found once, when the solver is made,
+// and Solve(theta c) gives exactly what SolveCone gives for the same stream
+// and angle. a and gamma finite.
+class ConeStreamSolver {
+public:
+    explicit ConeStreamSolver(const FreeStream& stream);
+    ConeAnswer Solve(long double coneAngleDegrees) const;
+
+private:
+    FreeStream m_stream;
+    std::optional<MaxCone> m_largest;  // empty when the stream carries no cone
+};
+
 // The pieces, for the pictures and the charts; mach > 1, gamma > 1, finite.
 
 // The cone carried by the shock of angle beta in (mu, pi/2): the rays from
@@ -106,11 +126,6 @@ struct ConeOfShock {
 };
 ConeOfShock ConeCarriedBy(long double mach, long double beta, long double gamma);
 
-// The largest cone angle with an attached shock, and its shock angle.
-struct MaxCone {
-    long double ConeAngle = 0;
-    long double ShockAngle = 0;
-};
 MaxCone MaxConeAngle(long double mach, long double gamma);
 
 }  // namespace lambrika

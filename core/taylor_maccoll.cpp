@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace lambrika {
 
@@ -15,9 +14,23 @@ namespace {
 using RayState = verner::State<3>;
 using NormalState = verner::State<2>;
 
-// A cone needs a few tens of steps at most; far more means the equation was
-// given a state it cannot carry, which is a fault of the caller.
+// A cone needs a few tens of steps at most; far more means the state lies
+// beyond what the long double resolves (a gas of gamma near 1e10 and above,
+// whose speeds over a* differ from 1 by less than the rounding), and the
+// integration ends where it stands rather than failing the command.
 constexpr int kMaxSteps = 2000;
+
+// Rays this close to the axis, as a share of the shock's, are reached only
+// by a shock whose cone is below the precision of the shock angle (its
+// excess over the Mach angle goes like theta c^4): its cone is the axis.
+constexpr long double kAxisShare = 1e-12L;
+
+// The stages divide by a^2 - V theta^2 or by the numerator of V theta';
+// a divisor below this is taken as the singular point. Above it the
+// quotient stays far inside the long double range (the numerators stay
+// below 1e330 even for gamma at the top of the double range and cot theta
+// at the axis's 1e12), so that the division needs no check.
+constexpr long double kLeastDivisor = 1e-4000L;
 
 // The equation in the ray theta, with q = cot theta carried along (it
 // follows q' = -(1 + q^2) to the same precision as the speeds, and spares a
@@ -28,6 +41,11 @@ constexpr int kMaxSteps = 2000;
 struct Equation {
     long double HalfGammaPlus = 0;
     long double HalfGammaLess = 0;
+    // Set by a stage whose state has left the region between shock and cone
+    // (its normal speed sonic, or V theta no longer rising inwards), which
+    // only a step too long or a state beyond the rounding reaches; the step
+    // is then taken again shorter.
+    mutable bool Singular = false;
 
     // V theta' is Rise / Run.
     long double Rise(long double vr, long double vt, long double q) const
@@ -44,14 +62,24 @@ struct Equation {
     // d/d theta of (Vr, V theta, q).
     RayState InRay(const RayState& y) const
     {
-        return {y[1], fp::Div(Rise(y[0], y[1], y[2]), Run(y[0], y[1])), -(1.0L + y[2] * y[2])};
+        const long double run = Run(y[0], y[1]);
+        if (!(std::fabs(run) >= kLeastDivisor)) {
+            Singular = true;
+            return {0.0L, 0.0L, 0.0L};
+        }
+        return {y[1], Rise(y[0], y[1], y[2]) / run, -(1.0L + y[2] * y[2])};
     }
 
     // d/d V theta of (Vr, q): the same equation with V theta as the
     // variable, which ends the integration on V theta = 0 exactly.
     NormalState InNormalSpeed(long double vt, const NormalState& z) const
     {
-        const long double dtheta = fp::Div(Run(z[0], vt), Rise(z[0], vt, z[1]));
+        const long double rise = Rise(z[0], vt, z[1]);
+        if (!(std::fabs(rise) >= kLeastDivisor)) {
+            Singular = true;
+            return {0.0L, 0.0L};
+        }
+        const long double dtheta = Run(z[0], vt) / rise;
         return {vt * dtheta, -(1.0L + z[1] * z[1]) * dtheta};
     }
 };
@@ -81,21 +109,42 @@ long double Resized(long double h, long double ratio)
     return h * std::clamp(static_cast<long double>(factor), 0.2L, 4.0L);
 }
 
-void CountStep(int& steps)
+// Counts a step; false once there were too many.
+bool CountStep(int& steps) { return ++steps <= kMaxSteps; }
+
+// The error ratio of a step, or a rejection (ratio 1e6, a fifth of the step
+// next) when a stage left the region the equation holds in.
+template <std::size_t N>
+long double CheckedRatio(const Equation& eq, const verner::State<N>& error, const verner::State<N>& scale,
+                         long double tolerance)
 {
-    if (++steps > kMaxSteps)
-        throw std::logic_error("Taylor-Maccoll integration does not converge");
+    if (eq.Singular) {
+        eq.Singular = false;
+        return 1e6L;
+    }
+    return ErrorRatio<N>(error, scale, tolerance);
 }
 
 // The ray of cot theta = q > 0.
 long double RayOf(long double q) { return std::atan2(1.0L, q); }
+
+// An integration that could not reach V theta = 0: the surface is taken
+// where it stood.
+ConicalIntegration EndedEarly(ConicalIntegration result, const ConicalRay& surface, std::vector<ConicalRay>* rays)
+{
+    result.Surface = surface;
+    result.Reached = false;
+    if (rays && !(rays->size() >= 2 && rays->back().Ray <= surface.Ray))
+        rays->push_back(surface);
+    return result;
+}
 
 }  // namespace
 
 ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double gamma, std::vector<ConicalRay>* rays,
                                       long double tolerance)
 {
-    const Equation eq{(gamma + 1.0L) / 2.0L, (gamma - 1.0L) / 2.0L};
+    const Equation eq{(gamma + 1.0L) / 2.0L, (gamma - 1.0L) / 2.0L, false};
     const auto inRay = [&eq](long double, const RayState& y) { return eq.InRay(y); };
     const auto inNormalSpeed = [&eq](long double vt, const NormalState& z) { return eq.InNormalSpeed(vt, z); };
     const long double speed =
@@ -114,13 +163,15 @@ ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double
     // and theta stays the variable until the last step.
     const bool normalSpeedFirst = eq.Run(y[0], y[1]) * speed < -4.0L * eq.Rise(y[0], y[1], y[2]);
     // Rays inwards until the step that would carry V theta through 0.
+    const long double axis = kAxisShare * behindShock.Ray;
     while (!normalSpeedFirst) {
         const RayState k1 = eq.InRay(y);
         if (theta + h <= 0.0L)
             h = -theta / 2.0L;
         const verner::Step<3> step = verner::TakeStep(inRay, theta, y, k1, h);
-        const long double ratio = ErrorRatio<3>(step.Error, {speed, speed, 1.0L + y[2] * y[2]}, tolerance);
-        CountStep(result.Steps);
+        const long double ratio = CheckedRatio<3>(eq, step.Error, {speed, speed, 1.0L + y[2] * y[2]}, tolerance);
+        if (!CountStep(result.Steps) || theta <= axis)
+            return EndedEarly(result, {theta <= axis ? 0.0L : theta, y[0], 0.0L}, rays);
         if (ratio <= 1.0L) {
             if (step.Next[1] >= 0.0L)
                 break;
@@ -142,8 +193,9 @@ ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double
             hv = -vt;
         const NormalState k1 = eq.InNormalSpeed(vt, z);
         const verner::Step<2> step = verner::TakeStep(inNormalSpeed, vt, z, k1, hv);
-        const long double ratio = ErrorRatio<2>(step.Error, {speed, 1.0L + z[1] * z[1]}, tolerance);
-        CountStep(result.Steps);
+        const long double ratio = CheckedRatio<2>(eq, step.Error, {speed, 1.0L + z[1] * z[1]}, tolerance);
+        if (!CountStep(result.Steps))
+            return EndedEarly(result, {RayOf(z[1]), z[0], 0.0L}, rays);
         if (ratio <= 1.0L) {
             z = step.Next;
             if (last)

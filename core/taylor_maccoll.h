@@ -12,6 +12,9 @@ namespace lambrika {
 struct ConicalIntegration {
     ConicalRay Surface;  // NormalSpeed exactly 0
     int Steps = 0;       // accepted steps, the last one onto the surface included
+    // False when the state could not be carried to V theta = 0 (a cone
+    // below the rounding, or a gas beyond it): Surface is where it ended.
+    bool Reached = true;
 };
 
 // A step's error as a share of the speed: the full precision, and a coarse

@@ -310,6 +310,81 @@ TEST(ConicalFlow, StaysFiniteOverTheRange)
     }
 }
 
+// Inputs the solver accepts at the ends of its range never stop it: a
+// cone below the precision of its shock angle (a millionth of a degree at
+// M1 = 1000, gamma as the command line reads it, rounded from a double),
+// and gases whose speeds over a* differ from 1 by less than the rounding.
+// Every answer is finite, the cone at most the largest, and the Mach cone
+// is the free stream exactly.
+TEST(ConicalFlow, NeverFailsOnExtremeInputs)
+{
+    const struct {
+        long double mach, gamma, coneAngle;
+    } cases[] = {
+        {1000, static_cast<double>(1.1), 1e-6L},
+        {1000, static_cast<double>(1.4), 1e-6L},
+        {1000, static_cast<double>(1.67), 1e-6L},
+        {2, 1e10L, 10},
+        {2, 1e20L, 10},
+        {2, 1e20L, 1e-6L},
+        {1000, 1e30L, 1},
+        {2, 1e20L, 0},
+        {1000, 1.4L, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("M = " + std::to_string(double(c.mach)) + ", gamma = " + std::to_string(double(c.gamma)) +
+                     ", theta c = " + std::to_string(double(c.coneAngle)));
+        ConeAnswer answer;
+        ASSERT_NO_THROW(answer = SolveCone({{1, c.mach, c.gamma}, c.coneAngle}));
+        ASSERT_TRUE(answer.Cone);
+        const ConeFlow& f = *answer.Cone;
+        EXPECT_TRUE(std::isfinite(f.MaxConeAngle) && f.MaxConeAngle >= 0 && f.MaxConeAngle < kHalfPi);
+        EXPECT_EQ(f.Detached, f.ConeAngle > f.MaxConeAngle);
+        if (f.Detached)
+            continue;
+        ASSERT_TRUE(f.Shock && f.Surface);
+        EXPECT_GE(f.Shock->ShockAngle, MachAngle(c.mach));
+        for (const long double x : {f.Shock->ShockAngle, f.Shock->PressureRatio, f.Surface->Mach,
+                                    f.Surface->PressureRatio, f.Surface->PressureCoefficient})
+            EXPECT_TRUE(std::isfinite(x));
+        // A cone far below the rounding shows its pressure at the noise of
+        // the surface speed, which M1 = 1000 lifts to some 1e-13 in Cp.
+        EXPECT_GT(f.Surface->PressureCoefficient, -1e-11L);
+        if (c.coneAngle == 0) {
+            EXPECT_EQ(f.Surface->Mach, c.mach);
+            EXPECT_EQ(f.Surface->PressureRatio, 1.0L);
+            EXPECT_EQ(f.Surface->PressureCoefficient, 0.0L);
+            EXPECT_EQ(f.Shock->Deflection, 0.0L);
+        }
+    }
+}
+
+// The solver of one stream, which a sweep uses, keeps the stream's own
+// largest cone and answers the reference cones of its stream to 1e-12,
+// whichever cone it solved before; a stream without cones has none.
+TEST(ConicalFlow, StreamSolverKeepsItsStreamsLargestCone)
+{
+    for (const MaxConeReference& r : kMaxCones) {
+        SCOPED_TRACE("M = " + std::to_string(r.mach) + ", gamma = " + std::to_string(r.gamma));
+        const ConeStreamSolver solver({1, r.mach, r.gamma});
+        for (const long double share : {1.001L, 0.5L}) {
+            const ConeAnswer answer = solver.Solve(r.coneAngle * share);
+            ASSERT_TRUE(answer.Cone);
+            EXPECT_LT(Rel(Degrees(answer.Cone->MaxConeAngle), r.coneAngle), 1e-12L);
+            EXPECT_EQ(answer.Cone->Detached, share > 1);
+        }
+    }
+    for (const ConeReference& r : kCones) {
+        const ConeStreamSolver solver({1, r.mach, r.gamma});
+        (void)solver.Solve(r.coneAngle / 2);
+        const ConeAnswer answer = solver.Solve(r.coneAngle);
+        ASSERT_TRUE(answer.Cone && answer.Cone->Shock);
+        EXPECT_LT(Rel(Degrees(answer.Cone->Shock->ShockAngle), r.shock[0]), 1e-12L) << r.mach << " " << r.gamma;
+    }
+    EXPECT_EQ(ConeStreamSolver({1, 1, 1.4L}).Solve(10).Reason, NoConeReason::NotSupersonic);
+    EXPECT_EQ(ConeStreamSolver({1, 2, 1.4L}).Solve(90).Reason, NoConeReason::ConeAngleOutOfRange);
+}
+
 TEST(ConicalFlow, SaysWhyThereIsNoCone)
 {
     const struct {

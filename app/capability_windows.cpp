@@ -9,6 +9,7 @@
 #include "ui/theory/theory_window.h"
 #include "ui/variants/variants_window.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -88,6 +89,16 @@ std::unique_ptr<QWidget> MakeConeWindow(const CapabilityContext& context)
     return window;
 }
 
+// A wall reflection of a variant: the case "от стенки", its M1 as V1 over
+// the default a, its wedge angle as the main window's, which the window
+// takes from Apply.
+void ShowReflectionVariant(QWidget& window, MainWindow& main, const std::vector<long double>& given, double gamma)
+{
+    static_cast<InteractionWindow&>(window).caseBox()->setCurrentIndex(0);
+    main.showProblem(kDefaultSoundSpeed, gamma, static_cast<std::int32_t>(std::lround(given[1])),
+                     static_cast<std::int32_t>(std::lround(given[0] * kDefaultSoundSpeed)));
+}
+
 // The cone of a variant: its M1 as V1 over the default a, its half-angle as
 // the wedge's, which the cone window takes from Apply.
 void ShowConeVariant(QWidget&, MainWindow& main, const std::vector<long double>& given, double gamma)
@@ -136,7 +147,9 @@ const std::vector<CapabilityWindow>& CapabilityWindows()
         {{QStringLiteral("reflectionAction"), QStringLiteral("Отражение"), {}},
          MakeInteractionWindow,
          HandOver<InteractionWindow>,
-         ReplaceInteractionDialogs},
+         ReplaceInteractionDialogs,
+         ProblemType::Reflection,
+         ShowReflectionVariant},
         {{QStringLiteral("coneAction"), QStringLiteral("Конус"), {}},
          MakeConeWindow,
          HandOver<ConeWindow>,

@@ -8,6 +8,8 @@
 #include "core/typed_set.h"
 #include "ui/airfoil/airfoil_window.h"
 #include "ui/cone/cone_window.h"
+#include "ui/interaction/interaction_window.h"
+#include "ui/widgets/decimal_field.h"
 #include "diagram/null_canvas.h"
 #include "diagram/variant_answers.h"
 #include "ui/dialogs/settings_window.h"
@@ -181,6 +183,28 @@ TEST_F(VariantsHandoffTest, ShowSolutionOfAConeVariantOpensTheConeWindowOnIt)
     EXPECT_EQ(app.mainWindow().lastInputs().FreeStreamSpeed, v.Given[0] * 34);
     EXPECT_TRUE(app.capabilityWindow<ConeWindow>().isVisible());
     EXPECT_EQ(app.capabilityWindow<ConeWindow>().findChild<QDoubleSpinBox*>("coneAngleField")->value(), v.Given[1]);
+}
+
+TEST_F(VariantsHandoffTest, ShowSolutionOfAReflectionVariantOpensTheInteractionWindowOnTheWall)
+{
+    InteractionWindow& interaction = app.capabilityWindow<InteractionWindow>();
+    interaction.caseBox()->setCurrentIndex(2);  // another case, which the variant replaces
+    VariantsWindow& window = app.capabilityWindow<VariantsWindow>();
+    window.show();
+    auto* problem = window.findChild<QComboBox*>("problemField");
+    problem->setCurrentIndex(problem->findText("Отражение"));
+    ASSERT_EQ(window.problemType(), ProblemType::Reflection);
+    const TypedSetDefinition d = window.typedDefinition();
+    auto* check = window.findChild<QGroupBox*>("typedCheckGroup_reflection");
+    check->findChild<QSpinBox*>("typedCheckVariantField")->setValue(3);
+    const TypedVariant v = DrawTypedVariants(d)[2];
+    check->findChild<QPushButton*>("typedShowSolutionButton")->click();
+    ASSERT_TRUE(errors.messages.empty()) << errors.messages.front();
+    EXPECT_EQ(app.mainWindow().lastInputs().WedgeDegrees, v.Given[1]);
+    EXPECT_EQ(app.mainWindow().lastInputs().FreeStreamSpeed, v.Given[0] * 34);
+    EXPECT_TRUE(interaction.isVisible());
+    EXPECT_EQ(interaction.caseBox()->currentIndex(), 0);
+    EXPECT_EQ(interaction.firstAngleField()->value(), v.Given[1]);
 }
 
 }  // namespace

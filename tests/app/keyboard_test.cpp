@@ -171,8 +171,8 @@ std::string ActiveItem(const QMenuBar& bar)
 // item of the menu bar, menus and plain commands alike, and Left comes back.
 TEST_F(KeyboardTest, TheArrowsWalkTheWholeMenuBarAndEnterRunsTheItem)
 {
-    const std::vector<std::string> items{"Файл",    "Графически", "Настройки", "Теория",
-                                         "Профиль", "Задания",    "Отражение", "Конус",     "Выход"};
+    const std::vector<std::string> items{"Файл",    "Графически", "Настройки", "Теория", "Профиль",
+                                         "Задания", "Отражение",  "Конус",     "Выход"};
     for (Qt::Key start : {Qt::Key_F10, Qt::Key_Alt}) {
         SCOPED_TRACE(QTest::toString(start));
         Activate(main);

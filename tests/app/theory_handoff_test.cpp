@@ -47,8 +47,8 @@ TEST_F(TheoryHandoffTest, MenuItemStandsBetweenSettingsAndExit)
     QStringList bar;
     for (QAction* a : app.mainWindow().menuBar()->actions())
         bar << a->text();
-    EXPECT_EQ(bar, (QStringList{"Файл", "Графически", "Настройки", "Теория", "Профиль", "Задания", "Отражение",
-                                "Конус", "Выход"}));
+    EXPECT_EQ(bar, (QStringList{"Файл", "Графически", "Настройки", "Теория", "Профиль", "Задания", "Отражение", "Конус",
+                                "Выход"}));
     QAction* theory = app.mainWindow().findChild<QAction*>("theoryAction");
     ASSERT_TRUE(theory);
     EXPECT_EQ(theory->text(), "Теория");

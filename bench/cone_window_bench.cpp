@@ -33,7 +33,8 @@ void BM_ApplyNewHalfAngle(benchmark::State& state) { NewHalfAngle(state, false);
 
 void BM_ApplyNewHalfAnglePainted(benchmark::State& state) { NewHalfAngle(state, true); }
 
-// V1 alternates between 680 and 1020 m/s (M1 = 2 and 3).
+// V1 from 680 m/s up by 1 m/s each time, through more streams than the
+// picture keeps the curves of: each one a stream drawn for the first time.
 void NewMach(benchmark::State& state, bool paint)
 {
     Fixture f;
@@ -41,7 +42,7 @@ void NewMach(benchmark::State& state, bool paint)
     QApplication::processEvents();
     std::int32_t speed = 680;
     for (auto _ : state) {
-        speed = speed == 680 ? 1020 : 680;
+        speed = speed >= 1680 ? 680 : speed + 1;
         f.window.applyEnded(DescribeApply(f.flow, ApplyInputs{15, speed}, f.main.lastResult()));
         if (paint)
             QApplication::processEvents();
@@ -103,7 +104,20 @@ void BM_ChartNewGamma(benchmark::State& state)
 }
 
 // The picture alone, drawn and painted for the screen.
+// The picture of a stream drawn for the first time (V1 as in NewMach)...
 void BM_PicturePainted(benchmark::State& state)
+{
+    std::int32_t speed = 680;
+    for (auto _ : state) {
+        speed = speed >= 1680 ? 680 : speed + 1;
+        const ConeProblem p = ConeProblemOf(OutcomeAt(speed, 1.4), 15);
+        const ConeView v{p, SolveCone(p), ","};
+        benchmark::DoNotOptimize(RenderConeImage(v, 1));
+    }
+}
+
+// ... and drawn again, with its curve kept: as for a new half-angle.
+void BM_PictureRepainted(benchmark::State& state)
 {
     const ConeProblem p = ConeProblemOf(OutcomeAt(680, 1.4), 15);
     const ConeView v{p, SolveCone(p), ","};
@@ -120,6 +134,7 @@ void BM_Solve(benchmark::State& state)
 
 BENCHMARK(BM_Solve)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PicturePainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureRepainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyNewHalfAngle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyNewHalfAnglePainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyNewMach)->Unit(benchmark::kMillisecond);

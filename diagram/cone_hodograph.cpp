@@ -7,6 +7,7 @@
 #include "diagram/cone_flow_drawing.h"
 
 #include <algorithm>
+#include <deque>
 #include <cmath>
 #include <string>
 
@@ -142,6 +143,32 @@ ConeCurve ConeCurveOf(long double mach, long double gamma, int steps)
     return curve;
 }
 
+ConeCurve KeptConeCurve(long double mach, long double gamma)
+{
+    // The window draws the picture anew for every half-angle typed, and the
+    // key pages of a set come back to the same M1: the curves of the streams
+    // drawn last are kept, the most recent first. The curve is a function of
+    // the stream alone, so a kept one is the one that would be traced.
+    struct Kept {
+        long double Mach;
+        long double Gamma;
+        ConeCurve Curve;
+    };
+    constexpr std::size_t kKept = 64;
+    thread_local std::deque<Kept> kept;
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->Mach == mach && it->Gamma == gamma) {
+            Kept found = std::move(*it);
+            kept.erase(it);
+            kept.push_front(std::move(found));
+            return kept.front().Curve;
+        }
+    kept.push_front({mach, gamma, ConeCurveOf(mach, gamma, kConeCurveSteps)});
+    if (kept.size() > kKept)
+        kept.pop_back();
+    return kept.front().Curve;
+}
+
 std::vector<PolarPoint> SolutionArc(long double mach, long double beta, long double gamma)
 {
     std::vector<PolarPoint> arc;
@@ -189,7 +216,7 @@ void DrawConeHodograph(Canvas& canvas, const PictureBox& box, const ConeView& vi
         }
         SetPen(canvas, kShockColour, 1, PenStyle::Solid);
         DrawCutCurve(canvas, field, Pixels(f, polar.Half(kPolarSteps, +1)));
-        const ConeCurve curve = ConeCurveOf(mach, gamma, kConeCurveSteps);
+        const ConeCurve curve = KeptConeCurve(mach, gamma);
         SetPen(canvas, kConeCurveColour, 1, PenStyle::Dash);
         DrawCutCurve(canvas, field, Pixels(f, curve.Strong));
         SetPen(canvas, kConeCurveColour, 2, PenStyle::Solid);

@@ -31,7 +31,13 @@ struct ConeCurve {
     std::vector<PolarPoint> Weak;
     std::vector<PolarPoint> Strong;
 };
+inline constexpr int kConeCurveSteps = 200;
 ConeCurve ConeCurveOf(long double mach, long double gamma, int steps);
+
+// ConeCurveOf with kConeCurveSteps points, as the picture draws it: the
+// curves of the last streams drawn are kept (per thread), so a picture
+// drawn again for the same stream does not trace its curve again.
+ConeCurve KeptConeCurve(long double mach, long double gamma);
 
 // The velocity on every ray of the flow behind the shock at beta, in the
 // hodograph: Vr along the ray and V theta across it; the state behind the
@@ -42,6 +48,5 @@ void DrawConeHodograph(Canvas& canvas, const PictureBox& box, const ConeView& vi
 
 // The cone curve's pen colour (0x00BBGGRR).
 inline constexpr Colour kConeCurveColour = 0x902090;
-inline constexpr int kConeCurveSteps = 200;
 
 }  // namespace lambrika

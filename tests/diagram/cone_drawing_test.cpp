@@ -432,3 +432,29 @@ TEST(ConeDrawingTest, EachDrawingStaysInItsBox)
 
 }  // namespace
 }  // namespace lambrika
+
+namespace lambrika {
+namespace {
+
+bool SameCurve(const ConeCurve& a, const ConeCurve& b)
+{
+    const auto same = [](const std::vector<PolarPoint>& x, const std::vector<PolarPoint>& y) {
+        return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(),
+                                                  [](PolarPoint p, PolarPoint q) { return p.U == q.U && p.V == q.V; });
+    };
+    return same(a.Weak, b.Weak) && same(a.Strong, b.Strong);
+}
+
+// A kept curve is the curve of the stream asked for, whichever streams were
+// drawn between, also for the same M1 in another gas.
+TEST(ConeHodograph, AKeptCurveIsTheTracedCurveOfItsOwnStream)
+{
+    const std::pair<long double, long double> streams[] = {{2.0L, 1.4L}, {3.0L, 1.4L}, {2.0L, 1.4L},
+                                                           {2.0L, 1.3L}, {3.0L, 1.4L}, {2.0L, 1.3L}};
+    for (const auto& [mach, gamma] : streams)
+        EXPECT_TRUE(SameCurve(KeptConeCurve(mach, gamma), ConeCurveOf(mach, gamma, kConeCurveSteps)))
+            << "M = " << static_cast<double>(mach) << ", γ = " << static_cast<double>(gamma);
+}
+
+}  // namespace
+}  // namespace lambrika

@@ -265,9 +265,10 @@ ConeRoot SecantOnCone(const ConeOfRoot& cone, long double& lo, long double& hi, 
 constexpr long double kNewtonReach = 1e-7L;
 
 // The weak shock of the cone theta c <= the largest, between the Mach angle
-// and hi: the coarse search from the similarity law's shock, then the
-// secant method at full precision from its result and one step further by
-// its slope, down to the last digits.
+// and hi: the coarse search from the similarity law's shock, then one
+// Newton step at full precision from its result, or where that step is
+// long the secant method from it and one step further by its slope, down
+// to the last digits.
 ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma, long double mu, long double hi)
 {
     const ConeOfRoot cone{mach, coneAngle, gamma, mu};
@@ -296,9 +297,9 @@ ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma,
         const ConicalSensitivity exact = IntegrateWithSensitivity(
             RayBehindShock(mach, from, gamma), RayChangeBehindShock(mach, from, gamma), gamma, kFullPrecision);
         const long double excess = exact.Flow.Surface.Ray - coneAngle;
-        const long double step = -excess / exact.RayPerShock;
-        if (exact.Flow.Reached && exact.RayPerShock > 0.0L && std::isfinite(step) &&
-            std::fabs(step) <= kNewtonReach * (from - mu) && from + step < hi) {
+        const long double step = exact.RayPerShock > 0.0L ? -excess / exact.RayPerShock : kHalfPi;
+        if (exact.Flow.Reached && std::isfinite(step) && std::fabs(step) <= kNewtonReach * (from - mu) &&
+            from + step < hi) {
             ConeRoot root;
             root.ShockAngle = from + step;
             root.Excess = 0.0L;

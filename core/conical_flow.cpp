@@ -31,6 +31,20 @@ ConicalRay RayBehindShock(long double mach, long double beta, long double gamma)
     return {beta, v1 * std::cos(beta), -fp::Div(v1 * std::sin(beta), jump.DensityRatio)};
 }
 
+// The change per unit of beta of the ray behind the shock (its Ray part
+// unused): the density ratio rises with the normal Mach number M1 sin beta.
+ConicalRay RayChangeBehindShock(long double mach, long double beta, long double gamma)
+{
+    const long double v1 = FreeStreamSpeed(mach, gamma);
+    const long double density = JumpAcross(mach, beta, gamma).DensityRatio;
+    const long double s = std::sin(beta);
+    const long double c = std::cos(beta);
+    const long double normal2 = mach * mach * s * s;
+    const long double under = 2.0L + (gamma - 1.0L) * normal2;
+    const long double densityChange = fp::Div(4.0L * (gamma + 1.0L) * mach * mach * s * c, under * under);
+    return {1.0L, -v1 * s, -v1 * fp::Div(c * density - s * densityChange, density * density)};
+}
+
 // The Mach cone is a singular point of the equation (0/0 on its ray); a
 // shock whose normal Mach number exceeds 1 by no more than the rounding of
 // its sine is taken as the Mach wave itself.
@@ -245,10 +259,16 @@ ConeRoot SecantOnCone(const ConeOfRoot& cone, long double& lo, long double& hi, 
     return b;
 }
 
+// The farthest a single Newton step may go, as a share of beta - mu, for
+// its end to be trusted to the rounding without a second integration (the
+// error after it goes like the step squared).
+constexpr long double kNewtonReach = 1e-7L;
+
 // The weak shock of the cone theta c <= the largest, between the Mach angle
-// and hi: the coarse search from the similarity law's shock, then the
-// secant method at full precision from its result and one step further by
-// its slope, down to the last digits.
+// and hi: the coarse search from the similarity law's shock, then one
+// Newton step at full precision from its result, or where that step is
+// long the secant method from it and one step further by its slope, down
+// to the last digits.
 ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma, long double mu, long double hi)
 {
     const ConeOfRoot cone{mach, coneAngle, gamma, mu};
@@ -270,6 +290,25 @@ ConeRoot ShockOfCone(long double mach, long double coneAngle, long double gamma,
         next -= rough.Excess / slope;
     if (!(next > mu && next < hi) || next == from)
         next = from - std::min(1e-9L * from, (from - mu) / 2.0L);
+    // One Newton step at full precision with the variational equation's
+    // slope: the coarse root is good to some 1e-11, so the step's end is
+    // good to the rounding, and so is the surface speed moved with it.
+    if (!IsMachWave(mach, from)) {
+        const ConicalSensitivity exact = IntegrateWithSensitivity(
+            RayBehindShock(mach, from, gamma), RayChangeBehindShock(mach, from, gamma), gamma, kFullPrecision);
+        const long double excess = exact.Flow.Surface.Ray - coneAngle;
+        const long double step = exact.RayPerShock > 0.0L ? -excess / exact.RayPerShock : kHalfPi;
+        if (exact.Flow.Reached && std::isfinite(step) && std::fabs(step) <= kNewtonReach * (from - mu) &&
+            from + step < hi) {
+            ConeRoot root;
+            root.ShockAngle = from + step;
+            root.Excess = 0.0L;
+            root.Slope = rough.Slope;
+            root.SurfaceSpeed = exact.Flow.Surface.RadialSpeed + exact.SpeedPerShock * step;
+            root.Root = rootOf(root.ShockAngle);
+            return root;
+        }
+    }
     // The coarse bracket holds only to the coarse precision: full precision
     // starts afresh.
     lo = mu;

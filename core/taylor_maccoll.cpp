@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lambrika {
 
@@ -209,6 +210,156 @@ ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double
     result.Surface = {RayOf(z[1]), z[0], 0.0L};
     if (rays)
         rays->push_back(result.Surface);
+    return result;
+}
+
+}  // namespace lambrika
+
+namespace lambrika {
+
+namespace {
+
+// (Vr, V theta, cot theta, dVr/d beta, dV theta/d beta) in theta, and
+// (Vr, cot theta, dVr/d beta, d cot theta/d beta) in V theta; cot theta
+// itself does not depend on beta at a fixed ray.
+using SensitiveRayState = verner::State<5>;
+using SensitiveNormalState = verner::State<4>;
+
+// A part of a state left out of the step's error control: the derivatives
+// follow the flow's own steps, and a Newton step needs only a few of their
+// digits.
+constexpr long double kUncontrolled = std::numeric_limits<long double>::infinity();
+
+// The equation's Rise and Run with their changes along (dvr, dvt, dq).
+struct Changed {
+    long double Value = 0;
+    long double Change = 0;
+};
+struct RiseAndRun {
+    Changed Rise;
+    Changed Run;
+};
+RiseAndRun ChangedTerms(const Equation& eq, long double vr, long double vt, long double q, long double dvr,
+                        long double dvt, long double dq)
+{
+    const long double a2 = eq.HalfGammaPlus - eq.HalfGammaLess * (vr * vr + vt * vt);
+    const long double da2 = -2.0L * eq.HalfGammaLess * (vr * dvr + vt * dvt);
+    const long double along = 2.0L * vr + vt * q;
+    RiseAndRun terms;
+    terms.Rise.Value = vt * vt * vr - a2 * along;
+    terms.Rise.Change = 2.0L * vt * dvt * vr + vt * vt * dvr - da2 * along - a2 * (2.0L * dvr + dvt * q + vt * dq);
+    terms.Run.Value = a2 - vt * vt;
+    terms.Run.Change = da2 - 2.0L * vt * dvt;
+    return terms;
+}
+
+SensitiveRayState SensitiveInRay(const Equation& eq, const SensitiveRayState& y)
+{
+    const RiseAndRun t = ChangedTerms(eq, y[0], y[1], y[2], y[3], y[4], 0.0L);
+    if (!(std::fabs(t.Run.Value) >= kLeastDivisor)) {
+        eq.Singular = true;
+        return {};
+    }
+    const long double slope = t.Rise.Value / t.Run.Value;
+    return {y[1], slope, -(1.0L + y[2] * y[2]), y[4], (t.Rise.Change - slope * t.Run.Change) / t.Run.Value};
+}
+
+SensitiveNormalState SensitiveInNormalSpeed(const Equation& eq, long double vt, const SensitiveNormalState& z)
+{
+    const RiseAndRun t = ChangedTerms(eq, z[0], vt, z[1], z[2], 0.0L, z[3]);
+    if (!(std::fabs(t.Rise.Value) >= kLeastDivisor)) {
+        eq.Singular = true;
+        return {};
+    }
+    const long double dtheta = t.Run.Value / t.Rise.Value;
+    const long double change = (t.Run.Change - dtheta * t.Rise.Change) / t.Rise.Value;
+    const long double rayScale = 1.0L + z[1] * z[1];
+    return {vt * dtheta, -rayScale * dtheta, vt * change, -2.0L * z[1] * z[3] * dtheta - rayScale * change};
+}
+
+// The derivatives in beta at a fixed ray turned into those at a fixed V
+// theta: a change of beta moves the ray of this V theta by -dV theta/d beta
+// over V theta's slope.
+SensitiveNormalState AtFixedNormalSpeed(const Equation& eq, const SensitiveRayState& y)
+{
+    const long double slope = eq.Rise(y[0], y[1], y[2]) / eq.Run(y[0], y[1]);
+    const long double rayShift = -y[4] / slope;
+    return {y[0], y[2], y[3] + y[1] * rayShift, -(1.0L + y[2] * y[2]) * rayShift};
+}
+
+}  // namespace
+
+ConicalSensitivity IntegrateWithSensitivity(const ConicalRay& behindShock, const ConicalRay& shockChange,
+                                            long double gamma, long double tolerance)
+{
+    const Equation eq{(gamma + 1.0L) / 2.0L, (gamma - 1.0L) / 2.0L, false};
+    const auto inRay = [&eq](long double, const SensitiveRayState& y) { return SensitiveInRay(eq, y); };
+    const auto inNormalSpeed = [&eq](long double vt, const SensitiveNormalState& z) {
+        return SensitiveInNormalSpeed(eq, vt, z);
+    };
+    const long double speed =
+        fp::Sqrt(behindShock.RadialSpeed * behindShock.RadialSpeed + behindShock.NormalSpeed * behindShock.NormalSpeed);
+    ConicalSensitivity result;
+    ConicalIntegration& flow = result.Flow;
+
+    long double theta = behindShock.Ray;
+    const long double q0 = fp::Div(std::cos(theta), std::sin(theta));
+    // The shock's ray is beta itself: at a fixed ray the state behind the
+    // shock changes by its own change less the flow's slope there.
+    const long double slope0 = eq.Rise(behindShock.RadialSpeed, behindShock.NormalSpeed, q0) /
+                               eq.Run(behindShock.RadialSpeed, behindShock.NormalSpeed);
+    SensitiveRayState y{behindShock.RadialSpeed, behindShock.NormalSpeed, q0,
+                        shockChange.RadialSpeed - behindShock.NormalSpeed, shockChange.NormalSpeed - slope0};
+    long double h = -theta / 4.0L;
+    const bool normalSpeedFirst = eq.Run(y[0], y[1]) * speed < -4.0L * eq.Rise(y[0], y[1], y[2]);
+    const long double axis = kAxisShare * behindShock.Ray;
+    const auto endedEarly = [&](long double ray, long double radialSpeed) {
+        flow.Surface = {ray, radialSpeed, 0.0L};
+        flow.Reached = false;
+        return result;
+    };
+    while (!normalSpeedFirst) {
+        const SensitiveRayState k1 = SensitiveInRay(eq, y);
+        if (theta + h <= 0.0L)
+            h = -theta / 2.0L;
+        const verner::Step<5> step = verner::TakeStep(inRay, theta, y, k1, h);
+        const long double ratio = CheckedRatio<5>(
+            eq, step.Error, {speed, speed, 1.0L + y[2] * y[2], kUncontrolled, kUncontrolled}, tolerance);
+        if (!CountStep(flow.Steps) || theta <= axis)
+            return endedEarly(theta <= axis ? 0.0L : theta, y[0]);
+        if (ratio <= 1.0L) {
+            if (step.Next[1] >= 0.0L)
+                break;
+            theta += h;
+            y = step.Next;
+        }
+        h = Resized(h, ratio);
+    }
+
+    long double vt = y[1];
+    SensitiveNormalState z = AtFixedNormalSpeed(eq, y);
+    long double hv = -vt;
+    for (;;) {
+        const bool last = vt + hv >= 0.0L;
+        if (last)
+            hv = -vt;
+        const SensitiveNormalState k1 = SensitiveInNormalSpeed(eq, vt, z);
+        const verner::Step<4> step = verner::TakeStep(inNormalSpeed, vt, z, k1, hv);
+        const long double ratio =
+            CheckedRatio<4>(eq, step.Error, {speed, 1.0L + z[1] * z[1], kUncontrolled, kUncontrolled}, tolerance);
+        if (!CountStep(flow.Steps))
+            return endedEarly(RayOf(z[1]), z[0]);
+        if (ratio <= 1.0L) {
+            z = step.Next;
+            if (last)
+                break;
+            vt += hv;
+        }
+        hv = Resized(hv, ratio);
+    }
+    flow.Surface = {RayOf(z[1]), z[0], 0.0L};
+    result.RayPerShock = -z[3] / (1.0L + z[1] * z[1]);
+    result.SpeedPerShock = z[2];
     return result;
 }
 

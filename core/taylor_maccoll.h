@@ -29,4 +29,18 @@ inline constexpr long double kSearchPrecision = 1e-11L;
 ConicalIntegration IntegrateToSurface(const ConicalRay& behindShock, long double gamma,
                                       std::vector<ConicalRay>* rays = nullptr, long double tolerance = kFullPrecision);
 
+// The surface of a shock of angle beta with its first derivatives in beta,
+// from the variational equation carried along the flow.
+struct ConicalSensitivity {
+    ConicalIntegration Flow;
+    long double RayPerShock = 0;    // d theta c / d beta
+    long double SpeedPerShock = 0;  // d Vc / d beta, Vc / a*
+};
+
+// As IntegrateToSurface, with shockChange the change per unit of beta of
+// the state just behind the shock (its Ray part unused: the shock's ray is
+// beta itself), for a Newton step on beta.
+ConicalSensitivity IntegrateWithSensitivity(const ConicalRay& behindShock, const ConicalRay& shockChange,
+                                            long double gamma, long double tolerance = kFullPrecision);
+
 }  // namespace lambrika

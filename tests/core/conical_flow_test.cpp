@@ -8,6 +8,7 @@
 
 #include "core/constants.h"
 #include "core/exact_shock.h"
+#include "core/taylor_maccoll.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,71 @@ TEST(ConicalFlow, MatchesHighPrecisionReference)
         EXPECT_LT(Rel(f.Surface->DensityRatio, r.surface[3]), 1e-12L) << "rhoc/rho1";
         EXPECT_LT(Rel(f.Surface->PressureCoefficient, r.surface[4]), 1e-12L) << "Cp";
         EXPECT_LT(f.Shock->Deflection, f.ConeAngle);
+    }
+}
+
+// The shock angle is the root of theta c(beta) to the rounding, and the
+// surface is that of its own shock: checked by the plain integration, apart
+// from the search's Newton step and its slopes. (Slender cones are left out:
+// their theta c(beta) is too steep for its difference quotient.)
+TEST(ConicalFlow, ShockIsTheRootToTheRounding)
+{
+    for (const ConeReference& r : kCones) {
+        if (r.coneAngle < 5)
+            continue;
+        std::ostringstream trace;
+        trace << "M = " << r.mach << ", theta c = " << double(r.coneAngle) << ", gamma = " << r.gamma;
+        SCOPED_TRACE(trace.str());
+        const ConeFlow f = AttachedCone(r.mach, r.coneAngle, r.gamma);
+        if (!f.Shock || !f.Surface)
+            continue;
+        const long double beta = f.Shock->ShockAngle;
+        const ConeOfShock carried = ConeCarriedBy(r.mach, beta, r.gamma);
+        const long double db = 1e-7L * beta;
+        const long double slope = (ConeCarriedBy(r.mach, beta + db, r.gamma).ConeAngle -
+                                   ConeCarriedBy(r.mach, beta - db, r.gamma).ConeAngle) /
+                                  (2 * db);
+        // Within some ten units of the last digits of beta and of theta c.
+        EXPECT_LT(std::fabs(carried.ConeAngle - f.ConeAngle), 1e-18L * (slope * beta + f.ConeAngle));
+        const long double gamma = r.gamma;
+        const long double v = carried.SurfaceSpeed;
+        const long double surfaceMach = v / std::sqrt((gamma + 1) / 2 - (gamma - 1) / 2 * v * v);
+        EXPECT_LT(Rel(f.Surface->Mach, surfaceMach), 1e-17L);
+    }
+}
+
+// The variational equation's slopes of theta c and Vc in beta against
+// central differences of the plain integration, from shocks near the Mach
+// cone (carried in V theta from the start), in between and near the normal
+// shock.
+TEST(ConicalFlow, SlopesInShockAngleMatchDifferences)
+{
+    struct Case {
+        double mach, gamma, betaDegrees;
+    };
+    const Case cases[] = {{2, 1.4, 30.2}, {2, 1.4, 33.9}, {2, 1.4, 60}, {2, 1.4, 85}, {1000, 1.4, 27.5}, {4, 10, 32}};
+    const auto behind = [](long double mach, long double beta, long double gamma) {
+        const long double v1 = std::sqrt(mach * mach * (gamma + 1) / (2 + (gamma - 1) * mach * mach));
+        return ConicalRay{beta, v1 * std::cos(beta), -v1 * std::sin(beta) / JumpAcross(mach, beta, gamma).DensityRatio};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.betaDegrees);
+        const long double beta = Radians(c.betaDegrees);
+        const long double h = 1e-6L;
+        const ConicalRay up = behind(c.mach, beta + h, c.gamma);
+        const ConicalRay down = behind(c.mach, beta - h, c.gamma);
+        const ConicalRay change{1, (up.RadialSpeed - down.RadialSpeed) / (2 * h),
+                                (up.NormalSpeed - down.NormalSpeed) / (2 * h)};
+        const ConicalSensitivity s = IntegrateWithSensitivity(behind(c.mach, beta, c.gamma), change, c.gamma);
+        const ConicalIntegration plain = IntegrateToSurface(behind(c.mach, beta, c.gamma), c.gamma);
+        const ConicalIntegration above = IntegrateToSurface(up, c.gamma);
+        const ConicalIntegration below = IntegrateToSurface(down, c.gamma);
+        ASSERT_TRUE(s.Flow.Reached && above.Reached && below.Reached);
+        EXPECT_EQ(s.Flow.Surface.Ray, plain.Surface.Ray);
+        const long double raySlope = (above.Surface.Ray - below.Surface.Ray) / (2 * h);
+        const long double speedSlope = (above.Surface.RadialSpeed - below.Surface.RadialSpeed) / (2 * h);
+        EXPECT_LT(Rel(s.RayPerShock, raySlope), 1e-7L);
+        EXPECT_LT(Rel(s.SpeedPerShock, speedSlope), 1e-7L);
     }
 }
 

@@ -1,13 +1,12 @@
 #include "ui/airfoil/airfoil_window.h"
 
 #include "canvas/airfoil_picture_file.h"
-#include "canvas/export_file.h"
 #include "diagram/airfoil_picture.h"
-#include "report/csv_text.h"
 #include "ui/airfoil/airfoil_chart.h"
 #include "ui/airfoil/airfoil_picture_view.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/escape_closes.h"
+#include "ui/shell/window_saves.h"
 #include "ui/shell/scrolled_content.h"
 #include "ui/widgets/focus_framed_table.h"
 
@@ -188,23 +187,14 @@ void AirfoilWindow::ShowRun(const ApplyOutcome& outcome)
 
 void AirfoilWindow::saveTable()
 {
-    const std::optional<QString> name = m_dialogs.TableSave(this);
-    if (!name)
-        return;
-    SaveInRussian([&] { WriteExportFile(*name, kCsvByteOrderMark + AirfoilTableCsv(m_shown, m_separator)); });
+    SaveTableAsked(m_dialogs.TableSave, this, [this] { return AirfoilTableCsv(m_shown, m_separator); });
 }
 
 void AirfoilWindow::savePicture()
 {
-    const std::optional<QString> name = m_dialogs.PictureSave(this);
-    if (!name)
-        return;
-    SaveInRussian([&] {
-        if (name->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-            SaveAirfoilSvg(m_view, *name);
-        else
-            SaveAirfoilPng(m_view, *name);
-    });
+    SavePictureAsked(
+        m_dialogs.PictureSave, this, [this](const QString& name) { SaveAirfoilSvg(m_view, name); },
+        [this](const QString& name) { SaveAirfoilPng(m_view, name); });
 }
 
 }  // namespace lambrika

@@ -1,13 +1,12 @@
 #include "ui/cone/cone_window.h"
 
 #include "canvas/cone_picture_file.h"
-#include "canvas/export_file.h"
 #include "diagram/cone_picture.h"
-#include "report/csv_text.h"
 #include "ui/cone/cone_chart.h"
 #include "ui/cone/cone_picture_view.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/escape_closes.h"
+#include "ui/shell/window_saves.h"
 #include "ui/shell/scrolled_content.h"
 #include "ui/widgets/focus_framed_table.h"
 
@@ -178,23 +177,14 @@ void ConeWindow::ShowRun(const ApplyOutcome& outcome)
 
 void ConeWindow::saveTable()
 {
-    const std::optional<QString> name = m_dialogs.TableSave(this);
-    if (!name)
-        return;
-    SaveInRussian([&] { WriteExportFile(*name, kCsvByteOrderMark + ConeTableCsv(m_shown, m_separator)); });
+    SaveTableAsked(m_dialogs.TableSave, this, [this] { return ConeTableCsv(m_shown, m_separator); });
 }
 
 void ConeWindow::savePicture()
 {
-    const std::optional<QString> name = m_dialogs.PictureSave(this);
-    if (!name)
-        return;
-    SaveInRussian([&] {
-        if (name->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-            SaveConeSvg(m_view, *name);
-        else
-            SaveConePng(m_view, *name);
-    });
+    SavePictureAsked(
+        m_dialogs.PictureSave, this, [this](const QString& name) { SaveConeSvg(m_view, name); },
+        [this](const QString& name) { SaveConePng(m_view, name); });
 }
 
 }  // namespace lambrika

@@ -1,13 +1,12 @@
 #include "ui/interaction/interaction_window.h"
 
-#include "canvas/export_file.h"
 #include "canvas/interaction_picture_file.h"
 #include "diagram/interaction_picture.h"
-#include "report/csv_text.h"
 #include "ui/interaction/interaction_chart.h"
 #include "ui/interaction/interaction_picture_view.h"
 #include "ui/shell/error_reporter.h"
 #include "ui/shell/escape_closes.h"
+#include "ui/shell/window_saves.h"
 #include "ui/shell/scrolled_content.h"
 #include "ui/widgets/focus_framed_table.h"
 
@@ -316,23 +315,14 @@ void InteractionWindow::ShowPictures()
 
 void InteractionWindow::saveTable()
 {
-    const std::optional<QString> name = m_dialogs.TableSave(this);
-    if (!name)
-        return;
-    SaveInRussian([&] { WriteExportFile(*name, kCsvByteOrderMark + InteractionTableCsv(m_shown, m_separator)); });
+    SaveTableAsked(m_dialogs.TableSave, this, [this] { return InteractionTableCsv(m_shown, m_separator); });
 }
 
 void InteractionWindow::savePicture()
 {
-    const std::optional<QString> name = m_dialogs.PictureSave(this);
-    if (!name)
-        return;
-    SaveInRussian([&] {
-        if (name->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-            SaveInteractionSvg(m_view, *name);
-        else
-            SaveInteractionPng(m_view, *name);
-    });
+    SavePictureAsked(
+        m_dialogs.PictureSave, this, [this](const QString& name) { SaveInteractionSvg(m_view, name); },
+        [this](const QString& name) { SaveInteractionPng(m_view, name); });
 }
 
 }  // namespace lambrika

@@ -58,14 +58,21 @@ void ReplaceAirfoilDialogs(QWidget& window, const FileDialogSubstitute& substitu
     static_cast<AirfoilWindow&>(window).setFileDialogs({substitute("airfoil table"), substitute("airfoil picture")});
 }
 
-// The diamond of a variant: its M1 as V1 over the default a (whole m/s,
-// as M1 has one decimal), its half-angle as the wedge's, its incidence in
-// the window.
+// A variant's stream in the main window: its M1 as V1 over the default a
+// (whole m/s, as M1 has one decimal), the body's angle, given second, as the
+// wedge's; Apply runs, and the windows that follow it take the run.
+void ShowVariantStream(MainWindow& main, const std::vector<long double>& given, double gamma)
+{
+    main.showProblem(kDefaultSoundSpeed, gamma, static_cast<std::int32_t>(std::lround(given[1])),
+                     static_cast<std::int32_t>(std::lround(given[0] * kDefaultSoundSpeed)));
+}
+
+// The diamond of a variant: its stream and half-angle in the main window,
+// its incidence in the airfoil window.
 void ShowAirfoilVariant(QWidget& window, MainWindow& main, const std::vector<long double>& given, double gamma)
 {
     static_cast<AirfoilWindow&>(window).setIncidence(static_cast<double>(given[2]));
-    main.showProblem(kDefaultSoundSpeed, gamma, static_cast<std::int32_t>(std::lround(given[1])),
-                     static_cast<std::int32_t>(std::lround(given[0] * kDefaultSoundSpeed)));
+    ShowVariantStream(main, given, gamma);
 }
 
 std::unique_ptr<QWidget> MakeVariantsWindow(const CapabilityContext& context)
@@ -89,22 +96,19 @@ std::unique_ptr<QWidget> MakeConeWindow(const CapabilityContext& context)
     return window;
 }
 
-// A wall reflection of a variant: the case "от стенки", its M1 as V1 over
-// the default a, its wedge angle as the main window's, which the window
-// takes from Apply.
+// A wall reflection of a variant: the case "от стенки", its stream and
+// wedge angle in the main window, which the window takes from Apply.
 void ShowReflectionVariant(QWidget& window, MainWindow& main, const std::vector<long double>& given, double gamma)
 {
     static_cast<InteractionWindow&>(window).caseBox()->setCurrentIndex(0);
-    main.showProblem(kDefaultSoundSpeed, gamma, static_cast<std::int32_t>(std::lround(given[1])),
-                     static_cast<std::int32_t>(std::lround(given[0] * kDefaultSoundSpeed)));
+    ShowVariantStream(main, given, gamma);
 }
 
-// The cone of a variant: its M1 as V1 over the default a, its half-angle as
-// the wedge's, which the cone window takes from Apply.
+// The cone of a variant: its stream and half-angle in the main window,
+// which the cone window takes from Apply.
 void ShowConeVariant(QWidget&, MainWindow& main, const std::vector<long double>& given, double gamma)
 {
-    main.showProblem(kDefaultSoundSpeed, gamma, static_cast<std::int32_t>(std::lround(given[1])),
-                     static_cast<std::int32_t>(std::lround(given[0] * kDefaultSoundSpeed)));
+    ShowVariantStream(main, given, gamma);
 }
 
 void ReplaceConeDialogs(QWidget& window, const FileDialogSubstitute& substitute)

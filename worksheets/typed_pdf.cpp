@@ -18,6 +18,7 @@
 #include <QPolygonF>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace lambrika {
@@ -70,6 +71,20 @@ void AirfoilSheetFigure(QPainter& p, const QRectF& area, const std::vector<long 
                QStringLiteral("ε — полуугол при вершине, α — угол атаки, хорда b = 1"));
 }
 
+// A picture drawn on the vector canvas by `draw`, scaled to the area's
+// width (or height), centred across it, from its top.
+void PaintPicture(QPainter& p, const QRectF& area, int width, int height, const std::function<void(Canvas&)>& draw)
+{
+    SvgCanvas picture(width, height);
+    draw(picture);
+    const double scale = std::min(area.width() / width, area.height() / height);
+    p.save();
+    p.translate(area.left() + (area.width() - width * scale) / 2, area.top());
+    p.scale(scale, scale);
+    picture.PaintOver(p, 0);
+    p.restore();
+}
+
 void AirfoilKeyFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given, long double gamma)
 {
     AirfoilView view;
@@ -79,14 +94,8 @@ void AirfoilKeyFigure(QPainter& p, const QRectF& area, const std::vector<long do
     view.IncidenceDegrees = given[2];
     view.Answer = SolveDiamondAirfoil({{1.0L, given[0], gamma}, given[1], given[2]});
     view.DecimalSeparator = std::string(1, ',');  // assigned a literal, GCC 12 warns falsely of an overlap
-    SvgCanvas picture(kAirfoilPictureWidth, kAirfoilPictureHeight);
-    DrawAirfoilPicture(picture, view);
-    const double scale = std::min(area.width() / kAirfoilPictureWidth, area.height() / kAirfoilPictureHeight);
-    p.save();
-    p.translate(area.left() + (area.width() - kAirfoilPictureWidth * scale) / 2, area.top());
-    p.scale(scale, scale);
-    picture.PaintOver(p, 0);
-    p.restore();
+    PaintPicture(p, area, kAirfoilPictureWidth, kAirfoilPictureHeight,
+                 [&view](Canvas& canvas) { DrawAirfoilPicture(canvas, view); });
 }
 
 // An empty frame to construct in: the axes from (xFrom, yFrom) to (xTo,
@@ -155,14 +164,8 @@ void ReflectionKeyFigure(QPainter& p, const QRectF& area, const std::vector<long
 {
     const InteractionView view =
         SolveInteractionView(InteractionCase::WallReflection, {1.0L, given[0], gamma}, given[1], 0, ",");
-    SvgCanvas picture(kInteractionPictureWidth, kInteractionPictureHeight);
-    DrawInteractionPicture(picture, view);
-    const double scale = std::min(area.width() / kInteractionPictureWidth, area.height() / kInteractionPictureHeight);
-    p.save();
-    p.translate(area.left() + (area.width() - kInteractionPictureWidth * scale) / 2, area.top());
-    p.scale(scale, scale);
-    picture.PaintOver(p, 0);
-    p.restore();
+    PaintPicture(p, area, kInteractionPictureWidth, kInteractionPictureHeight,
+                 [&view](Canvas& canvas) { DrawInteractionPicture(canvas, view); });
 }
 
 // The velocity plane of the cone's construction in a* units: from the axis
@@ -178,14 +181,8 @@ void ConeSheetFigure(QPainter& p, const QRectF& area, const std::vector<long dou
 void ConeKeyFigure(QPainter& p, const QRectF& area, const std::vector<long double>& given, long double gamma)
 {
     const ConeView view = MakeConeView({{1.0L, given[0], gamma}, given[1]}, ",");
-    SvgCanvas picture(kConePictureWidth, kConePictureHeight);
-    DrawConePicture(picture, view);
-    const double scale = std::min(area.width() / kConePictureWidth, area.height() / kConePictureHeight);
-    p.save();
-    p.translate(area.left() + (area.width() - kConePictureWidth * scale) / 2, area.top());
-    p.scale(scale, scale);
-    picture.PaintOver(p, 0);
-    p.restore();
+    PaintPicture(p, area, kConePictureWidth, kConePictureHeight,
+                 [&view](Canvas& canvas) { DrawConePicture(canvas, view); });
 }
 
 constexpr KindFigures kFigures[] = {
